@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/AnimationClip.hpp"
+#include "engine/Component.hpp"
+#include "engine/ObjectId.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// Plays named clips on its object on game time.
+class Animation : public Component {
+public:
+    bool enabled = true;
+
+    void AddClip(std::shared_ptr<const AnimationClip> clip);
+    bool HasClip(std::string_view name) const;
+    // Returns false, with a log line, for a clip it does not hold.
+    bool Play(std::string_view name);
+    void Stop();
+    void Stop(std::string_view name);
+    bool IsPlaying() const;
+    bool IsPlaying(std::string_view name) const;
+    const std::vector<std::shared_ptr<const AnimationClip>>& Clips() const { return clips; }
+
+    void Advance(float deltaTime);
+
+private:
+    struct Playing {
+        const AnimationClip* clip;
+        float time;
+        bool fresh;
+        uint32_t id;
+    };
+
+    const AnimationClip* FindClip(std::string_view name) const;
+    Playing* FindPlaying(uint32_t id);
+    void Apply(const AnimationClip& clip, float time);
+    // Fires the events in (from, to], or [from, to] when `includeFrom`. Stops
+    // early and returns false when an event ended this playing.
+    bool FireEvents(const AnimationClip& clip, uint32_t id, float from, float to, bool includeFrom);
+    void AdvanceOne(uint32_t id, float deltaTime);
+
+    std::vector<std::shared_ptr<const AnimationClip>> clips;
+    std::vector<Playing> playing;
+    uint32_t nextPlayId = 1;
+};
+
+} // namespace eng

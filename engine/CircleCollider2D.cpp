@@ -1,0 +1,15 @@
+#include "engine/CircleCollider2D.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+bool CircleCollider2D::Contains(Vec2 worldPoint) const
+{
+    const Vec2 scale = WorldScale();
+    const float r = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    return (worldPoint - WorldCentre()).Length() <= r;
+}
+
+} // namespace eng

@@ -1,0 +1,228 @@
+#include "engine/Engine.hpp"
+
+#include "engine/Animation.hpp"
+#include "engine/Behaviour.hpp"
+#include "engine/Button.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Collider2D.hpp"
+#include "engine/Physics2D.hpp"
+#include "engine/ScrollView.hpp"
+#include "engine/UiRect.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace eng {
+
+namespace {
+
+Engine* current = nullptr;
+
+// A press that moves further than this (canvas units) is a drag, not a click.
+constexpr float DRAG_THRESHOLD = 12;
+// Canvas units scrolled per notch of the mouse wheel.
+constexpr float WHEEL_STEP = 60;
+
+struct UiHit {
+    Component* component = nullptr;
+    int order = 0;
+    uint64_t serial = 0;
+};
+
+// The topmost active interface element of type T under a canvas point:
+// higher canvas sorting order first, then the later-created object.
+template <class T>
+void FindUiHit(SceneObject& object, Vec2 canvasPoint, int canvasOrder, bool underCanvas, UiHit& best)
+{
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    if (Canvas* canvas = object.GetComponent<Canvas>()) {
+        if (!canvas->enabled) {
+            return;
+        }
+        canvasOrder = canvas->sortingOrder;
+        underCanvas = true;
+    }
+    if (underCanvas) {
+        T* element = object.GetComponent<T>();
+        UiRect* rect = object.GetComponent<UiRect>();
+        if (element && rect && rect->Contains(canvasPoint)) {
+            const bool better = !best.component || canvasOrder > best.order ||
+                                (canvasOrder == best.order && object.Serial() > best.serial);
+            if (better) {
+                best = {element, canvasOrder, object.Serial()};
+            }
+        }
+    }
+    for (SceneObject* child : object.Children()) {
+        FindUiHit<T>(*child, canvasPoint, canvasOrder, underCanvas, best);
+    }
+}
+
+template <class T>
+T* UiElementAt(World& world, Vec2 screenPoint)
+{
+    const Vec2 canvasPoint = Canvas::ScreenToCanvas(screenPoint);
+    UiHit best;
+    for (SceneObject* root : world.Roots()) {
+        FindUiHit<T>(*root, canvasPoint, 0, false, best);
+    }
+    return static_cast<T*>(best.component);
+}
+
+template <class Call>
+void ForBehavioursOf(SceneObject& object, const char* what, Call call)
+{
+    const auto& components = object.Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(components[i].get());
+        if (b && b->IsActiveAndEnabled()) {
+            World::GuardCall(&object, what, [&] { call(*b); });
+        }
+    }
+}
+
+void AdvanceScrollViews(SceneObject& object, float deltaTime)
+{
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    if (ScrollView* view = object.GetComponent<ScrollView>()) {
+        view->Advance(deltaTime);
+    }
+    for (SceneObject* child : object.Children()) {
+        AdvanceScrollViews(*child, deltaTime);
+    }
+}
+
+} // namespace
+
+Engine::Engine() : previous(current)
+{
+    current = this;
+}
+
+Engine::~Engine()
+{
+    world.DestroyAll();
+    world.ReleaseDestroyed();
+    current = previous;
+}
+
+Engine& Engine::Current()
+{
+    if (!current) {
+        std::abort();
+    }
+    return *current;
+}
+
+bool Engine::HasCurrent()
+{
+    return current != nullptr;
+}
+
+void Engine::SetScreenSize(int width, int height)
+{
+    screenWidth = width > 0 ? width : 1;
+    screenHeight = height > 0 ? height : 1;
+}
+
+void Engine::RunFrame(float realFrameTime, const InputFrame& frameInput, const std::function<void()>& render)
+{
+    input = frameInput;
+    time.Advance(realFrameTime);
+    screens.ApplyPending(world);
+    world.StartPending();
+    DeliverPointerEvents();
+    world.UpdateBehaviours();
+    scheduler.ResumeTimed();
+    scheduler.RunDelayedCalls();
+    AdvanceAnimations();
+    if (render) {
+        render();
+    }
+    scheduler.ResumeEndOfFrame();
+    world.ReleaseDestroyed();
+}
+
+void Engine::AdvanceAnimations()
+{
+    const auto& animations = world.Animations();
+    for (size_t i = 0; i < animations.size(); ++i) {
+        Animation* animation = animations[i];
+        if (animation && animation->enabled && animation->Object().ActiveInHierarchy()) {
+            animation->Advance(time.deltaTime);
+        }
+    }
+    tweens.Advance(time.deltaTime);
+    for (size_t i = 0; i < world.Roots().size(); ++i) {
+        AdvanceScrollViews(*world.Roots()[i], time.unscaledDeltaTime);
+    }
+}
+
+void Engine::DeliverPointerEvents()
+{
+    const Vec2 screenPoint = input.pointerPosition;
+    const Vec2 canvasPoint = Canvas::ScreenToCanvas(screenPoint);
+    if (input.pointerDown) {
+        pressStart = canvasPoint;
+        lastPointer = canvasPoint;
+        pressedButton = UiElementAt<Button>(world, screenPoint);
+        draggedView = UiElementAt<ScrollView>(world, screenPoint);
+        pressMovedFar = false;
+        if (Camera* camera = Camera::Main()) {
+            const Vec3 worldPoint = camera->ScreenToWorldPoint(screenPoint);
+            Collider2D* hit = Physics2D::OverlapPoint(worldPoint.XY());
+            pressedObject = hit ? &hit->Object() : nullptr;
+            if (SceneObject* object = pressedObject.Get()) {
+                ForBehavioursOf(*object, "OnPointerDown", [](Behaviour& b) { b.OnPointerDown(); });
+            }
+        }
+    }
+    if (input.pointerHeld || input.pointerUp) {
+        if ((canvasPoint - pressStart).Length() > DRAG_THRESHOLD) {
+            pressMovedFar = true;
+        }
+        if (ScrollView* view = draggedView.Get(); view && pressMovedFar) {
+            if (!view->Dragging()) {
+                view->BeginDrag();
+            }
+            view->Drag(canvasPoint.y - lastPointer.y);
+        }
+        lastPointer = canvasPoint;
+    }
+    if (input.pointerUp) {
+        Button* button = pressedButton.Get();
+        pressedButton = nullptr;
+        if (button && !(pressMovedFar && draggedView) && button == UiElementAt<Button>(world, screenPoint)) {
+            button->Click();
+        }
+        if (ScrollView* view = draggedView.Get(); view && view->Dragging()) {
+            view->EndDrag();
+        }
+        draggedView = nullptr;
+        if (SceneObject* object = pressedObject.Get()) {
+            pressedObject = nullptr;
+            ForBehavioursOf(*object, "OnPointerUp", [](Behaviour& b) { b.OnPointerUp(); });
+        }
+    }
+    if (input.scrollWheel != 0) {
+        if (ScrollView* view = UiElementAt<ScrollView>(world, screenPoint)) {
+            view->SetContentPosition(view->ContentPosition() - input.scrollWheel * WHEEL_STEP);
+        }
+    }
+}
+
+void Engine::ReportApplicationPause(bool paused)
+{
+    world.ForEachBehaviour([paused](Behaviour& b) {
+        if (b.IsActiveAndEnabled()) {
+            World::GuardCall(&b.Object(), "OnApplicationPause", [&] { b.OnApplicationPause(paused); });
+        }
+    });
+}
+
+} // namespace eng

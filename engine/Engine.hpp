@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/Input.hpp"
+#include "engine/Ref.hpp"
+#include "engine/RoutineScheduler.hpp"
+#include "engine/ScreenManager.hpp"
+#include "engine/Time.hpp"
+#include "engine/Tweens.hpp"
+#include "engine/World.hpp"
+
+namespace eng {
+
+class AudioDevice;
+class Button;
+class ScrollView;
+
+// The running game: world, clock, input, routines and screens, and the order
+// in which a frame visits them. One engine is current at a time; the static
+// facades (Time, Input, Screen…) read it.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame. `render` is the backend's drawing, called between the
+    // animations and the end-of-frame routines.
+    void RunFrame(float realFrameTime, const InputFrame& input, const std::function<void()>& render = {});
+
+    // The application went to the background or came back.
+    void ReportApplicationPause(bool paused);
+
+    World& GetWorld() { return world; }
+    RoutineScheduler& Scheduler() { return scheduler; }
+    ScreenManager& Screens() { return screens; }
+    Tweens& GetTweens() { return tweens; }
+    TimeState& Clock() { return time; }
+    const InputFrame& CurrentInput() const { return input; }
+
+    void SetScreenSize(int width, int height);
+    int ScreenWidth() const { return screenWidth; }
+    int ScreenHeight() const { return screenHeight; }
+
+    void SetAudioDevice(AudioDevice* device) { audio = device; }
+    AudioDevice* Audio() const { return audio; }
+
+private:
+    void DeliverPointerEvents();
+    void AdvanceAnimations();
+
+    World world;
+    RoutineScheduler scheduler;
+    ScreenManager screens;
+    Tweens tweens;
+    TimeState time;
+    InputFrame input;
+    AudioDevice* audio = nullptr;
+    Engine* previous = nullptr;
+    Ref<SceneObject> pressedObject;
+    Ref<Button> pressedButton;
+    Ref<ScrollView> draggedView;
+    Vec2 pressStart;
+    Vec2 lastPointer;
+    bool pressMovedFar = false;
+    int screenWidth = 480;
+    int screenHeight = 800;
+};
+
+} // namespace eng

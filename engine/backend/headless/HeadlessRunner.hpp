@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/Engine.hpp"
+#include "engine/Input.hpp"
+#include "engine/backend/headless/RecordingAudioDevice.hpp"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+namespace eng {
+
+// Runs the engine without a window: a fixed frame time, input from a script
+// fed one frame at a time, sound recorded instead of played. Tests, the bot
+// and the benchmarks drive the game through it.
+class HeadlessRunner {
+public:
+    static constexpr float DEFAULT_FRAME_TIME = 1.0f / 60.0f;
+
+    explicit HeadlessRunner(float frameTime = DEFAULT_FRAME_TIME, int screenWidth = 480, int screenHeight = 800);
+
+    Engine& GetEngine() { return engine; }
+    World& GetWorld() { return engine.GetWorld(); }
+    RecordingAudioDevice& Audio() { return audio; }
+    float FrameTime() const { return frameTime; }
+    void SetFrameTime(float seconds) { frameTime = seconds; }
+
+    // The input of the coming frames, in order; frames without script get none.
+    void Queue(const InputFrame& frame);
+    // Press, then release `holdFrames` frames later, at one screen point.
+    void Tap(Vec2 screenPoint, int holdFrames = 1);
+    // Press at `from`, move to `to` over `moveFrames`, release there.
+    void Drag(Vec2 from, Vec2 to, int moveFrames = 4);
+    void PressBack();
+    size_t QueuedFrames() const { return script.size(); }
+    // Screen point of a world point through the main camera.
+    Vec2 WorldToScreen(Vec3 worldPoint) const;
+
+    void Step(int frames = 1);
+    // Steps until the game clock has advanced by `seconds`, at most
+    // `maxFrames` frames; returns whether it got there.
+    bool StepSeconds(double seconds, int maxFrames = 1000000);
+    // Steps until `done` holds (checked before each frame); false if it never did.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames);
+
+private:
+    InputFrame NextInput();
+
+    Engine engine;
+    RecordingAudioDevice audio;
+    std::deque<InputFrame> script;
+    float frameTime;
+};
+
+} // namespace eng
