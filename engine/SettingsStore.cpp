@@ -1,0 +1,569 @@
+#include "engine/SettingsStore.hpp"
+
+#include "engine/Log.hpp"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+namespace eng {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view APP_FOLDER = "glimmerix";
+constexpr const char* MEMORY_DATABASE = ":memory:";
+constexpr int SCHEMA_VERSION = 1;
+// A second copy of the game may hold the file for a moment; wait rather than
+// treat that as a broken file.
+constexpr int BUSY_TIMEOUT_MS = 2000;
+constexpr std::string_view CORRUPT_SUFFIX = ".corrupt-";
+constexpr int MAX_ASIDE_NAMES = 100;
+// SQLite's companions of a database file; a stale one beside a fresh file
+// would be replayed into it, so they move aside together.
+constexpr std::array<std::string_view, 3> SIDE_FILE_SUFFIXES = {"-wal", "-shm", "-journal"};
+
+// WAL with synchronous=FULL syncs the log on every commit: a returned Set is
+// on disk, at the cost of one fsync per write.
+constexpr const char* DISK_PRAGMAS = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;";
+// `value` has no declared type on purpose: without an affinity SQLite keeps
+// each value's own type, where e.g. NUMERIC would turn the text "12" into 12.
+constexpr const char* CREATE_TABLE = "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value)";
+constexpr const char* SELECT_VALUE = "SELECT value FROM settings WHERE key = ?1";
+constexpr const char* UPSERT_VALUE = "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                                     "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* DELETE_VALUE = "DELETE FROM settings WHERE key = ?1";
+constexpr const char* DELETE_ALL = "DELETE FROM settings";
+
+constexpr int KEY_PARAM = 1;
+constexpr int VALUE_PARAM = 2;
+// SQLite's own type codes start at 1, so 0 is free to mean "any type".
+constexpr int ANY_TYPE = 0;
+// Extended result codes carry the primary code in their low byte.
+constexpr int PRIMARY_CODE_MASK = 0xFF;
+
+struct DatabaseCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Why a database could not be opened. An unusable file is set aside and
+// replaced; an unavailable one (locked, disk full, ...) is left alone.
+struct OpenProblem {
+    bool unusable;
+    std::string reason;
+};
+
+bool IsUnusableCode(int code)
+{
+    switch (code & PRIMARY_CODE_MASK) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+OpenProblem ProblemFrom(sqlite3* db, int code)
+{
+    return {IsUnusableCode(code), db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+}
+
+std::optional<OpenProblem> Exec(sqlite3* db, const char* sql)
+{
+    const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        return ProblemFrom(db, code);
+    }
+    return std::nullopt;
+}
+
+std::optional<OpenProblem> Prepare(sqlite3* db, const char* sql, Statement& out)
+{
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    out.reset(raw);
+    if (code != SQLITE_OK) {
+        return ProblemFrom(db, code);
+    }
+    return std::nullopt;
+}
+
+std::optional<OpenProblem> QuerySingle(sqlite3* db, const char* sql, Statement& result)
+{
+    if (auto problem = Prepare(db, sql, result)) {
+        return problem;
+    }
+    const int code = sqlite3_step(result.get());
+    if (code != SQLITE_ROW) {
+        return ProblemFrom(db, code);
+    }
+    return std::nullopt;
+}
+
+std::optional<OpenProblem> CheckIntegrity(sqlite3* db)
+{
+    Statement check;
+    if (auto problem = QuerySingle(db, "PRAGMA quick_check", check)) {
+        return problem;
+    }
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (verdict == nullptr || std::string_view(verdict) != "ok") {
+        return OpenProblem{true, std::string("damaged: ") + (verdict ? verdict : "no verdict")};
+    }
+    return std::nullopt;
+}
+
+std::optional<OpenProblem> QueryInt(sqlite3* db, const char* sql, sqlite3_int64& value)
+{
+    Statement query;
+    if (auto problem = QuerySingle(db, sql, query)) {
+        return problem;
+    }
+    value = sqlite3_column_int64(query.get(), 0);
+    return std::nullopt;
+}
+
+// Only looks, so a file that turns out not to be ours is set aside unchanged.
+std::optional<OpenProblem> InspectSchema(sqlite3* db, bool& isEmpty)
+{
+    sqlite3_int64 version = 0;
+    sqlite3_int64 tables = 0;
+    if (auto problem = QueryInt(db, "PRAGMA user_version", version)) {
+        return problem;
+    }
+    if (auto problem = QueryInt(db, "SELECT count(*) FROM sqlite_master", tables)) {
+        return problem;
+    }
+    isEmpty = version == 0 && tables == 0;
+    if (version != SCHEMA_VERSION && !isEmpty) {
+        return OpenProblem{true, "not a Glimmerix settings file (schema version "
+                + std::to_string(version) + ")"};
+    }
+    return std::nullopt;
+}
+
+std::optional<OpenProblem> CreateSchema(sqlite3* db)
+{
+    const std::string create = std::string("BEGIN; ") + CREATE_TABLE
+        + "; PRAGMA user_version = " + std::to_string(SCHEMA_VERSION) + "; COMMIT;";
+    return Exec(db, create.c_str());
+}
+
+std::optional<OpenProblem> CheckFile(sqlite3* db)
+{
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return OpenProblem{false, "the file is read-only"};
+    }
+    return CheckIntegrity(db);
+}
+
+void SetCheckpointOnClose(sqlite3* db, bool on)
+{
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, on ? 0 : 1, nullptr);
+}
+
+// Resets the statement once a call is done with it, so no read stays open
+// and no key stays bound.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement(statement) {}
+    ~StatementUse()
+    {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* statement;
+};
+
+// An empty string_view may carry a null pointer, which SQLite would bind as
+// NULL instead of as empty text.
+int BindText(sqlite3_stmt* statement, int param, std::string_view text)
+{
+    static constexpr char EMPTY[] = "";
+    return sqlite3_bind_text64(statement, param, text.empty() ? EMPTY : text.data(),
+        text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string TimeStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::array<char, 32> text{};
+    const std::size_t length = std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
+    return std::string(text.data(), length);
+}
+
+bool Exists(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+fs::path WithSuffix(fs::path path, std::string_view suffix)
+{
+    path += suffix;
+    return path;
+}
+
+std::optional<fs::path> FreeAsideName(const fs::path& file)
+{
+    const fs::path base = WithSuffix(file, std::string(CORRUPT_SUFFIX) + TimeStamp());
+    for (int n = 1; n <= MAX_ASIDE_NAMES; ++n) {
+        const fs::path candidate = n == 1 ? base : WithSuffix(base, "-" + std::to_string(n));
+        if (!Exists(candidate)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+void MoveSideFiles(const fs::path& file, const fs::path& aside)
+{
+    for (std::string_view suffix : SIDE_FILE_SUFFIXES) {
+        const fs::path side = WithSuffix(file, suffix);
+        std::error_code ec;
+        if (Exists(side)) {
+            fs::rename(side, WithSuffix(aside, suffix), ec);
+        }
+        if (ec) {
+            Log::Write("Settings: cannot move " + side.string() + " aside: " + ec.message());
+        }
+    }
+}
+
+std::optional<fs::path> MoveAside(const fs::path& file)
+{
+    const std::optional<fs::path> aside = FreeAsideName(file);
+    std::error_code ec;
+    if (aside) {
+        fs::rename(file, *aside, ec);
+    }
+    if (!aside || ec) {
+        return std::nullopt;
+    }
+    MoveSideFiles(file, *aside);
+    return aside;
+}
+
+fs::path BaseDataDir()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // Relative values are invalid by the XDG rules and would depend on cwd.
+    if (xdg != nullptr && fs::path(xdg).is_absolute()) {
+        return xdg;
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') {
+        return fs::path(home) / ".local" / "share";
+    }
+    std::error_code ec;
+    fs::path temp = fs::temp_directory_path(ec);
+    Log::Write("Settings: neither XDG_DATA_HOME nor HOME is set; using " + temp.string());
+    return temp;
+}
+
+bool CreateFolder(const fs::path& dir)
+{
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        Log::Write("Settings: cannot create folder " + dir.string() + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<SettingsStore>& CurrentSlot()
+{
+    static std::unique_ptr<SettingsStore> current;
+    return current;
+}
+
+} // namespace
+
+struct SettingsStore::Connection {
+    DatabaseHandle db;
+    Statement select;
+    Statement upsert;
+    Statement remove;
+    Statement removeAll;
+
+    // Fills the connection or says why it could not.
+    std::optional<OpenProblem> Open(const std::string& name, bool onDisk);
+    std::optional<OpenProblem> PrepareStatements();
+
+    template <typename T, typename Reader>
+    T Read(std::string_view key, int wantedType, T def, Reader read);
+    template <typename Binder>
+    void Write(sqlite3_stmt* statement, std::string_view key, Binder bindValue);
+};
+
+std::optional<OpenProblem> SettingsStore::Connection::Open(const std::string& name, bool onDisk)
+{
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db.reset(raw);
+    if (code != SQLITE_OK) {
+        return ProblemFrom(raw, code);
+    }
+    sqlite3_busy_timeout(raw, BUSY_TIMEOUT_MS);
+    // Until the file is known to be ours, closing must not checkpoint a
+    // leftover log into it or delete that log: it is kept aside as found.
+    SetCheckpointOnClose(raw, false);
+    bool isEmpty = false;
+    if (auto problem = onDisk ? CheckFile(raw) : std::nullopt) {
+        return problem;
+    }
+    if (auto problem = InspectSchema(raw, isEmpty)) {
+        return problem;
+    }
+    if (auto problem = isEmpty ? CreateSchema(raw) : std::nullopt) {
+        return problem;
+    }
+    if (auto problem = PrepareStatements()) {
+        return problem;
+    }
+    SetCheckpointOnClose(raw, true);
+    return onDisk ? Exec(raw, DISK_PRAGMAS) : std::nullopt;
+}
+
+std::optional<OpenProblem> SettingsStore::Connection::PrepareStatements()
+{
+    const std::array<std::pair<const char*, Statement Connection::*>, 4> statements = {{
+        {SELECT_VALUE, &Connection::select},
+        {UPSERT_VALUE, &Connection::upsert},
+        {DELETE_VALUE, &Connection::remove},
+        {DELETE_ALL, &Connection::removeAll},
+    }};
+    for (const auto& [sql, member] : statements) {
+        if (auto problem = Prepare(db.get(), sql, this->*member)) {
+            // A plain SQL error on one of our statements means the tables are not ours.
+            const bool mismatch = sqlite3_errcode(db.get()) == SQLITE_ERROR;
+            return OpenProblem{problem->unusable || mismatch, "unexpected tables: " + problem->reason};
+        }
+    }
+    return std::nullopt;
+}
+
+template <typename T, typename Reader>
+T SettingsStore::Connection::Read(std::string_view key, int wantedType, T def, Reader read)
+{
+    StatementUse use(select.get());
+    int code = BindText(select.get(), KEY_PARAM, key);
+    code = code == SQLITE_OK ? sqlite3_step(select.get()) : code;
+    if (code == SQLITE_ROW) {
+        const bool typeMatches = wantedType == ANY_TYPE || sqlite3_column_type(select.get(), 0) == wantedType;
+        return typeMatches ? read(select.get()).value_or(def) : def;
+    }
+    if (code != SQLITE_DONE) {
+        Log::Write("Settings: cannot read \"" + std::string(key) + "\": " + sqlite3_errmsg(db.get()));
+    }
+    return def;
+}
+
+template <typename Binder>
+void SettingsStore::Connection::Write(sqlite3_stmt* statement, std::string_view key, Binder bindValue)
+{
+    StatementUse use(statement);
+    int code = BindText(statement, KEY_PARAM, key);
+    code = code == SQLITE_OK ? bindValue(statement) : code;
+    code = code == SQLITE_OK ? sqlite3_step(statement) : code;
+    if (code != SQLITE_DONE) {
+        Log::Write("Settings: cannot change \"" + std::string(key) + "\": " + sqlite3_errmsg(db.get()));
+    }
+}
+
+SettingsStore::SettingsStore(std::unique_ptr<Connection> connection, std::filesystem::path file)
+    : connection(std::move(connection))
+    , file(std::move(file))
+{
+}
+
+SettingsStore::~SettingsStore() = default;
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenMemory()
+{
+    auto connection = std::make_unique<Connection>();
+    if (auto problem = connection->Open(MEMORY_DATABASE, false)) {
+        Log::Write("Settings: cannot create an in-memory store (" + problem->reason
+            + "); settings are not kept this run");
+        connection.reset();
+    }
+    return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(connection), {}));
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::path& file)
+{
+    if (file.has_parent_path() && !CreateFolder(file.parent_path())) {
+        return OpenMemory();
+    }
+    auto connection = std::make_unique<Connection>();
+    std::optional<OpenProblem> problem = connection->Open(file.string(), true);
+    if (!problem) {
+        return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(connection), file));
+    }
+    connection.reset();
+    if (!problem->unusable || !Exists(file)) {
+        Log::Write("Settings: cannot open " + file.string() + " (" + problem->reason
+            + "); left it untouched, settings are not saved this run");
+        return OpenMemory();
+    }
+    const std::optional<fs::path> aside = MoveAside(file);
+    if (!aside) {
+        Log::Write("Settings: " + file.string() + " is unusable (" + problem->reason
+            + ") and cannot be moved aside; settings are not saved this run");
+        return OpenMemory();
+    }
+    Log::Write("Settings: " + file.string() + " is unusable (" + problem->reason
+        + "); moved it to " + aside->string() + " and started a fresh one");
+    connection = std::make_unique<Connection>();
+    if (auto again = connection->Open(file.string(), true)) {
+        Log::Write("Settings: cannot start a fresh " + file.string() + " (" + again->reason
+            + "); settings are not saved this run");
+        return OpenMemory();
+    }
+    return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(connection), file));
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenDefault()
+{
+    return OpenFile(DefaultDataDir() / DEFAULT_FILE_NAME);
+}
+
+std::filesystem::path SettingsStore::DefaultDataDir()
+{
+    const fs::path dir = BaseDataDir() / APP_FOLDER;
+    CreateFolder(dir);
+    return dir;
+}
+
+SettingsStore& SettingsStore::Current()
+{
+    std::unique_ptr<SettingsStore>& current = CurrentSlot();
+    if (!current) {
+        current = OpenMemory();
+    }
+    return *current;
+}
+
+void SettingsStore::SetCurrent(std::unique_ptr<SettingsStore> store)
+{
+    CurrentSlot() = std::move(store);
+}
+
+int SettingsStore::GetInt(std::string_view key, int def)
+{
+    if (!connection) {
+        return def;
+    }
+    return connection->Read(key, SQLITE_INTEGER, def, [](sqlite3_stmt* s) -> std::optional<int> {
+        const sqlite3_int64 value = sqlite3_column_int64(s, 0);
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<int>(value);
+    });
+}
+
+float SettingsStore::GetFloat(std::string_view key, float def)
+{
+    if (!connection) {
+        return def;
+    }
+    return connection->Read(key, SQLITE_FLOAT, def, [](sqlite3_stmt* s) -> std::optional<float> {
+        const double value = sqlite3_column_double(s, 0);
+        // Converting a double beyond float's range is undefined.
+        if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<float>(value);
+    });
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view def)
+{
+    if (!connection) {
+        return std::string(def);
+    }
+    return connection->Read(key, SQLITE_TEXT, std::string(def), [](sqlite3_stmt* s) -> std::optional<std::string> {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+    });
+}
+
+void SettingsStore::SetInt(std::string_view key, int value)
+{
+    if (connection) {
+        connection->Write(connection->upsert.get(), key,
+            [value](sqlite3_stmt* s) { return sqlite3_bind_int64(s, VALUE_PARAM, value); });
+    }
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value)
+{
+    if (std::isnan(value)) {
+        Log::Write("Settings: refused to store NaN for \"" + std::string(key) + "\"");
+        return;
+    }
+    if (connection) {
+        connection->Write(connection->upsert.get(), key,
+            [value](sqlite3_stmt* s) { return sqlite3_bind_double(s, VALUE_PARAM, value); });
+    }
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value)
+{
+    if (connection) {
+        connection->Write(connection->upsert.get(), key,
+            [value](sqlite3_stmt* s) { return BindText(s, VALUE_PARAM, value); });
+    }
+}
+
+bool SettingsStore::HasKey(std::string_view key)
+{
+    if (!connection) {
+        return false;
+    }
+    return connection->Read(key, ANY_TYPE, false, [](sqlite3_stmt*) { return std::optional<bool>(true); });
+}
+
+void SettingsStore::DeleteKey(std::string_view key)
+{
+    if (connection) {
+        connection->Write(connection->remove.get(), key, [](sqlite3_stmt*) { return SQLITE_OK; });
+    }
+}
+
+void SettingsStore::DeleteAll()
+{
+    if (!connection) {
+        return;
+    }
+    StatementUse use(connection->removeAll.get());
+    if (sqlite3_step(connection->removeAll.get()) != SQLITE_DONE) {
+        Log::Write(std::string("Settings: cannot clear settings: ") + sqlite3_errmsg(connection->db.get()));
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// Player settings kept in a small SQLite file. Each value remembers its type:
+// reading a key as another type than it was written with gives the default.
+// Every Set/Delete is committed and synced to disk before it returns, so a
+// crash or power cut right after a change keeps it.
+//
+// Opening never fails: a file that is not a usable settings database is
+// renamed to <name>.corrupt-<time> (kept for inspection) and a fresh one is
+// started; if even that is impossible the store lives in memory for this run.
+// Every failure is one log line; nothing throws.
+class SettingsStore {
+public:
+    static constexpr std::string_view DEFAULT_FILE_NAME = "settings.db";
+
+    // Never null.
+    static std::unique_ptr<SettingsStore> OpenFile(const std::filesystem::path& file);
+    static std::unique_ptr<SettingsStore> OpenMemory();
+    // DefaultDataDir() / DEFAULT_FILE_NAME.
+    static std::unique_ptr<SettingsStore> OpenDefault();
+
+    // $XDG_DATA_HOME/glimmerix, else ~/.local/share/glimmerix; created when
+    // missing. Also home of the other files the game writes, like its log.
+    static std::filesystem::path DefaultDataDir();
+
+    // The store the game reads and writes. Until SetCurrent is called it is an
+    // in-memory store, so code under test never touches the player's files.
+    static SettingsStore& Current();
+    // nullptr goes back to a fresh in-memory store on the next Current().
+    static void SetCurrent(std::unique_ptr<SettingsStore> store);
+
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    int GetInt(std::string_view key, int def = 0);
+    float GetFloat(std::string_view key, float def = 0);
+    std::string GetString(std::string_view key, std::string_view def = "");
+
+    void SetInt(std::string_view key, int value);
+    // NaN is refused: SQLite would store it as an empty value.
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Where the values live; empty for an in-memory store.
+    const std::filesystem::path& File() const { return file; }
+
+private:
+    struct Connection;
+
+    SettingsStore(std::unique_ptr<Connection> connection, std::filesystem::path file);
+
+    std::unique_ptr<Connection> connection;
+    std::filesystem::path file;
+};
+
+} // namespace eng

@@ -1,0 +1,280 @@
+#include "engine/SettingsStore.hpp"
+
+#include "engine/Log.hpp"
+#include "TempDir.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> FilesStartingWith(const fs::path& dir, const std::string& prefix)
+{
+    std::vector<fs::path> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+class SettingsStoreTest : public testing::Test {
+protected:
+    void SetUp() override { Log::SetStderr(false); }
+    void TearDown() override { Log::SetStderr(true); }
+
+    TempDir temp;
+    fs::path file = temp.Path() / "nested" / "settings.db";
+};
+
+TEST_F(SettingsStoreTest, ValuesSurviveReopening)
+{
+    {
+        auto store = SettingsStore::OpenFile(file);
+        store->SetInt("level", 12);
+        store->SetInt("negative", -7);
+        store->SetFloat("volume", 0.25f);
+        store->SetString("name", "Ada");
+        store->SetString("empty", "");
+    }
+    auto store = SettingsStore::OpenFile(file);
+    EXPECT_EQ(store->File(), file);
+    EXPECT_EQ(store->GetInt("level"), 12);
+    EXPECT_EQ(store->GetInt("negative"), -7);
+    EXPECT_EQ(store->GetFloat("volume"), 0.25f);
+    EXPECT_EQ(store->GetString("name"), "Ada");
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetString("empty", "default"), "");
+}
+
+TEST_F(SettingsStoreTest, WriteIsCommittedWhenTheCallReturns)
+{
+    auto writer = SettingsStore::OpenFile(file);
+    auto reader = SettingsStore::OpenFile(file);
+    writer->SetInt("coins", 500);
+    EXPECT_EQ(reader->GetInt("coins"), 500);
+}
+
+struct TypeCase {
+    std::string name;
+    std::function<void(SettingsStore&)> write;
+    std::optional<int> asInt;
+    std::optional<float> asFloat;
+    std::optional<std::string> asString;
+};
+
+class SettingsStoreTypeTest : public testing::TestWithParam<TypeCase> {
+protected:
+    void SetUp() override { Log::SetStderr(false); }
+    void TearDown() override { Log::SetStderr(true); }
+};
+
+TEST_P(SettingsStoreTypeTest, OnlyTheWrittenTypeReadsBack)
+{
+    const TypeCase& c = GetParam();
+    auto store = SettingsStore::OpenMemory();
+    store->SetFloat("k", 9.5f);
+    c.write(*store);
+    EXPECT_EQ(store->GetInt("k", -1), c.asInt.value_or(-1));
+    EXPECT_EQ(store->GetFloat("k", -1.0f), c.asFloat.value_or(-1.0f));
+    EXPECT_EQ(store->GetString("k", "none"), c.asString.value_or("none"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SettingsStoreTypeTest,
+    testing::Values(TypeCase{"Int", [](SettingsStore& s) { s.SetInt("k", 3); }, 3, {}, {}},
+        TypeCase{"Float", [](SettingsStore& s) { s.SetFloat("k", 1.5f); }, {}, 1.5f, {}},
+        TypeCase{"String", [](SettingsStore& s) { s.SetString("k", "x"); }, {}, {}, "x"},
+        TypeCase{"NumericText", [](SettingsStore& s) { s.SetString("k", "12"); }, {}, {}, "12"},
+        TypeCase{"NaNKeepsOldValue", [](SettingsStore& s) { s.SetFloat("k", std::nanf("")); }, {}, 9.5f, {}}),
+    [](const testing::TestParamInfo<TypeCase>& info) { return info.param.name; });
+
+TEST_F(SettingsStoreTest, KeysCanBeCheckedAndDeleted)
+{
+    auto store = SettingsStore::OpenMemory();
+    store->SetInt("a", 1);
+    store->SetString("b", "two");
+    EXPECT_TRUE(store->HasKey("a"));
+    EXPECT_FALSE(store->HasKey("c"));
+
+    store->DeleteKey("a");
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_EQ(store->GetInt("a", 5), 5);
+    EXPECT_TRUE(store->HasKey("b"));
+
+    store->DeleteAll();
+    EXPECT_FALSE(store->HasKey("b"));
+}
+
+TEST_F(SettingsStoreTest, KeysAreStoredAsPlainData)
+{
+    const std::vector<std::string> keys = {"x'); DROP TABLE settings; --", "quote\"d", "50%_off*", "",
+        "line\nbreak", std::string("nul\0byte", 8), "nul"};
+    auto store = SettingsStore::OpenFile(file);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        store->SetInt(keys[i], static_cast<int>(i));
+    }
+    store = SettingsStore::OpenFile(file);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(store->GetInt(keys[i], -1), static_cast<int>(i)) << keys[i];
+    }
+}
+
+void WriteGarbage(const fs::path& file)
+{
+    std::ofstream(file, std::ios::binary) << std::string("\x00\xFFnot a database\x01\x02", 20)
+                                          << std::string(4096, 'z');
+}
+
+void WriteForeignDatabase(const fs::path& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.string().c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);",
+        nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+struct UnusableFileCase {
+    std::string name;
+    void (*write)(const fs::path&);
+};
+
+class SettingsStoreUnusableFileTest : public testing::TestWithParam<UnusableFileCase> {
+protected:
+    void SetUp() override { Log::SetStderr(false); }
+    void TearDown() override { Log::SetStderr(true); }
+
+    TempDir temp;
+    fs::path file = temp.Path() / "settings.db";
+};
+
+TEST_P(SettingsStoreUnusableFileTest, IsKeptAsideAndReplacedByAFreshFile)
+{
+    GetParam().write(file);
+    const std::string original = ReadBytes(file);
+    ASSERT_FALSE(original.empty());
+
+    LogCapture log;
+    auto store = SettingsStore::OpenFile(file);
+
+    const std::vector<fs::path> aside = FilesStartingWith(temp.Path(), "settings.db.corrupt-");
+    ASSERT_EQ(aside.size(), 1U);
+    // Compared as a bool: printing a database file on failure helps nobody.
+    EXPECT_TRUE(ReadBytes(aside.front()) == original);
+    ASSERT_EQ(log.Lines().size(), 1U);
+    EXPECT_NE(log.Lines().front().find(aside.front().string()), std::string::npos);
+
+    store->SetString("fresh", "yes");
+    store = SettingsStore::OpenFile(file);
+    EXPECT_EQ(store->GetString("fresh"), "yes");
+    EXPECT_EQ(log.Lines().size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsStoreUnusableFileTest,
+    testing::Values(UnusableFileCase{"Garbage", &WriteGarbage}, UnusableFileCase{"ForeignDatabase", &WriteForeignDatabase}),
+    [](const testing::TestParamInfo<UnusableFileCase>& info) { return info.param.name; });
+
+// A leftover log beside the fresh file would be replayed into it.
+TEST_F(SettingsStoreTest, CompanionFilesMoveAsideWithTheUnusableFile)
+{
+    fs::create_directories(file.parent_path());
+    WriteGarbage(file);
+    const fs::path wal = file.string() + "-wal";
+    std::ofstream(wal, std::ios::binary) << "leftover log";
+
+    auto store = SettingsStore::OpenFile(file);
+
+    const std::vector<fs::path> aside = FilesStartingWith(file.parent_path(), "settings.db.corrupt-");
+    const auto asideWal = std::find_if(aside.begin(), aside.end(),
+        [](const fs::path& p) { return p.string().ends_with("-wal"); });
+    ASSERT_NE(asideWal, aside.end());
+    EXPECT_EQ(ReadBytes(*asideWal), "leftover log");
+    store->SetInt("fresh", 1);
+    EXPECT_EQ(SettingsStore::OpenFile(file)->GetInt("fresh"), 1);
+}
+
+TEST_F(SettingsStoreTest, SecondUnusableFileGetsItsOwnAsideName)
+{
+    fs::create_directories(file.parent_path());
+    WriteGarbage(file);
+    SettingsStore::OpenFile(file);
+    WriteGarbage(file);
+    SettingsStore::OpenFile(file);
+    EXPECT_EQ(FilesStartingWith(file.parent_path(), "settings.db.corrupt-").size(), 2U);
+}
+
+TEST_F(SettingsStoreTest, CurrentIsInMemoryUntilSet)
+{
+    SettingsStore::SetCurrent(nullptr);
+    EXPECT_TRUE(SettingsStore::Current().File().empty());
+    SettingsStore::SetCurrent(SettingsStore::OpenFile(file));
+    EXPECT_EQ(SettingsStore::Current().File(), file);
+    SettingsStore::SetCurrent(nullptr);
+}
+
+// Restores one environment variable when the test is done with it.
+class ScopedEnv {
+public:
+    explicit ScopedEnv(const char* name) : name(name)
+    {
+        if (const char* value = std::getenv(name)) {
+            saved = value;
+        }
+    }
+    ~ScopedEnv()
+    {
+        if (saved) {
+            setenv(name, saved->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
+};
+
+TEST_F(SettingsStoreTest, DefaultDataDirFollowsXdgThenHome)
+{
+    ScopedEnv xdg("XDG_DATA_HOME");
+    ScopedEnv home("HOME");
+    const fs::path xdgDir = temp.Path() / "xdg";
+    const fs::path homeDir = temp.Path() / "home";
+    setenv("HOME", homeDir.c_str(), 1);
+
+    setenv("XDG_DATA_HOME", xdgDir.c_str(), 1);
+    EXPECT_EQ(SettingsStore::DefaultDataDir(), xdgDir / "glimmerix");
+    EXPECT_TRUE(fs::is_directory(xdgDir / "glimmerix"));
+
+    for (const char* ignored : {"", "relative/dir"}) {
+        setenv("XDG_DATA_HOME", ignored, 1);
+        EXPECT_EQ(SettingsStore::DefaultDataDir(), homeDir / ".local" / "share" / "glimmerix") << ignored;
+    }
+    EXPECT_TRUE(fs::is_directory(homeDir / ".local" / "share" / "glimmerix"));
+}
+
+} // namespace
+} // namespace eng
