@@ -141,8 +141,8 @@ TEST_F(SettingsStoreTest, KeysAreStoredAsPlainData)
 
 void WriteGarbage(const fs::path& file)
 {
-    std::ofstream(file, std::ios::binary) << std::string("\x00\xFFnot a database\x01\x02", 20)
-                                          << std::string(4096, 'z');
+    static constexpr char HEADER[] = "\x00\xFFnot a database\x01\x02";
+    std::ofstream(file, std::ios::binary) << std::string(HEADER, sizeof HEADER - 1) << std::string(4096, 'z');
 }
 
 void WriteForeignDatabase(const fs::path& file)
