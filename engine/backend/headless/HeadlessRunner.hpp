@@ -46,8 +46,9 @@ public:
 private:
     InputFrame NextInput();
 
-    Engine engine;
+    // The device outlives the engine: sources stop it as the world goes.
     RecordingAudioDevice audio;
+    Engine engine;
     std::deque<InputFrame> script;
     float frameTime;
 };

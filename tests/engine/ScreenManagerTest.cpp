@@ -1,0 +1,56 @@
+#include "engine/Behaviour.hpp"
+#include "engine/Log.hpp"
+#include "engine/Ref.hpp"
+#include "engine/backend/headless/HeadlessRunner.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int staticCounter = 0;
+
+TEST(ScreenManager, LoadHappensAtTheNextFrameAndKeepsOnlySurvivors)
+{
+    eng::HeadlessRunner runner;
+    eng::World& world = runner.GetWorld();
+    eng::ScreenManager& screens = runner.GetEngine().Screens();
+    screens.Register("HomeScene", [&] { world.Create("home"); });
+    screens.Register("MapScene", [&] {
+        world.Create("map");
+        ++staticCounter;
+    });
+    ASSERT_TRUE(screens.Load("HomeScene"));
+    runner.Step();
+    auto& keeper = world.Create("keeper");
+    keeper.SurviveScreenLoads();
+    eng::Ref<eng::SceneObject> home(world.FindByName("home"));
+    ASSERT_TRUE(home);
+
+    const int before = staticCounter;
+    screens.Load("MapScene");
+    EXPECT_TRUE(home) << "nothing happens before the next frame";
+    runner.Step();
+    EXPECT_FALSE(home);
+    EXPECT_NE(world.FindByName("map"), nullptr);
+    EXPECT_EQ(world.FindByName("keeper"), &keeper);
+    EXPECT_EQ(screens.CurrentName(), "MapScene");
+    EXPECT_EQ(staticCounter, before + 1);
+}
+
+TEST(ScreenManager, UnknownScreenIsLoggedAndChangesNothing)
+{
+    eng::HeadlessRunner runner;
+    eng::Log::SetStderr(false);
+    eng::LogCapture capture;
+    eng::ScreenManager& screens = runner.GetEngine().Screens();
+    screens.Register("HomeScene", [] {});
+    screens.Load("HomeScene");
+    runner.Step();
+    EXPECT_FALSE(screens.Load("NoSuchScene"));
+    runner.Step();
+    eng::Log::SetStderr(true);
+    EXPECT_EQ(screens.CurrentName(), "HomeScene");
+    EXPECT_TRUE(capture.Contains("Unknown screen: NoSuchScene"));
+}
+
+} // namespace
