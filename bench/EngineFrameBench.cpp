@@ -2,6 +2,8 @@
 #include "engine/Engine.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
 
+#include "bench/AllocationCounter.hpp"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -38,12 +40,13 @@ void BM_EngineFrame(benchmark::State& state)
         waiter.StartRoutine(waiter.WaitForever());
     }
     runner.Step(2);
+    const uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         runner.Step();
     }
+    bench::ReportAllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_EngineFrame);
 
 } // namespace
 
-BENCHMARK_MAIN();

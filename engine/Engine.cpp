@@ -84,19 +84,6 @@ void ForBehavioursOf(SceneObject& object, const char* what, Call call)
     }
 }
 
-void AdvanceScrollViews(SceneObject& object, float deltaTime)
-{
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    if (ScrollView* view = object.GetComponent<ScrollView>()) {
-        view->Advance(deltaTime);
-    }
-    for (SceneObject* child : object.Children()) {
-        AdvanceScrollViews(*child, deltaTime);
-    }
-}
-
 } // namespace
 
 Engine::Engine() : previous(current)
@@ -158,8 +145,11 @@ void Engine::AdvanceAnimations()
         }
     }
     tweens.Advance(time.deltaTime);
-    for (size_t i = 0; i < world.Roots().size(); ++i) {
-        AdvanceScrollViews(*world.Roots()[i], time.unscaledDeltaTime);
+    const auto& views = world.ScrollViews();
+    for (size_t i = 0; i < views.size(); ++i) {
+        if (views[i] && views[i]->Object().ActiveInHierarchy()) {
+            views[i]->Advance(time.unscaledDeltaTime);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Collider2D.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/ScrollView.hpp"
 
 #include <algorithm>
 #include <string>
@@ -136,6 +137,8 @@ void World::Register(Component& component)
         animations.push_back(animation);
     } else if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
         colliders.push_back(collider);
+    } else if (auto* view = dynamic_cast<ScrollView*>(&component)) {
+        scrollViews.push_back(view);
     }
 }
 
@@ -149,6 +152,8 @@ void World::Unregister(Component& component)
         NullOut(animations, animation);
     } else if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
         NullOut(colliders, collider);
+    } else if (auto* view = dynamic_cast<ScrollView*>(&component)) {
+        NullOut(scrollViews, view);
     }
     behavioursDirty = true;
 }
@@ -335,6 +340,7 @@ void World::ReleaseDestroyed()
         std::erase(behaviours, nullptr);
         std::erase(animations, nullptr);
         std::erase(colliders, nullptr);
+        std::erase(scrollViews, nullptr);
         behavioursDirty = false;
     }
     // Releasing an object deletes its components, whose destructors must not

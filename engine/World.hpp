@@ -15,6 +15,7 @@ namespace eng {
 class Animation;
 class Behaviour;
 class Collider2D;
+class ScrollView;
 
 // A template builds an object tree into a fresh root object: its name, local
 // placement, components and children.
@@ -64,6 +65,7 @@ public:
     }
     const std::vector<Animation*>& Animations() const { return animations; }
     const std::vector<Collider2D*>& Colliders() const { return colliders; }
+    const std::vector<ScrollView*>& ScrollViews() const { return scrollViews; }
     size_t ObjectCount() const { return liveObjects; }
 
     // Calls into game code go through here: an exception becomes one log line.
@@ -110,6 +112,7 @@ private:
     std::vector<Behaviour*> buildQueue;
     std::vector<Animation*> animations;
     std::vector<Collider2D*> colliders;
+    std::vector<ScrollView*> scrollViews;
     int buildDepth = 0;
     uint64_t nextSerial = 1;
     size_t liveObjects = 0;
