@@ -54,11 +54,11 @@ void SetProperty(SceneObject& target, AnimProperty property, float value)
         }
         break;
     case AnimProperty::Active:
-        target.SetActive(value > 0.5f);
+        target.SetActive(value != 0);
         break;
     case AnimProperty::AnimationEnabled:
         if (auto* animation = target.GetComponent<Animation>()) {
-            animation->enabled = value > 0.5f;
+            animation->enabled = value != 0;
         }
         break;
     }

@@ -17,7 +17,8 @@ enum class AnimProperty {
     ScaleY,
     RotationZ,
     SpriteAlpha,
-    // On when the curve's value is above 0.5.
+    // Flags are on while the curve is not zero, so a curve falling linearly
+    // from 1 to 0 turns its flag off exactly when it ends.
     Active,
     // The enabled flag of the target's own animation component.
     AnimationEnabled,

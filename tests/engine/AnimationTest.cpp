@@ -118,6 +118,20 @@ TEST_F(AnimationTest, ActiveAndEnabledCurvesAndDisabledAnimations)
     EXPECT_NEAR(object.LocalPosition().x, 0.5f, 1e-3);
 }
 
+TEST_F(AnimationTest, AFlagCurveFallingFromOneToZeroStaysOnUntilItsEnd)
+{
+    // The linear move of the board: position and the player's own flag together.
+    auto clip = eng::AnimationClip::LinearMove("Moveto", 0, 0, 2, 0, 0.5f);
+    clip->Curve("", AnimProperty::AnimationEnabled, {{0, 1}, {0.5f, 0}});
+    animation.AddClip(clip);
+    animation.Play("Moveto");
+    runner.StepSeconds(0.45);
+    EXPECT_TRUE(animation.enabled);
+    runner.StepSeconds(0.1);
+    EXPECT_FALSE(animation.enabled);
+    EXPECT_FLOAT_EQ(object.LocalPosition().x, 2);
+}
+
 TEST_F(AnimationTest, AnEventThatDestroysTheObjectEndsTheClipSafely)
 {
     auto clip = Clip("vanish", 1);

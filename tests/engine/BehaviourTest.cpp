@@ -25,8 +25,8 @@ using Lines = std::vector<std::string>;
 
 TEST(Behaviour, LifecycleRunsInOrderAndUpdateOnlyWhileEnabledAndActive)
 {
+    Lines log; // outlives the runner, whose teardown still reports
     eng::HeadlessRunner runner;
-    Lines log;
     auto& object = runner.GetWorld().Create("o");
     auto& t = object.AddComponent<Tracker>(&log);
     EXPECT_EQ(log, (Lines{"Awake", "OnEnable"}));
@@ -52,8 +52,8 @@ TEST(Behaviour, LifecycleRunsInOrderAndUpdateOnlyWhileEnabledAndActive)
 
 TEST(Behaviour, AwakeWaitsUntilTheObjectIsActive)
 {
+    Lines log; // outlives the runner, whose teardown still reports
     eng::HeadlessRunner runner;
-    Lines log;
     auto& object = runner.GetWorld().Create("o");
     object.SetActive(false);
     object.AddComponent<Tracker>(&log);
@@ -66,8 +66,8 @@ TEST(Behaviour, AwakeWaitsUntilTheObjectIsActive)
 
 TEST(Behaviour, ObjectsCreatedDuringUpdateStartNextFrame)
 {
+    Lines log; // outlives the runner, whose teardown still reports
     eng::HeadlessRunner runner;
-    Lines log;
     struct Spawner : eng::Behaviour {
         Lines* log = nullptr;
         bool done = false;
