@@ -42,8 +42,21 @@ Camera* Camera::Main()
 
 float Camera::Aspect() const
 {
+    if (fixedAspect > 0) {
+        return fixedAspect;
+    }
     const Engine& engine = Engine::Current();
     return static_cast<float>(engine.ScreenWidth()) / static_cast<float>(engine.ScreenHeight());
+}
+
+void Camera::SetAspect(float widthOverHeight)
+{
+    fixedAspect = widthOverHeight > 0 ? widthOverHeight : 0;
+}
+
+void Camera::ResetAspect()
+{
+    fixedAspect = 0;
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const

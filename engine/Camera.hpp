@@ -18,9 +18,17 @@ public:
     // The camera of the current screen: the last one created that still lives.
     static Camera* Main();
 
+    // Width over height of the view: the screen's, unless a fixed aspect was
+    // set (the game letterboxes very tall phones to a narrower board).
     float Aspect() const;
+    void SetAspect(float widthOverHeight);
+    void ResetAspect();
     Vec3 ScreenToWorldPoint(Vec2 screen) const;
     Vec2 WorldToScreenPoint(Vec3 world) const;
+
+private:
+    // 0 follows the screen.
+    float fixedAspect = 0;
 };
 
 } // namespace eng

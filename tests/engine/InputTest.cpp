@@ -44,6 +44,19 @@ TEST_F(CameraTest, ScreenAndWorldPointsMapThroughTheOrthographicView)
     EXPECT_NEAR(back.y, 440, 1e-3);
 }
 
+TEST_F(CameraTest, FixedAspectNarrowsTheViewUntilReset)
+{
+    camera.SetAspect(0.5f);
+    EXPECT_FLOAT_EQ(camera.Aspect(), 0.5f);
+    EXPECT_NEAR(camera.ScreenToWorldPoint({0, 0}).x, -2.5f, 1e-5);
+    EXPECT_NEAR(camera.WorldToScreenPoint({2.5f, 0, 0}).x, 480, 1e-3);
+    camera.SetAspect(0);
+    EXPECT_FLOAT_EQ(camera.Aspect(), 0.6f);
+    camera.SetAspect(0.5f);
+    camera.ResetAspect();
+    EXPECT_FLOAT_EQ(camera.Aspect(), 0.6f);
+}
+
 TEST_F(Physics2DTest, PointQueryPrefersLowestZThenLaterObjectAndSkipsDisabled)
 {
     auto& far = world.Create("far");
