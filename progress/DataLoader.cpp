@@ -1,0 +1,41 @@
+#include "progress/DataLoader.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/SettingsStore.hpp"
+#include "progress/PlayerUtils.hpp"
+
+std::string DataLoader::datadefaut()
+{
+    std::string text;
+    for (int level = 1; level <= PlayerUtils::LEVEL_COUNT; ++level) {
+        text += PlayerUtils::DefaultRecord(level).ToSaveString();
+    }
+    return text;
+}
+
+void DataLoader::SeedFirstUse()
+{
+    eng::SettingsStore& store = eng::SettingsStore::Current();
+    const bool firstUse = store.GetInt(KEY_FRISTTIME, 0) == 0;
+    const bool dataLost = !firstUse && !store.HasKey(PlayerUtils::KEY_DATA);
+    if (!firstUse && !dataLost) {
+        return;
+    }
+    if (dataLost) {
+        eng::Log::Write("Stored progress is missing; starting from the first level");
+    }
+    store.SetString(PlayerUtils::KEY_DATA, datadefaut());
+    store.SetInt(KEY_FRISTTIME, 1);
+}
+
+void DataLoader::Awake()
+{
+    Data = this;
+}
+
+void DataLoader::OnDestroy()
+{
+    if (Data == this) {
+        Data = nullptr;
+    }
+}

@@ -1,0 +1,13 @@
+#include "progress/Player.hpp"
+
+std::string Player::ToSaveString() const
+{
+    std::string out = Locked ? "True," : "False,";
+    out += std::to_string(Stars);
+    out += ',';
+    out += std::to_string(HightScore);
+    out += ',';
+    out += std::to_string(Background);
+    out += ',';
+    return out;
+}
