@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ struct LinkCase {
     std::string url;
     bool accepted;
 };
+
+// Keeps test names readable in ctest's list.
+void PrintTo(const LinkCase& c, std::ostream* os)
+{
+    *os << c.url.size() << " characters";
+}
 
 class ApplicationLinkTest : public testing::TestWithParam<LinkCase> {
 protected:

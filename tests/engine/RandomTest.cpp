@@ -46,6 +46,12 @@ struct IntRangeCase {
     int b;
 };
 
+// Keeps test names readable in ctest's list.
+void PrintTo(const IntRangeCase& c, std::ostream* os)
+{
+    *os << c.a << ".." << c.b;
+}
+
 class RandomIntRangeTest : public testing::TestWithParam<IntRangeCase> {};
 
 TEST_P(RandomIntRangeTest, StaysInRangeAndReachesEveryValue)

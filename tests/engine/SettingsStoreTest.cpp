@@ -83,6 +83,12 @@ struct TypeCase {
     std::optional<std::string> asString;
 };
 
+// Keeps test names readable in ctest's list.
+void PrintTo(const TypeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SettingsStoreTypeTest : public testing::TestWithParam<TypeCase> {
 protected:
     void SetUp() override { Log::SetStderr(false); }
@@ -158,6 +164,11 @@ struct UnusableFileCase {
     std::string name;
     void (*write)(const fs::path&);
 };
+
+void PrintTo(const UnusableFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SettingsStoreUnusableFileTest : public testing::TestWithParam<UnusableFileCase> {
 protected:
