@@ -116,6 +116,17 @@ void PlayerUtils::Save(const std::vector<std::shared_ptr<Player>>& Maps)
     eng::SettingsStore::Current().SetString(KEY_DATA, data);
 }
 
+void PlayerUtils::KeepEarnedLevelsOpen(std::vector<std::shared_ptr<Player>>& list)
+{
+    // A level with stars was won, and winning opens the next one.
+    for (size_t i = 1; i < list.size(); ++i) {
+        if (list[i - 1]->Stars > 0) {
+            list[i]->Locked = false;
+        }
+    }
+    list.front()->Locked = false;
+}
+
 bool PlayerUtils::FillRecord(Player& record, size_t first) const
 {
     if (first + FIELDS_PER_RECORD > dataSplit.size()) {
@@ -144,6 +155,9 @@ std::vector<std::shared_ptr<Player>> PlayerUtils::Load()
             ++unreadable;
         }
         list.push_back(p);
+    }
+    if (unreadable > 0) {
+        KeepEarnedLevelsOpen(list);
     }
     if (unreadable > 0 && !data.empty()) {
         // The next win rewrites "DATA"; keep what was there so it can be recovered by hand.

@@ -22,9 +22,10 @@ public:
 
     // Writes the whole list under "DATA" in one write.
     void Save(const std::vector<std::shared_ptr<Player>>& Maps);
-    // Always 720 records. A value that is short or has fields that do not
-    // read is recovered record by record (unreadable fields take the
-    // first-use values), and the original text is kept aside untouched.
+    // Always 720 records. A value that is short or has records that do not
+    // read is recovered record by record: unreadable records take their
+    // first-use values, level 1 and every level after one with stars stay
+    // open, and the original text is kept aside untouched.
     std::vector<std::shared_ptr<Player>> Load();
 
     // The first-use record of a level: level 1 open, the rest locked, with
@@ -34,4 +35,5 @@ public:
 
 private:
     bool FillRecord(Player& record, size_t firstField) const;
+    static void KeepEarnedLevelsOpen(std::vector<std::shared_ptr<Player>>& list);
 };

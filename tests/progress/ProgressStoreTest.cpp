@@ -105,11 +105,22 @@ TEST_F(ProgressStore, UnreadableProgressKeepsWhatReadsAndSetsTheRestAside)
     ASSERT_EQ(list.size(), 720u);
     EXPECT_EQ(list[0]->Stars, 3) << "readable records are kept";
     EXPECT_EQ(list[0]->HightScore, 900);
-    EXPECT_TRUE(list[1]->Locked) << "a broken record starts as on first use";
-    EXPECT_EQ(list[1]->Stars, 0);
+    EXPECT_FALSE(list[1]->Locked) << "level 1 has stars, so level 2 was opened";
+    EXPECT_EQ(list[1]->Stars, 0) << "a broken record starts as on first use";
+    EXPECT_TRUE(list[2]->Locked);
     EXPECT_EQ(list[24]->Background, 3);
     EXPECT_EQ(store.GetString("DATA.unreadable"), broken);
     EXPECT_EQ(capture.Count("unreadable level records"), 1);
+}
+
+TEST_F(ProgressStore, ABrokenFirstRecordStillLeavesLevelOneOpen)
+{
+    eng::Log::SetStderr(false);
+    store.SetString("DATA", "maybe,0,0,0,");
+    const auto list = PlayerUtils().Load();
+    eng::Log::SetStderr(true);
+    EXPECT_FALSE(list[0]->Locked);
+    EXPECT_TRUE(list[1]->Locked);
 }
 
 TEST_F(ProgressStore, MarkerWithoutProgressSeedsAgain)
