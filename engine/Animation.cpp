@@ -71,6 +71,8 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip)
     if (!clip) {
         return;
     }
+    // A replaced clip may be playing; it must stop before its last owner goes.
+    std::erase_if(playing, [&](const Playing& p) { return p.clip->name == clip->name; });
     std::erase_if(clips, [&](const auto& c) { return c->name == clip->name; });
     clips.push_back(std::move(clip));
 }

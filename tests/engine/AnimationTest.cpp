@@ -132,6 +132,18 @@ TEST_F(AnimationTest, AFlagCurveFallingFromOneToZeroStaysOnUntilItsEnd)
     EXPECT_FLOAT_EQ(object.LocalPosition().x, 2);
 }
 
+TEST_F(AnimationTest, ReplacingAPlayingClipStopsItAndPlaysTheNewOne)
+{
+    animation.AddClip(eng::AnimationClip::LinearMove("Moveto", 0, 0, 1, 0, 1));
+    animation.Play("Moveto");
+    runner.Step();
+    animation.AddClip(eng::AnimationClip::LinearMove("Moveto", 5, 0, 6, 0, 1));
+    EXPECT_FALSE(animation.IsPlaying("Moveto"));
+    animation.Play("Moveto");
+    runner.Step();
+    EXPECT_GT(object.LocalPosition().x, 5);
+}
+
 TEST_F(AnimationTest, AnEventThatDestroysTheObjectEndsTheClipSafely)
 {
     auto clip = Clip("vanish", 1);
