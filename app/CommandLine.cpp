@@ -1,0 +1,141 @@
+#include "app/CommandLine.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace {
+
+constexpr int MAX_SIDE = 8192;
+constexpr int MIN_SIDE = 16;
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out)
+{
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && at == end && !text.empty();
+}
+
+bool ParsePositive(std::string_view text, int& out)
+{
+    int value = 0;
+    if (!ParseNumber(text, value) || value <= 0) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool ParseSize(std::string_view text, int& width, int& height)
+{
+    const size_t x = text.find('x');
+    int w = 0;
+    int h = 0;
+    if (x == std::string_view::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h) ||
+        w < MIN_SIDE || h < MIN_SIDE || w > MAX_SIDE || h > MAX_SIDE) {
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
+} // namespace
+
+const std::vector<CommandLine::Option>& CommandLine::Table()
+{
+    static const std::vector<Option> table = {
+        {"--help", "", "show this help and exit", [](Options& o, std::string_view) { return o.help = true; }},
+        {"--seed", "S", "seed the random numbers, to replay a game",
+         [](Options& o, std::string_view v) {
+             uint64_t seed = 0;
+             if (!ParseNumber(v, seed)) {
+                 return false;
+             }
+             o.seed = seed;
+             return true;
+         }},
+        {"--data-dir", "DIR", "keep settings, progress and glimmerix.log in DIR",
+         [](Options& o, std::string_view v) {
+             o.dataDir = std::filesystem::path(v);
+             return !v.empty();
+         }},
+        {"--resources", "DIR", "read levels and other game data from DIR",
+         [](Options& o, std::string_view v) {
+             o.resources = std::filesystem::path(v);
+             return !v.empty();
+         }},
+        {"--frames", "N", "stop after N frames", [](Options& o, std::string_view v) { return ParsePositive(v, o.frames); }},
+        {"--screenshot", "FILE", "write the last frame as a PNG (stops after 30 frames unless --frames says otherwise)",
+         [](Options& o, std::string_view v) {
+             o.screenshot = std::filesystem::path(v);
+             return !v.empty();
+         }},
+        {"--size", "WxH", "window size in pixels (default 480x800)",
+         [](Options& o, std::string_view v) { return ParseSize(v, o.width, o.height); }},
+        {"--headless", "", "run without a window (fixed 1/60 s frames)",
+         [](Options& o, std::string_view) { return o.headless = true; }},
+        {"--art-sheet", "", "show every picture of the game in a labelled grid",
+         [](Options& o, std::string_view) { return o.artSheet = true; }},
+    };
+    return table;
+}
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
+{
+    Result result;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view inlineValue;
+        bool hasInline = false;
+        if (const size_t eq = arg.find('='); eq != std::string_view::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInline = true;
+        }
+        const Option* option = nullptr;
+        for (const Option& candidate : Table()) {
+            if (candidate.name == arg) {
+                option = &candidate;
+            }
+        }
+        if (!option) {
+            result.error = "Unknown option: " + args[i] + " (see --help)";
+            return result;
+        }
+        std::string_view value = inlineValue;
+        if (option->value.empty()) {
+            if (hasInline) {
+                result.error = std::string(arg) + " takes no value";
+                return result;
+            }
+        } else if (!hasInline) {
+            if (i + 1 >= args.size()) {
+                result.error = std::string(arg) + " needs a value: " + std::string(option->value);
+                return result;
+            }
+            value = args[++i];
+        }
+        if (!option->apply(result.options, value)) {
+            result.error = "Bad value for " + std::string(arg) + ": \"" + std::string(value) + "\"";
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string CommandLine::Usage()
+{
+    std::string text = "Usage: glimmerix [options]\n\nOptions:\n";
+    constexpr size_t COLUMN = 22;
+    for (const Option& option : Table()) {
+        std::string left = "  " + std::string(option.name);
+        if (!option.value.empty()) {
+            left += " " + std::string(option.value);
+        }
+        left.resize(std::max(left.size() + 1, COLUMN), ' ');
+        text += left + std::string(option.help) + "\n";
+    }
+    return text;
+}

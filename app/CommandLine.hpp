@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the player asked for on the command line.
+struct Options {
+    bool help = false;
+    std::optional<uint64_t> seed;
+    std::filesystem::path dataDir;
+    std::filesystem::path resources;
+    // 0: run until the window closes (or, headless, until the game quits).
+    int frames = 0;
+    std::filesystem::path screenshot;
+    bool headless = false;
+    bool artSheet = false;
+    int width = 480;
+    int height = 800;
+};
+
+// Parses the options. Each option is one row of a table (name, value, help
+// line, what it sets), so adding one is adding a row.
+class CommandLine {
+public:
+    struct Result {
+        Options options;
+        // One line saying what was wrong; empty when all was understood.
+        std::string error;
+    };
+
+    static Result Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+
+private:
+    struct Option {
+        std::string_view name;
+        // Empty for a flag without a value.
+        std::string_view value;
+        std::string_view help;
+        // Returns false when the value is not acceptable.
+        std::function<bool(Options&, std::string_view)> apply;
+    };
+
+    static const std::vector<Option>& Table();
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/CommandLine.hpp"
+
+#include <filesystem>
+
+namespace eng {
+class Engine;
+}
+
+// Starts the game as the options say: data folder and log file, settings
+// store, random seed, resources, the screens, then the headless or the window
+// backend. Returns the process exit code.
+class Launcher {
+public:
+    static constexpr int SCREENSHOT_FRAMES = 30;
+    static constexpr const char* LOG_FILE_NAME = "glimmerix.log";
+
+    static int Run(const Options& options);
+
+private:
+    static void Prepare(const Options& options);
+    static void OpenFirstScreen(eng::Engine& engine, const Options& options);
+    static int RunHeadless(const Options& options);
+    // These two live with the window backend, or say it is missing.
+    static int RunWindow(const Options& options);
+    static bool SaveOffscreen(const std::filesystem::path& file);
+};

@@ -1,0 +1,17 @@
+#include "app/Launcher.hpp"
+
+#include "engine/Log.hpp"
+
+// Built without the window backend (GLIMMERIX_WINDOW=OFF): only --headless runs.
+
+int Launcher::RunWindow(const Options&)
+{
+    eng::Log::Write("This build has no window; run with --headless");
+    return 1;
+}
+
+bool Launcher::SaveOffscreen(const std::filesystem::path&)
+{
+    eng::Log::Write("This build cannot draw screenshots (no window backend)");
+    return false;
+}

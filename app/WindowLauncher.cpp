@@ -1,0 +1,28 @@
+#include "app/Launcher.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/backend/sdl/OffscreenSnapshot.hpp"
+#include "engine/backend/sdl/SdlRunner.hpp"
+
+int Launcher::RunWindow(const Options& options)
+{
+    eng::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.frames = options.frames;
+    window.screenshot = options.screenshot;
+    if (window.frames == 0 && !window.screenshot.empty()) {
+        window.frames = SCREENSHOT_FRAMES;
+    }
+    eng::SdlRunner runner(window);
+    if (!runner.Open()) {
+        return 1;
+    }
+    OpenFirstScreen(runner.GetEngine(), options);
+    return runner.Run();
+}
+
+bool Launcher::SaveOffscreen(const std::filesystem::path& file)
+{
+    return eng::OffscreenSnapshot::Save(eng::Engine::Current().GetWorld(), file);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "art/catalog/SpriteCatalog.hpp"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace art {
+
+// A drawn sprite: Cairo's ARGB32 pixels (premultiplied alpha, one native-endian
+// 32-bit word per pixel, rows top to bottom, no padding).
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+
+    bool Empty() const { return pixels.empty(); }
+};
+
+// Paints the sprite; `cr` is in the sprite's reference units with the origin at
+// its top-left corner.
+void PaintSprite(cairo_t* cr, const SpriteInfo& info);
+
+// The sprite at `scale` pixels per reference unit; empty for an unknown name.
+Picture DrawSprite(std::string_view name, double scale);
+Picture DrawSprite(const SpriteInfo& info, double scale);
+
+// Pixels for a reference length at a scale, at least one.
+int PixelSize(float reference, double scale);
+
+} // namespace art

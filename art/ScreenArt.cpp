@@ -1,0 +1,162 @@
+#include "art/ScreenArt.hpp"
+
+#include "art/Icons.hpp"
+#include "art/Pen.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace art {
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr int BOKEH = 22;
+
+struct Backdrop {
+    unsigned top;
+    unsigned middle;
+    unsigned bottom;
+    unsigned light;
+};
+
+// Calm gradients, one per level group: dusk violet, lagoon, sunset, night bloom.
+constexpr std::array<Backdrop, BACKGROUNDS> BACKDROPS = {{
+    {0x140F3A, 0x3A2580, 0x6A3FA8, 0xC9B6FF},
+    {0x062A3A, 0x0F5A6E, 0x1F9A8E, 0xB8FFF0},
+    {0x2A1248, 0x9A3F73, 0xF0924A, 0xFFE0B0},
+    {0x1A0626, 0x5A1660, 0x9E2F7E, 0xFFB8E8},
+}};
+
+void Bokeh(cairo_t* cr, double w, double h, Rgb light, unsigned seed)
+{
+    Scatter scatter(seed);
+    for (int i = 0; i < BOKEH; ++i) {
+        const double x = scatter.Next(0, w);
+        const double y = scatter.Next(0, h);
+        const double r = scatter.Next(14, 70);
+        CirclePath(cr, x, y, r);
+        SetColor(cr, light, scatter.Next(0.03, 0.1));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1.5);
+        SetColor(cr, light, 0.08);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < BOKEH * 2; ++i) {
+        Glow(cr, scatter.Next(0, w), scatter.Next(0, h), scatter.Next(2, 5), light, scatter.Next(0.3, 0.8));
+    }
+}
+
+void LightRays(cairo_t* cr, double w, double h, Rgb light)
+{
+    for (int i = 0; i < 3; ++i) {
+        const double x = w * (0.15 + 0.3 * i);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x + w * 0.12, 0);
+        cairo_line_to(cr, x + w * 0.45, h * 0.75);
+        cairo_line_to(cr, x + w * 0.2, h * 0.75);
+        cairo_close_path(cr);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h * 0.75);
+        AddStop(p, 0, light, 0.1);
+        AddStop(p, 1, light, 0);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+}
+
+void Vignette(cairo_t* cr, double w, double h)
+{
+    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h * 0.45, std::min(w, h) * 0.3, w / 2, h * 0.45, h * 0.75);
+    AddStop(p, 0, {0, 0, 0}, 0);
+    AddStop(p, 1, {0, 0, 0}, 0.45);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+} // namespace
+
+void PaintBackground(cairo_t* cr, int index, double w, double h)
+{
+    const size_t i = static_cast<size_t>(std::clamp(index, 0, BACKGROUNDS - 1));
+    const Backdrop& look = BACKDROPS[i];
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+    AddStop(sky, 0, Hex(look.top));
+    AddStop(sky, 0.55, Hex(look.middle));
+    AddStop(sky, 1, Hex(look.bottom));
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    LightRays(cr, w, h, Hex(look.light));
+    Bokeh(cr, w, h, Hex(look.light), static_cast<unsigned>(i) + 1);
+    Vignette(cr, w, h);
+}
+
+void PaintMapButton(cairo_t* cr, MapButtonArt face, double size)
+{
+    const double c = size / 2;
+    const double r = size * 0.44;
+    switch (face) {
+    case MapButtonArt::Locked:
+        GlossyDisc(cr, c, c, r, Hex(0x6B7285), Hex(0x2A2E3A));
+        DrawIcon(cr, Icon::Padlock, c, c, size * 0.55, Hex(0xE4E7EE));
+        break;
+    case MapButtonArt::Open: GlossyDisc(cr, c, c, r, Hex(0x3B82F6), Hex(0x123C8A)); break;
+    case MapButtonArt::Starred:
+        GlossyDisc(cr, c, c, r, Hex(0xA855F7), Hex(0xE8B84A));
+        CirclePath(cr, c, c, r * 0.98);
+        cairo_set_line_width(cr, size * 0.05);
+        SetColor(cr, Hex(0xFFD86A));
+        cairo_stroke(cr);
+        break;
+    }
+}
+
+void PaintMapStar(cairo_t* cr, bool earned, double size)
+{
+    const double c = size / 2;
+    if (earned) {
+        FacetedStar(cr, c, c + size * 0.03, size * 0.46, Hex(0xFFC21A));
+        return;
+    }
+    PolygonPath(cr, StarPoints(c, c + size * 0.03, size * 0.44, size * 0.21, 5));
+    SetColor(cr, Hex(0x1E1A33), 0.55);
+    cairo_fill_preserve(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, size * 0.06);
+    SetColor(cr, Hex(0xB8B3D6), 0.9);
+    cairo_stroke(cr);
+}
+
+void PaintMapMarker(cairo_t* cr, double w, double h)
+{
+    const double cx = w / 2;
+    const double r = w * 0.36;
+    const double cy = r + 4;
+    // Shadow on the ground, then the pin pointing down at it.
+    cairo_save(cr);
+    cairo_translate(cr, cx, h - 6);
+    cairo_scale(cr, w * 0.28, 4.5);
+    CirclePath(cr, 0, 0, 1);
+    cairo_restore(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_fill(cr);
+    const double tipY = h - 8;
+    const double d = tipY - cy;
+    const double tangent = std::acos(r / d);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, PI / 2 + tangent, PI / 2 - tangent + 2 * PI);
+    cairo_line_to(cr, cx, tipY);
+    cairo_close_path(cr);
+    FillVertical(cr, cy - r, tipY, Hex(0xFF6FA0), Hex(0xC2185B));
+    RimStroke(cr, 3, Hex(0x6A0A30), {1, 1, 1});
+    FillRadial(cr, cx, cy, r * 0.45, Hex(0xFFFFFF), Hex(0xFFD6E6));
+    Gloss(cr, cx - r * 0.2, cy - r * 0.45, r * 0.5, r * 0.3, 0.5);
+}
+
+} // namespace art

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Input.hpp"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace eng {
+
+// Turns SDL events into the engine's input frames. The left mouse button or
+// the first finger is the pointer; Escape and the Android back key are the
+// back key. Positions become the engine's screen space: pixels of the game's
+// viewport, origin at its bottom left, y up. A frame carries at most one press
+// or release; more within one frame go to the following frames, in order.
+class InputMapper {
+public:
+    InputMapper();
+
+    // The window's size in points, its drawable size in pixels (larger on
+    // high-DPI displays) and the game's viewport inside the drawable.
+    void SetGeometry(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight, SDL_Rect viewport);
+    void Handle(const SDL_Event& event);
+    InputFrame NextFrame();
+
+    // A window point (in points) in the engine's screen space.
+    Vec2 ToScreen(float windowX, float windowY) const;
+
+private:
+    void Press(Vec2 at);
+    void Release(Vec2 at);
+    void Move(Vec2 at);
+    // Starts a new frame when this one already has a press or release.
+    void MakeRoom();
+    InputFrame Fresh() const;
+
+    std::vector<InputFrame> ready;
+    InputFrame building;
+    bool held = false;
+    Vec2 position;
+    SDL_FingerID finger = 0;
+    bool fingerDown = false;
+    float pointsToPixelsX = 1;
+    float pointsToPixelsY = 1;
+    float windowWidth = 1;
+    float windowHeight = 1;
+    SDL_Rect viewport{0, 0, 1, 1};
+};
+
+} // namespace eng

@@ -1,0 +1,29 @@
+#include "engine/backend/sdl/OffscreenSnapshot.hpp"
+
+#include "engine/Canvas.hpp"
+#include "engine/Engine.hpp"
+#include "engine/backend/sdl/OffscreenTarget.hpp"
+#include "engine/backend/sdl/SceneRenderer.hpp"
+#include "engine/backend/sdl/SdlSession.hpp"
+#include "engine/backend/sdl/SpriteTextures.hpp"
+#include "engine/backend/sdl/TextCache.hpp"
+
+namespace eng {
+
+bool OffscreenSnapshot::Save(const World& world, const std::filesystem::path& file)
+{
+    const SdlSession session;
+    const Engine& engine = Engine::Current();
+    OffscreenTarget target(engine.ScreenWidth(), engine.ScreenHeight());
+    if (!target.Ok()) {
+        return false;
+    }
+    SpriteTextures sprites(target.Renderer());
+    sprites.Prepare(static_cast<double>(engine.ScreenHeight()) / Canvas::REFERENCE_HEIGHT);
+    TextCache texts(target.Renderer());
+    SceneRenderer scene(target.Renderer(), sprites, texts);
+    scene.Draw(world);
+    return SaveScreenshot(target.Renderer(), file);
+}
+
+} // namespace eng

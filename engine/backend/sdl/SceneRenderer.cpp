@@ -1,0 +1,396 @@
+#include "engine/backend/sdl/SceneRenderer.hpp"
+
+#include "art/catalog/SpriteCatalog.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Slider.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/Text.hpp"
+#include "engine/UiRect.hpp"
+#include "engine/World.hpp"
+#include "engine/WorldText.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+constexpr int RADIAL_STEPS = 64;
+// Steps of the full turn plus the four corners, the centre and the end.
+constexpr size_t RADIAL_POINTS = RADIAL_STEPS + 8;
+constexpr Color SLIDER_TRACK{0.08f, 0.07f, 0.18f, 0.85f};
+constexpr Color SLIDER_FILL{0.45f, 0.8f, 1.0f, 1.0f};
+constexpr Vec2 DEFAULT_UI_SIZE{100, 40};
+
+Uint8 Byte(float v)
+{
+    return static_cast<Uint8>(std::lround(Clamp(v, 0, 1) * 255));
+}
+
+SDL_RendererFlip FlipOf(Vec3 scale)
+{
+    int flip = SDL_FLIP_NONE;
+    if (scale.x < 0) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (scale.y < 0) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    return static_cast<SDL_RendererFlip>(flip);
+}
+
+bool Visible(Color c)
+{
+    return c.a > 0;
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* r, SpriteTextures& s, TextCache& t) : renderer(r), sprites(s), texts(t)
+{
+}
+
+void SceneRenderer::Draw(const World& world)
+{
+    const Engine& engine = Engine::Current();
+    screenWidth = engine.ScreenWidth();
+    screenHeight = engine.ScreenHeight();
+    drawn = 0;
+    worldItems.clear();
+    canvases.clear();
+    for (const SceneObject* root : world.Roots()) {
+        Collect(*root);
+    }
+
+    const Camera* camera = Camera::Main();
+    const Color background = camera ? camera->background : Color{0, 0, 0, 1};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+    SDL_RenderFillRect(renderer, nullptr);
+
+    if (camera) {
+        std::sort(worldItems.begin(), worldItems.end(), [](const WorldItem& a, const WorldItem& b) {
+            if (a.order != b.order) {
+                return a.order < b.order;
+            }
+            if (a.depth != b.depth) {
+                return a.depth > b.depth;
+            }
+            return a.serial < b.serial;
+        });
+        for (const WorldItem& item : worldItems) {
+            DrawWorldItem(item, *camera);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const CanvasItem& a, const CanvasItem& b) { return a.order < b.order; });
+    for (const CanvasItem& canvas : canvases) {
+        DrawCanvasTree(*canvas.object);
+    }
+    texts.EndFrame();
+}
+
+void SceneRenderer::Collect(const SceneObject& object)
+{
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    if (const Canvas* canvas = object.GetComponent<Canvas>()) {
+        if (canvas->enabled) {
+            canvases.push_back({&object, canvas->sortingOrder});
+        }
+        return;
+    }
+    const float depth = object.WorldPosition().z;
+    if (const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->enabled) {
+        worldItems.push_back({&object, sprite->sortingOrder, depth, object.Serial(), false});
+    }
+    if (const WorldText* text = object.GetComponent<WorldText>(); text && text->enabled) {
+        worldItems.push_back({&object, text->sortingOrder, depth, object.Serial(), true});
+    }
+    for (const SceneObject* child : object.Children()) {
+        Collect(*child);
+    }
+}
+
+void SceneRenderer::DrawWorldItem(const WorldItem& item, const Camera& camera)
+{
+    const SceneObject& object = *item.object;
+    const Vec2 screen = camera.WorldToScreenPoint(object.WorldPosition());
+    const float unitY = static_cast<float>(screenHeight) / (2 * camera.orthographicSize);
+    const float unitX = static_cast<float>(screenWidth) / (2 * camera.orthographicSize * camera.Aspect());
+    const Vec3 scale = object.WorldScale();
+    const float cy = static_cast<float>(screenHeight) - screen.y;
+    if (item.text) {
+        const WorldText& text = *object.GetComponent<WorldText>();
+        const int pixels = static_cast<int>(std::lround(text.height * unitY * std::fabs(scale.y)));
+        DrawString(text.text, pixels, screen.x, cy, TextAlign::Center, text.color);
+        return;
+    }
+    const SpriteRenderer& sprite = *object.GetComponent<SpriteRenderer>();
+    const Placement at{screen.x,
+                       cy,
+                       sprite.size.x * std::fabs(scale.x) * unitX,
+                       sprite.size.y * std::fabs(scale.y) * unitY,
+                       -object.WorldRotation(),
+                       FlipOf(scale)};
+    DrawPicture(sprite.sprite, at, sprite.color, {});
+}
+
+void SceneRenderer::DrawCanvasTree(const SceneObject& object)
+{
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && !canvas->enabled) {
+        return;
+    }
+    DrawUiObject(object);
+    for (const SceneObject* child : object.Children()) {
+        DrawCanvasTree(*child);
+    }
+}
+
+void SceneRenderer::DrawUiObject(const SceneObject& object)
+{
+    const Image* image = object.GetComponent<Image>();
+    const Slider* slider = object.GetComponent<Slider>();
+    const Text* text = object.GetComponent<Text>();
+    if (!image && !slider && !text) {
+        return;
+    }
+    const Vec2 centre = Canvas::CanvasToScreen(object.WorldPosition().XY());
+    const float k = Canvas::ScaleFactor();
+    const Vec3 scale = object.WorldScale();
+    const UiRect* rect = object.GetComponent<UiRect>();
+    Vec2 size = rect ? rect->size : DEFAULT_UI_SIZE;
+    if (!rect && image) {
+        if (const art::SpriteInfo* info = art::FindSprite(image->ShownSprite())) {
+            size = {info->width, info->height};
+        }
+    }
+    const Placement at{centre.x,
+                       static_cast<float>(screenHeight) - centre.y,
+                       size.x * std::fabs(scale.x) * k,
+                       size.y * std::fabs(scale.y) * k,
+                       -object.WorldRotation(),
+                       FlipOf(scale)};
+    const bool imageShown = image && image->enabled;
+    if (slider) {
+        const std::string& track = imageShown ? image->ShownSprite() : EMPTY;
+        DrawPicture(track, at, imageShown ? image->color : SLIDER_TRACK, {});
+        const std::string& fill = FillSpriteOf(track);
+        DrawPicture(fill, at, fill.empty() ? SLIDER_FILL : (imageShown ? image->color : Color{}),
+                    {FillMethod::Horizontal, slider->Normalized()});
+    } else if (imageShown) {
+        DrawPicture(image->ShownSprite(), at, image->color, {image->fillMethod, image->fillAmount});
+    }
+    if (text && text->enabled) {
+        const int pixels = static_cast<int>(std::lround(text->fontSize * k * std::fabs(scale.y)));
+        float x = at.cx;
+        if (text->align == TextAlign::Left) {
+            x = rect ? at.cx - at.width / 2 : at.cx;
+        } else if (text->align == TextAlign::Right) {
+            x = rect ? at.cx + at.width / 2 : at.cx;
+        }
+        DrawString(text->text, pixels, x, at.cy, text->align, text->color);
+    }
+}
+
+const std::string& SceneRenderer::FillSpriteOf(const std::string& track)
+{
+    auto it = fillSprites.find(track);
+    if (it == fillSprites.end()) {
+        const std::string fill = art::BarFillSprite(track);
+        it = fillSprites.emplace(track, track.empty() || !art::FindSprite(fill) ? std::string() : fill).first;
+    }
+    return it->second;
+}
+
+void SceneRenderer::DrawPicture(const std::string& name, const Placement& at, Color color, Fill fill)
+{
+    if (!Visible(color) || fill.amount <= 0 || at.width <= 0 || at.height <= 0) {
+        return;
+    }
+    if (name.empty()) {
+        DrawSolid(at, color, fill);
+        return;
+    }
+    const SpriteTextures::Sprite* sprite = sprites.Find(name);
+    if (!sprite) {
+        ReportUnknown(name);
+        return;
+    }
+    ++drawn;
+    if (fill.method == FillMethod::Radial && fill.amount < 1) {
+        DrawRadial(sprite->texture, at, color, fill.amount);
+        return;
+    }
+    Tint(sprite->texture, color, sprites.Premultiplied());
+    const bool clipped = ClipTo(at, fill);
+    if (sprite->info->slice > 0 && at.angle == 0 && at.flip == SDL_FLIP_NONE) {
+        DrawSliced(*sprite, at);
+    } else {
+        const SDL_FRect dest{at.cx - at.width / 2, at.cy - at.height / 2, at.width, at.height};
+        SDL_RenderCopyExF(renderer, sprite->texture, nullptr, &dest, at.angle, nullptr, at.flip);
+    }
+    if (clipped) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+}
+
+void SceneRenderer::DrawSolid(const Placement& at, Color color, Fill fill)
+{
+    ++drawn;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    const bool clipped = ClipTo(at, fill);
+    const SDL_FRect rect{at.cx - at.width / 2, at.cy - at.height / 2, at.width, at.height};
+    SDL_RenderFillRectF(renderer, &rect);
+    if (clipped) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+}
+
+bool SceneRenderer::ClipTo(const Placement& at, Fill fill)
+{
+    if (fill.amount >= 1) {
+        return false;
+    }
+    const float left = at.cx - at.width / 2;
+    const float top = at.cy - at.height / 2;
+    SDL_Rect clip{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                  static_cast<int>(std::ceil(at.width)) + 1, static_cast<int>(std::ceil(at.height)) + 1};
+    if (fill.method == FillMethod::Vertical) {
+        const float shown = at.height * fill.amount;
+        clip.y = static_cast<int>(std::lround(top + at.height - shown));
+        clip.h = static_cast<int>(std::lround(top + at.height)) - clip.y;
+    } else {
+        clip.w = static_cast<int>(std::lround(left + at.width * fill.amount)) - clip.x;
+    }
+    SDL_RenderSetClipRect(renderer, &clip);
+    return true;
+}
+
+void SceneRenderer::DrawSliced(const SpriteTextures::Sprite& sprite, const Placement& at)
+{
+    const float unit = std::min(at.width / sprite.info->width, at.height / sprite.info->height);
+    const float dest = std::min({sprite.info->slice * unit, at.width / 2, at.height / 2});
+    const int source = std::min({static_cast<int>(std::lround(sprite.info->slice * sprites.Scale())), sprite.width / 2,
+                                 sprite.height / 2});
+    const std::array<int, 4> sx{0, source, sprite.width - source, sprite.width};
+    const std::array<int, 4> sy{0, source, sprite.height - source, sprite.height};
+    const float left = at.cx - at.width / 2;
+    const float top = at.cy - at.height / 2;
+    const std::array<float, 4> dx{left, left + dest, left + at.width - dest, left + at.width};
+    const std::array<float, 4> dy{top, top + dest, top + at.height - dest, top + at.height};
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t col = 0; col < 3; ++col) {
+            const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) {
+                SDL_RenderCopyF(renderer, sprite.texture, &src, &dst);
+            }
+        }
+    }
+}
+
+void SceneRenderer::DrawRadial(SDL_Texture* texture, const Placement& at, Color color, float amount)
+{
+    // A fan from the centre, starting straight up and running clockwise.
+    std::array<float, RADIAL_POINTS> angles{};
+    size_t count = 0;
+    const float end = amount * 2 * PI;
+    const float hw = at.width / 2;
+    const float hh = at.height / 2;
+    const float corner = std::atan2(hw, hh);
+    for (int i = 0; i <= RADIAL_STEPS; ++i) {
+        angles[count++] = std::min(end, 2 * PI * static_cast<float>(i) / RADIAL_STEPS);
+    }
+    for (const float c : {corner, PI - corner, PI + corner, 2 * PI - corner}) {
+        if (c < end) {
+            angles[count++] = c;
+        }
+    }
+    std::sort(angles.begin(), angles.begin() + static_cast<std::ptrdiff_t>(count));
+
+    const bool premultiplied = sprites.Premultiplied();
+    const float a = Clamp(color.a, 0, 1);
+    const float tint = premultiplied ? a : 1;
+    const SDL_Color vertexColour{Byte(color.r * tint), Byte(color.g * tint), Byte(color.b * tint), Byte(a)};
+    const float turn = static_cast<float>(at.angle) * PI / 180;
+    const float cosT = std::cos(turn);
+    const float sinT = std::sin(turn);
+    const auto vertex = [&](float ox, float oy) {
+        return SDL_Vertex{{at.cx + ox * cosT - oy * sinT, at.cy + ox * sinT + oy * cosT},
+                          vertexColour,
+                          {0.5f + ox / at.width, 0.5f + oy / at.height}};
+    };
+    std::array<SDL_Vertex, RADIAL_POINTS * 3> triangles{};
+    size_t used = 0;
+    const auto rim = [&](float angle) {
+        const float dx = std::sin(angle);
+        const float dy = -std::cos(angle);
+        const float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
+                                 std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+        return vertex(dx * t, dy * t);
+    };
+    for (size_t i = 0; i + 1 < count; ++i) {
+        if (angles[i + 1] <= angles[i]) {
+            continue;
+        }
+        triangles[used++] = vertex(0, 0);
+        triangles[used++] = rim(angles[i]);
+        triangles[used++] = rim(angles[i + 1]);
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer, texture, triangles.data(), static_cast<int>(used), nullptr, 0);
+}
+
+void SceneRenderer::DrawString(const std::string& text, int pixelSize, float x, float cy, TextAlign align, Color color)
+{
+    if (!Visible(color)) {
+        return;
+    }
+    const TextCache::Rendered* rendered = texts.Get(text, pixelSize, align);
+    if (!rendered) {
+        return;
+    }
+    ++drawn;
+    const float w = static_cast<float>(rendered->width);
+    const float h = static_cast<float>(rendered->height);
+    float left = x - w / 2;
+    if (align == TextAlign::Left) {
+        left = x;
+    } else if (align == TextAlign::Right) {
+        left = x - w;
+    }
+    Tint(rendered->texture, color, false);
+    const SDL_FRect dest{left, cy - h / 2, w, h};
+    SDL_RenderCopyF(renderer, rendered->texture, nullptr, &dest);
+}
+
+void SceneRenderer::Tint(SDL_Texture* texture, Color color, bool premultiplied)
+{
+    const float a = Clamp(color.a, 0, 1);
+    const float k = premultiplied ? a : 1;
+    SDL_SetTextureColorMod(texture, Byte(color.r * k), Byte(color.g * k), Byte(color.b * k));
+    SDL_SetTextureAlphaMod(texture, Byte(a));
+}
+
+void SceneRenderer::ReportUnknown(const std::string& sprite)
+{
+    if (reported.insert(sprite).second) {
+        Log::Write("Unknown sprite: " + sprite);
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/AudioDevice.hpp"
+
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+// Plays the engine's audio sources through SDL_mixer. Clips are converted to
+// the device's format once and kept. Without a sound device it stays silent
+// after one log line.
+class SdlAudioDevice : public AudioDevice {
+public:
+    SdlAudioDevice();
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    bool IsOpen() const { return open; }
+
+    void PlayOneShot(const AudioSource& source, const AudioClip& clip) override;
+    void Play(const AudioSource& source) override;
+    void Stop(const AudioSource& source) override;
+    void Changed(const AudioSource& source) override;
+
+private:
+    struct Converted {
+        std::string name;
+        size_t samples = 0;
+        int sampleRate = 0;
+        std::vector<uint8_t> data;
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct Playing {
+        int channel = -1;
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    Mix_Chunk* ChunkFor(const AudioClip& clip);
+    std::unique_ptr<Converted> Convert(const AudioClip& clip) const;
+    bool StillOurs(const Playing& playing) const;
+    static int VolumeOf(const AudioSource& source);
+
+    bool open = false;
+    int frequency = 0;
+    uint16_t format = 0;
+    int channels = 0;
+    std::unordered_map<const AudioClip*, std::unique_ptr<Converted>> clips;
+    std::unordered_map<const AudioSource*, Playing> tracks;
+};
+
+} // namespace eng

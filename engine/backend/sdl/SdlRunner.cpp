@@ -1,0 +1,229 @@
+#include "engine/backend/sdl/SdlRunner.hpp"
+
+#include "engine/Application.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Log.hpp"
+#include "engine/backend/sdl/FrameGate.hpp"
+#include "engine/backend/sdl/InputMapper.hpp"
+#include "engine/backend/sdl/OffscreenTarget.hpp"
+#include "engine/backend/sdl/SceneRenderer.hpp"
+#include "engine/backend/sdl/SdlAudioDevice.hpp"
+#include "engine/backend/sdl/SdlSession.hpp"
+#include "engine/backend/sdl/SpriteTextures.hpp"
+#include "engine/backend/sdl/TextCache.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace eng {
+
+namespace {
+
+constexpr float FRAME_TIME = 1.0f / 60.0f;
+// A stall (a debugger, a slow disk) must not throw the game clock far ahead.
+constexpr float MAX_FRAME_TIME = 0.1f;
+constexpr Uint32 STOPPED_WAIT_MS = 100;
+constexpr float REFERENCE_ASPECT = Canvas::REFERENCE_WIDTH / Canvas::REFERENCE_HEIGHT;
+
+} // namespace
+
+struct SdlRunner::State {
+    InputMapper input;
+    FrameGate gate;
+    SDL_Rect viewport{0, 0, 0, 0};
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    bool quit = false;
+    bool vsync = false;
+    int exitCode = 0;
+};
+
+SDL_Rect FitViewport(int drawableWidth, int drawableHeight, float aspect)
+{
+    const int w = std::max(drawableWidth, 1);
+    const int h = std::max(drawableHeight, 1);
+    int vw = w;
+    int vh = static_cast<int>(std::lround(static_cast<float>(w) / aspect));
+    if (vh > h) {
+        vh = h;
+        vw = std::min(w, static_cast<int>(std::lround(static_cast<float>(h) * aspect)));
+    }
+    return {(w - vw) / 2, (h - vh) / 2, std::max(vw, 1), std::max(vh, 1)};
+}
+
+SdlRunner::SdlRunner(WindowOptions opts) : options(std::move(opts)), state(std::make_unique<State>())
+{
+}
+
+SdlRunner::~SdlRunner()
+{
+    // Sources stop through the device while the world goes; let them find none.
+    engine.GetWorld().DestroyAll();
+    engine.GetWorld().ReleaseDestroyed();
+    engine.SetAudioDevice(nullptr);
+    audio.reset();
+    scene.reset();
+    texts.reset();
+    sprites.reset();
+    if (offscreen) {
+        offscreen.reset();
+    } else if (renderer) {
+        SDL_DestroyRenderer(renderer);
+    }
+    if (window) {
+        SDL_DestroyWindow(window);
+    }
+    session.reset();
+}
+
+bool SdlRunner::OpenWindow()
+{
+    if (options.offscreen || !session->StartVideo()) {
+        return false;
+    }
+    const std::string title(Application::ProductName());
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Log::Write(std::string("Cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        Log::Write(std::string("Cannot draw in the window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Log::Write(std::string("Window open, drawing with ") + info.name);
+    }
+    return true;
+}
+
+bool SdlRunner::Open()
+{
+    session = std::make_unique<SdlSession>();
+    if (!OpenWindow()) {
+        if (!options.offscreen && options.frames <= 0) {
+            Log::Write("No window could be opened; try --headless, or --frames N to draw offscreen");
+            return false;
+        }
+        offscreen = std::make_unique<OffscreenTarget>(options.width, options.height);
+        if (!offscreen->Ok()) {
+            return false;
+        }
+        renderer = offscreen->Renderer();
+        if (!options.offscreen) {
+            Log::Write("Drawing offscreen instead of in a window");
+        }
+    }
+    sprites = std::make_unique<SpriteTextures>(renderer);
+    texts = std::make_unique<TextCache>(renderer);
+    scene = std::make_unique<SceneRenderer>(renderer, *sprites, *texts);
+    audio = std::make_unique<SdlAudioDevice>();
+    engine.SetAudioDevice(audio.get());
+    UpdateGeometry();
+    return true;
+}
+
+void SdlRunner::UpdateGeometry()
+{
+    int drawW = options.width;
+    int drawH = options.height;
+    int winW = drawW;
+    int winH = drawH;
+    if (window) {
+        SDL_GetRendererOutputSize(renderer, &drawW, &drawH);
+        SDL_GetWindowSize(window, &winW, &winH);
+    }
+    if (drawW == state->drawableWidth && drawH == state->drawableHeight) {
+        return;
+    }
+    state->drawableWidth = drawW;
+    state->drawableHeight = drawH;
+    state->viewport = FitViewport(drawW, drawH, REFERENCE_ASPECT);
+    engine.SetScreenSize(state->viewport.w, state->viewport.h);
+    state->input.SetGeometry(winW, winH, drawW, drawH, state->viewport);
+    sprites->Prepare(static_cast<double>(state->viewport.h) / Canvas::REFERENCE_HEIGHT);
+}
+
+void SdlRunner::PollEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            state->quit = true;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            const FrameGate::Report report = state->gate.Handle(event.window);
+            if (report != FrameGate::Report::None) {
+                engine.ReportApplicationPause(report == FrameGate::Report::Pause);
+            }
+        } else {
+            state->input.Handle(event);
+        }
+    }
+}
+
+void SdlRunner::WaitWhileStopped()
+{
+    SDL_WaitEventTimeout(nullptr, STOPPED_WAIT_MS);
+}
+
+void SdlRunner::DrawFrame(bool last)
+{
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderSetViewport(renderer, &state->viewport);
+    scene->Draw(engine.GetWorld());
+    if (last && !options.screenshot.empty() && !SaveScreenshot(renderer, options.screenshot)) {
+        state->exitCode = 1;
+    }
+}
+
+int SdlRunner::Run()
+{
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 previous = SDL_GetPerformanceCounter();
+    bool resumed = true;
+    for (int frame = 0; !state->quit; ++frame) {
+        PollEvents();
+        if (state->quit || Application::QuitRequested()) {
+            break;
+        }
+        if (!state->gate.Running()) {
+            WaitWhileStopped();
+            resumed = true;
+            --frame;
+            continue;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float elapsed = static_cast<float>(static_cast<double>(now - previous) / ticksPerSecond);
+        previous = now;
+        const bool realTime = window && !resumed;
+        resumed = false;
+        const float frameTime = realTime ? std::min(elapsed, MAX_FRAME_TIME) : FRAME_TIME;
+        UpdateGeometry();
+        const bool last = options.frames > 0 && frame + 1 >= options.frames;
+        engine.RunFrame(frameTime, state->input.NextFrame(), [this, last] { DrawFrame(last); });
+        if (window) {
+            SDL_RenderPresent(renderer);
+            if (!state->vsync) {
+                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+                if (spent < FRAME_TIME) {
+                    SDL_Delay(static_cast<Uint32>((FRAME_TIME - spent) * 1000));
+                }
+            }
+        }
+        if (last) {
+            break;
+        }
+    }
+    return state->exitCode;
+}
+
+} // namespace eng

@@ -1,0 +1,44 @@
+#include "engine/backend/sdl/SdlSession.hpp"
+
+#include "engine/Log.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <string>
+
+namespace eng {
+
+SdlSession::SdlSession()
+{
+    if (SDL_Init(0) != 0) {
+        Log::Write(std::string("SDL could not start: ") + SDL_GetError());
+    }
+    if (TTF_Init() != 0) {
+        Log::Write(std::string("Font library could not start: ") + TTF_GetError());
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        Log::Write(std::string("PNG support could not start: ") + IMG_GetError());
+    }
+}
+
+SdlSession::~SdlSession()
+{
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+}
+
+bool SdlSession::StartVideo()
+{
+    if (!video) {
+        video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!video) {
+            Log::Write(std::string("No display for a window: ") + SDL_GetError());
+        }
+    }
+    return video;
+}
+
+} // namespace eng

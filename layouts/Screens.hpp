@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace eng {
+class ScreenManager;
+}
+
+inline constexpr std::string_view ART_SHEET_SCREEN = "ArtSheet";
+
+// Registers every screen of the game with its layout; the one place a new
+// screen is added.
+void RegisterScreens(eng::ScreenManager& screens);
+
+// The screen the game opens on.
+std::string_view FirstScreen();
