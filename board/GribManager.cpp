@@ -1,0 +1,182 @@
+#include "board/GribManager.hpp"
+
+#include "board/CellObj.hpp"
+#include "board/JewelSpawner.hpp"
+#include "board/LevelFile.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/Resources.hpp"
+#include "play/GameController.hpp"
+#include "rules/EffectSpawner.hpp"
+#include "rules/Timer.hpp"
+
+namespace {
+
+// Codes below this carry no effect: 1 to 9 are plain types.
+constexpr int32_t FIRST_EFFECT_CODE = 11;
+constexpr int32_t DIGIT = 10;
+
+void Replace(eng::SceneObject*& slot, eng::SceneObject* object)
+{
+    if (slot) {
+        eng::Engine::Current().GetWorld().Destroy(slot);
+    }
+    slot = object;
+}
+
+} // namespace
+
+void GribManager::Awake()
+{
+    cell = this;
+}
+
+void GribManager::OnDestroy()
+{
+    if (cell == this) {
+        cell = nullptr;
+    }
+}
+
+eng::Routine GribManager::GribMapCreate(std::string MapName)
+{
+    GribCell = {};
+    std::optional<BoardGrid<int32_t>> codes = MapReader(MapName);
+    if (!codes) {
+        MapLoadFailed = true;
+        co_return;
+    }
+    Map = *codes;
+    co_await eng::EndOfFrame{};
+    GribCreate(Map);
+    co_await eng::EndOfFrame{};
+    // The frame around the cells is drawn in this step.
+    co_await eng::EndOfFrame{};
+    EffectCrash(Map);
+    co_await eng::WaitSeconds(JEWELS_DELAY);
+    JewelSpawner* spawner = JewelSpawner::spawn;
+    if (!spawner) {
+        co_return;
+    }
+    spawner->JewelMapCreate(Map);
+    co_await eng::EndOfFrame{};
+    spawner->EnableAllJewel();
+}
+
+std::optional<BoardGrid<int32_t>> GribManager::MapReader(const std::string& mapName)
+{
+    const std::string resource = MAP_FOLDER + mapName;
+    const std::optional<std::string> text = eng::Resources::LoadText(resource);
+    const LevelFile::Result read = text ? LevelFile::Parse(mapName, *text)
+                                        : LevelFile::Result{std::nullopt, resource + " is missing"};
+    if (!read.content) {
+        eng::Log::Write("Level " + mapName + " cannot be played: " + read.error);
+        return std::nullopt;
+    }
+    const LevelFile::Content& level = *read.content;
+    eng::Log::Write("Level number - " + (level.levelNumber ? std::to_string(*level.levelNumber) : mapName));
+    GameController* controller = GameController::action;
+    if (controller) {
+        controller->isBossLevel = level.isBoss;
+    }
+    if (level.isBoss) {
+        eng::Log::Write("Boss Level");
+        eng::Log::Write("P - " + std::to_string(level.bossPower) + " ---- Time - " + std::to_string(level.bossTime));
+        if (controller) {
+            controller->SetLevelParams(level.bossNumber, level.bossPower, LEVEL_TIME);
+        }
+    } else {
+        eng::Log::Write("Boy Player Level");
+        if (Timer::timer) {
+            Timer::timer->GameTime = LEVEL_TIME;
+        }
+    }
+    return level.codes;
+}
+
+void GribManager::GribCreate(const BoardGrid<int32_t>& map)
+{
+    GameController* controller = GameController::action;
+    if (controller) {
+        controller->CellNotEmpty = 0;
+    }
+    GribCellObj = {};
+    EffectSpawner* effects = EffectSpawner::effect;
+    for (int x = 0; x < BOARD_COLUMNS; ++x) {
+        for (int y = 0; y < BOARD_ROWS; ++y) {
+            const int32_t code = map[x][y];
+            if (SetCell(code, x, y).CellType > Cell::PLAIN && controller) {
+                ++controller->CellNotEmpty;
+            }
+            if (code > LevelFile::HOLE) {
+                CellInstantiate(x, y, code);
+            }
+            if (effects) {
+                Replace(effects->JewelCrashArray[x][y], effects->JewelCash({static_cast<float>(x), static_cast<float>(y)}));
+            }
+        }
+    }
+}
+
+void GribManager::CellInstantiate(int x, int y, int type)
+{
+    eng::World& world = eng::Engine::Current().GetWorld();
+    ObjTmp = &world.Instantiate(CellPrefab, GribParent,
+        {static_cast<float>(x), static_cast<float>(y), CELL_DEPTH});
+    cellscript = ObjTmp->GetComponent<CellObj>();
+    if (!cellscript) {
+        eng::Log::Write("GribManager: the cell template has no CellObj");
+        return;
+    }
+    cellscript->CellCode = type;
+    cellscript->cell = SetCell(type, x, y);
+    cellscript->SetSprite(cellscript->cell.CellType - 1);
+    GribCell[x][y] = ObjTmp;
+    GribCellObj[x][y] = cellscript;
+}
+
+Cell GribManager::SetCell(int type, int x, int y)
+{
+    Cell decoded;
+    if (type < FIRST_EFFECT_CODE) {
+        decoded.CellType = (type % (DIGIT * DIGIT)) % DIGIT;
+        decoded.CellEffect = 0;
+    } else {
+        decoded.CellType = type / DIGIT;
+        decoded.CellEffect = type % DIGIT;
+    }
+    decoded.CellPosition = {static_cast<float>(x), static_cast<float>(y)};
+    return decoded;
+}
+
+void GribManager::EffectCrash(const BoardGrid<int32_t>& map)
+{
+    EffectSpawner* effects = EffectSpawner::effect;
+    if (!effects) {
+        return;
+    }
+    for (int x = 0; x < BOARD_COLUMNS; ++x) {
+        for (int y = 0; y < BOARD_ROWS; ++y) {
+            if (map[x][y] > LevelFile::HOLE) {
+                // The holder made with the cells is never used again.
+                Replace(effects->JewelCrashArray[x][y], effects->JewelCash({static_cast<float>(x), static_cast<float>(y)}));
+            }
+        }
+    }
+}
+
+CellObj* GribManager::CellAt(int x, int y) const
+{
+    return InsideBoard(x, y) ? GribCellObj[x][y] : nullptr;
+}
+
+int GribManager::HighestLockRow(int x) const
+{
+    for (int y = BOARD_TOP_ROW; y >= 0; --y) {
+        const CellObj* at = CellAt(x, y);
+        if (at && at->cell.CellEffect == Cell::LOCK) {
+            return y;
+        }
+    }
+    return -1;
+}

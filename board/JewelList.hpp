@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+class JewelObj;
+
+// A line or group of jewels, nearest first or end to end. The longest group
+// the board can hold is a full row crossing a full column (15 jewels), so a
+// fixed inline store is enough and the scans never touch the heap.
+class JewelList {
+public:
+    static constexpr int CAPACITY = 16;
+
+    void Add(JewelObj* jewel)
+    {
+        if (count < CAPACITY) {
+            items[static_cast<size_t>(count++)] = jewel;
+        }
+    }
+    int Count() const { return count; }
+    bool Empty() const { return count == 0; }
+    JewelObj* operator[](int index) const { return items[static_cast<size_t>(index)]; }
+    JewelObj* const* begin() const { return items.data(); }
+    JewelObj* const* end() const { return items.data() + count; }
+
+private:
+    std::array<JewelObj*, CAPACITY> items{};
+    int count = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Behaviour.hpp"
+#include "engine/Math.hpp"
+#include "engine/Ref.hpp"
+
+#include <array>
+
+class JewelObj;
+
+// Finds one swap that makes a match: for the hint, for the no-move test and
+// for the pending-reshuffle flag that silences hints, bounces and nudges.
+class Supporter : public eng::Behaviour {
+public:
+    static constexpr float FIRST_HINT_DELAY = 3.0f;
+    static constexpr float HINT_DELAY = 2.5f;
+    static constexpr int MAX_CANDIDATES = 4;
+
+    static inline Supporter* sp = nullptr;
+
+    bool isNomove = false;
+    // [0] the jewel to move, [1] the position it moves to.
+    std::array<eng::Vec2, 2> AvaiableMove{};
+    // The jewels at those positions; a destroyed one counts as none.
+    std::array<eng::Ref<JewelObj>, 2> AvaiableObj{};
+    float SP_DELAY = FIRST_HINT_DELAY;
+
+    // Candidate targets of the jewel being examined.
+    struct Candidates {
+        std::array<eng::Vec2, MAX_CANDIDATES> items{};
+        int count = 0;
+        void Add(eng::Vec2 p) { items[static_cast<size_t>(count++)] = p; }
+        const eng::Vec2* begin() const { return items.data(); }
+        const eng::Vec2* end() const { return items.data() + count; }
+    };
+    Candidates vtmplist;
+    JewelObj* obj = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+    // The hint countdown.
+    void Update() override;
+
+    void RefreshTime();
+    // True when a move exists (the name says the opposite).
+    bool isNoMoreMove();
+    JewelObj* MoveChecker(int x, int y, JewelObj* obj);
+    const Candidates& getListPos(int x, int y);
+    void PlaySuggestionAnim();
+    void StopSuggestionAnim();
+};

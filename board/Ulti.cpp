@@ -1,0 +1,90 @@
+#include "board/Ulti.hpp"
+
+#include "board/JewelObj.hpp"
+#include "engine/Animation.hpp"
+#include "engine/AnimationClip.hpp"
+#include "engine/Collider2D.hpp"
+#include "engine/Log.hpp"
+#include "engine/Time.hpp"
+
+#include <memory>
+
+eng::Routine Ulti::IEDrop(eng::Ref<eng::SceneObject> obj, eng::Vec2 NewPos, float speed)
+{
+    if (!obj) {
+        co_return;
+    }
+    JewelObj* jewel = obj->GetComponent<JewelObj>();
+    eng::Ref<eng::Collider2D> collider = obj->GetComponent<eng::Collider2D>();
+    if (collider) {
+        collider->enabled = false;
+    }
+    while (obj && obj->LocalPosition().y - NewPos.y > LANDING_TOLERANCE) {
+        eng::Vec3 position = obj->LocalPosition();
+        position.y -= speed * eng::Time::SmoothDeltaTime();
+        obj->SetLocalPosition(position);
+        co_await eng::NextFrame{};
+    }
+    if (!obj) {
+        co_return;
+    }
+    obj->SetLocalPosition({NewPos.x, NewPos.y, 0});
+    if (jewel) {
+        jewel->Bounce();
+        jewel->RuleChecker();
+    }
+    co_await eng::WaitSeconds(JewelObj::DELAY);
+    if (collider) {
+        collider->enabled = true;
+    }
+}
+
+void Ulti::MoveTo(eng::SceneObject& obj, eng::Vec2 NewPos, float duration)
+{
+    obj.SetActive(true);
+    PlayMove(obj, obj.LocalPosition().XY(), NewPos, duration, nullptr);
+}
+
+void Ulti::MoveTo(eng::SceneObject& obj, eng::Vec2 NewPos, float duration, float z)
+{
+    PlayMove(obj, obj.LocalPosition().XY(), NewPos, duration, &z);
+}
+
+void Ulti::MoveTo(eng::SceneObject& obj, eng::Vec2 startpos, eng::Vec2 NewPos, float duration, float z)
+{
+    PlayMove(obj, startpos, NewPos, duration, &z);
+}
+
+void Ulti::PlayMove(eng::SceneObject& obj, eng::Vec2 startpos, eng::Vec2 NewPos, float duration, const float* z)
+{
+    auto* animation = obj.GetComponent<eng::Animation>();
+    if (!animation) {
+        eng::Log::Write("MoveTo: " + obj.Name() + " has no animation player");
+        return;
+    }
+    auto clip = eng::AnimationClip::LinearMove(MOVE_CLIP, startpos.x, startpos.y, NewPos.x, NewPos.y, duration);
+    if (z) {
+        clip->Curve("", eng::AnimProperty::PositionZ, {{0, *z}, {duration, *z}});
+    }
+    clip->Curve("", eng::AnimProperty::AnimationEnabled, {{0, 1}, {duration, 0}});
+    // Adding a clip of the same name replaces the previous move's clip, so
+    // one-off clips never pile up on an object.
+    animation->AddClip(std::move(clip));
+    animation->enabled = true;
+    animation->Play(MOVE_CLIP);
+}
+
+JewelList Ulti::ListPlus(const JewelList& l1, const JewelList& l2, JewelObj* bonus)
+{
+    JewelList joined;
+    for (int i = l1.Count() - 1; i >= 0; --i) {
+        joined.Add(l1[i]);
+    }
+    if (bonus) {
+        joined.Add(bonus);
+    }
+    for (JewelObj* jewel : l2) {
+        joined.Add(jewel);
+    }
+    return joined;
+}

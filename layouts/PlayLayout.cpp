@@ -1,0 +1,241 @@
+#include "layouts/PlayLayout.hpp"
+
+#include "board/BoardGrid.hpp"
+#include "board/GribManager.hpp"
+#include "board/JewelSpawner.hpp"
+#include "board/SpawnController.hpp"
+#include "board/Supporter.hpp"
+#include "engine/BoxCollider2D.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Image.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/Text.hpp"
+#include "layouts/BoardTemplates.hpp"
+#include "layouts/EffectTemplates.hpp"
+#include "layouts/SpriteNames.hpp"
+#include "layouts/UiBuild.hpp"
+#include "play/GameController.hpp"
+#include "play/PLayerInfo.hpp"
+#include "rules/EffectSpawner.hpp"
+#include "rules/Timer.hpp"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float CAMERA_DEPTH = -10;
+constexpr eng::Color CAMERA_BACKGROUND{0.05f, 0.04f, 0.1f, 1};
+constexpr float VIEW_WIDTH = 6;
+constexpr float VIEW_HEIGHT = 10;
+constexpr int BACKGROUND_ORDER = -10;
+// In front of every jewel, so a touch on the board finds the blocker first.
+constexpr float BLOCKER_DEPTH = -1;
+constexpr float BLOCKER_MARGIN = 0.5f;
+
+// Canvas sorting orders: the HUD, the clock (raised above popups on the first
+// levels), the notices and popups, the pause panel on top.
+constexpr int HUD_ORDER = 0;
+constexpr int NOTICE_ORDER = 3;
+constexpr int PAUSE_ORDER = 4;
+
+constexpr float HUD_TOP_Y = 366;
+constexpr float CLOCK_Y = 322;
+constexpr float CLOCK_BAR_Y = 290;
+constexpr eng::Vec2 CLOCK_BAR_SIZE{360, 24};
+constexpr eng::Vec2 HUD_LABEL_SIZE{150, 40};
+constexpr float HUD_FONT = 22;
+constexpr float TITLE_FONT = 34;
+constexpr float BODY_FONT = 20;
+constexpr eng::Vec2 POPUP_SIZE{420, 340};
+constexpr eng::Vec2 WIDE_BUTTON{200, 72};
+constexpr eng::Vec2 SCREEN_SIZE{480, 800};
+
+struct BoardParents {
+    eng::SceneObject* board;
+    eng::SceneObject* cells;
+    eng::SceneObject* jewels;
+    eng::SceneObject* crashes;
+    eng::SceneObject* effects;
+};
+
+struct Controllers {
+    GameController* game;
+    PLayerInfo* info;
+    GribManager* grid;
+    JewelSpawner* spawner;
+    EffectSpawner* effects;
+    Timer* timer;
+};
+
+eng::World& TheWorld()
+{
+    return eng::Engine::Current().GetWorld();
+}
+
+eng::SceneObject& Node(const char* name, eng::SceneObject* parent = nullptr)
+{
+    return TheWorld().Create(name, parent);
+}
+
+void BuildCamera()
+{
+    eng::SceneObject& camera = Node("Main Camera");
+    camera.SetLocalPosition({0, 0, CAMERA_DEPTH});
+    camera.AddComponent<eng::Camera>().background = CAMERA_BACKGROUND;
+}
+
+void BuildBackground()
+{
+    const int chosen = PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Background : 0;
+    const int index = std::clamp(chosen, 0, static_cast<int>(sprites::BACKGROUNDS.size()) - 1);
+    auto& picture = Node("Background").AddComponent<eng::SpriteRenderer>(
+        sprites::BACKGROUNDS[static_cast<size_t>(index)], BACKGROUND_ORDER);
+    picture.size = {VIEW_WIDTH, VIEW_HEIGHT};
+}
+
+BoardParents BuildBoard()
+{
+    eng::SceneObject& board = Node("Board");
+    board.SetLocalPosition({BOARD_ORIGIN_X, BOARD_ORIGIN_Y, 0});
+    board.SetLocalScale({BOARD_SCALE, BOARD_SCALE, 1});
+    return {&board, &Node("Cells", &board), &Node("Jewels", &board), &Node("JewelCrash", &board),
+        &Node("Effects", &board)};
+}
+
+template <class T>
+T& Controller(const char* name)
+{
+    return Node(name).AddComponent<T>();
+}
+
+Controllers BuildControllers(const BoardParents& board)
+{
+    Controllers made{};
+    eng::SceneObject& gameObject = Node("GameController");
+    made.game = &gameObject.AddComponent<GameController>();
+    made.info = &gameObject.AddComponent<PLayerInfo>();
+
+    made.grid = &Controller<GribManager>("GribManager");
+    made.grid->GribParent = board.cells;
+    made.grid->CellPrefab = CellTemplate;
+    made.grid->CellSprite.assign(sprites::CELLS.begin(), sprites::CELLS.end());
+
+    made.spawner = &Controller<JewelSpawner>("JewelSpawner");
+    made.spawner->JewelParent = board.jewels;
+    made.spawner->JewelObject = JewelTemplate;
+    made.spawner->JewelColor = ColorBombTemplate;
+    made.spawner->Star = StarTemplate;
+    made.spawner->JewelSprite.assign(sprites::JEWELS.begin(), sprites::JEWELS.end());
+
+    Controller<Supporter>("Supporter");
+    auto& drop = Controller<SpawnController>("SpawnController");
+    // Off until a destruction arms it: a cycle before the board exists would find no tables.
+    drop.SetEnabled(false);
+    made.game->drop = &drop;
+
+    made.effects = &Controller<EffectSpawner>("EffectSpawner");
+    made.effects->parent = board.effects;
+    made.effects->JewelCrashParent = board.crashes;
+    made.effects->EffectPrefabs = PlayEffectTemplates();
+
+    made.timer = &Controller<Timer>("Timer");
+    return made;
+}
+
+void BuildTouchBlocker(const BoardParents& board, Timer& timer)
+{
+    eng::SceneObject& blocker = Node("NoSelect", board.board);
+    blocker.SetLocalPosition({BOARD_RIGHT_COLUMN / 2.0f, BOARD_TOP_ROW / 2.0f, BLOCKER_DEPTH});
+    blocker.AddComponent<eng::BoxCollider2D>(
+        eng::Vec2{BOARD_COLUMNS + BLOCKER_MARGIN, BOARD_ROWS + BLOCKER_MARGIN});
+    timer.NoSelect = &blocker;
+}
+
+void BuildHud(const Controllers& play)
+{
+    eng::SceneObject& hud = ui::CanvasRoot("Hud", HUD_ORDER);
+    play.effects->level = &ui::Label(hud, "Level", {-160, HUD_TOP_Y}, HUD_LABEL_SIZE, "Level", HUD_FONT, ui::GOLD);
+    play.effects->Score = &ui::Label(hud, "Score", {0, HUD_TOP_Y}, HUD_LABEL_SIZE, "Score : 0", HUD_FONT);
+    ui::Label(hud, "BestCaption", {160, HUD_TOP_Y + 14}, HUD_LABEL_SIZE, "Best", HUD_FONT * 0.7f, ui::GOLD);
+    play.effects->best = &ui::Label(hud, "Best", {160, HUD_TOP_Y - 10}, HUD_LABEL_SIZE, "0", HUD_FONT);
+
+    eng::SceneObject& clock = ui::CanvasRoot("ClockCanvas", Timer::CANVAS_ORDER);
+    play.timer->timerText = &ui::Label(clock, "Clock", {0, CLOCK_Y}, {240, 36}, "", HUD_FONT);
+
+    eng::SceneObject& bar = ui::CanvasRoot("TimebarCanvas", Timer::CANVAS_ORDER);
+    ui::Picture(bar, "TimebarTrack", {0, CLOCK_BAR_Y}, CLOCK_BAR_SIZE, sprites::CLOCK_BAR);
+    play.timer->Timebar = &ui::Picture(bar, "Timebar", {0, CLOCK_BAR_Y}, CLOCK_BAR_SIZE, sprites::CLOCK_BAR_FILL);
+}
+
+eng::SceneObject& HiddenPanel(const char* name, int order, float height)
+{
+    eng::SceneObject& canvas = ui::CanvasRoot(name, order);
+    ui::Picture(canvas, "Dim", {0, 0}, SCREEN_SIZE, sprites::PANEL, ui::DIM);
+    ui::Picture(canvas, "Panel", {0, 0}, {POPUP_SIZE.x, height}, sprites::PANEL);
+    canvas.SetActive(false);
+    return canvas;
+}
+
+void BuildFirstLevelPopup(GameController& game)
+{
+    eng::SceneObject& popup = HiddenPanel("FirstLevelPopup", NOTICE_ORDER, POPUP_SIZE.y);
+    ui::Label(popup, "Title", {0, 120}, {380, 50}, "How to play", TITLE_FONT, ui::GOLD);
+    ui::Label(popup, "Line1", {0, 60}, {380, 30}, "Swap two neighbouring jewels", BODY_FONT);
+    ui::Label(popup, "Line2", {0, 32}, {380, 30}, "to line up three of a kind.", BODY_FONT);
+    ui::Label(popup, "Line3", {0, -4}, {380, 30}, "Clear the bright cells, then", BODY_FONT);
+    ui::Label(popup, "Line4", {0, -32}, {380, 30}, "bring the star to the bottom.", BODY_FONT);
+    ui::TextButton(popup, "Close", {0, -110}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Play", [] {
+        if (GameController::action) {
+            GameController::action->HideFirstLevelPopup();
+        }
+    });
+    game.FirstLevelPopup = &popup;
+}
+
+void BuildPausePanel(const Controllers& play)
+{
+    eng::SceneObject& panel = HiddenPanel("PauseUI", PAUSE_ORDER, POPUP_SIZE.y);
+    ui::Label(panel, "Title", {0, 120}, {380, 50}, "Paused", TITLE_FONT, ui::GOLD);
+    ui::Label(panel, "LevelCaption", {0, 64}, {380, 30}, "Level", BODY_FONT);
+    play.info->textlv = &ui::Label(panel, "LevelNumber", {0, 24}, {380, 50}, "", TITLE_FONT);
+    ui::TextButton(panel, "Resume", {0, -100}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Resume", [] {
+        if (Timer::timer) {
+            Timer::timer->Resume();
+        }
+    });
+    play.timer->PauseUI = &panel;
+}
+
+void BuildNoMoveNotice(Timer& timer)
+{
+    eng::SceneObject& notice = ui::CanvasRoot("Nomove", NOTICE_ORDER);
+    ui::Picture(notice, "Ribbon", {0, 0}, {320, 64}, sprites::RIBBON);
+    ui::Label(notice, "Text", {0, 0}, {300, 40}, "No more moves", BODY_FONT);
+    notice.SetActive(false);
+    timer.Nomove = &notice;
+}
+
+void BuildBrokenLevelNotice(GameController& game)
+{
+    eng::SceneObject& notice = HiddenPanel("BrokenLevelNotice", NOTICE_ORDER, 220);
+    game.BrokenLevelText = &ui::Label(notice, "Title", {0, 40}, {380, 50}, "", BODY_FONT * 1.2f, ui::GOLD);
+    ui::Label(notice, "Detail", {0, -20}, {380, 30}, "Its level file is missing or damaged.", BODY_FONT);
+    game.BrokenLevelNotice = &notice;
+}
+
+} // namespace
+
+void BuildPlayScreen()
+{
+    BuildCamera();
+    BuildBackground();
+    const BoardParents board = BuildBoard();
+    const Controllers play = BuildControllers(board);
+    BuildTouchBlocker(board, *play.timer);
+    BuildHud(play);
+    BuildFirstLevelPopup(*play.game);
+    BuildPausePanel(play);
+    BuildNoMoveNotice(*play.timer);
+    BuildBrokenLevelNotice(*play.game);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// The play screen ("PlayScene"): the board on the 480 x 800 reference screen
+// with the level's HUD above it and room for the booster bar below, the
+// controllers of the level, the touch blocker and the play panels.
+void BuildPlayScreen();
+
+inline constexpr const char* PLAY_SCREEN = "PlayScene";
+
+// Where the board sits in the world: cell (x, y) is at
+// BOARD_ORIGIN + (x, y) * BOARD_SCALE.
+inline constexpr float BOARD_SCALE = 0.8f;
+inline constexpr float BOARD_ORIGIN_X = -3.0f * BOARD_SCALE;
+inline constexpr float BOARD_ORIGIN_Y = -0.3f - 4.0f * BOARD_SCALE;

@@ -1,0 +1,16 @@
+#include "layouts/PlayOnEnable.hpp"
+
+#include "engine/Animation.hpp"
+#include "engine/SceneObject.hpp"
+
+void PlayOnEnable::OnEnable()
+{
+    if (madeAtRest) {
+        madeAtRest = false;
+        return;
+    }
+    if (auto* animation = Object().GetComponent<eng::Animation>()) {
+        animation->enabled = true;
+        animation->Play(clip);
+    }
+}

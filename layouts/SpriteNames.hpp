@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+// Every picture the play screen refers to, in one place, so the names can be
+// checked against the art module's catalogue at a glance.
+namespace sprites {
+
+inline constexpr std::array<const char*, 7> JEWELS = {
+    "jewel_0", "jewel_1", "jewel_2", "jewel_3", "jewel_4", "jewel_5", "jewel_6"};
+inline constexpr const char* JEWEL_MULTICOLOR = "jewel_multicolor";
+inline constexpr const char* STAR = "star";
+
+// One shared table: entry type - 1 is a cell of that type, entry e is the
+// overlay of effect e. So effects 1 to 3 show layered-cell pictures and cell
+// types above 4 show overlays; the levels use types 1 to 4 and effects 4 and 5.
+inline constexpr const char* GLOW = "effect_glow";
+inline constexpr std::array<const char*, 10> CELLS = {
+    "cell_1", "cell_2", "cell_3", "cell_4", "effect_4_lock", "effect_5_ice", GLOW, GLOW, GLOW, GLOW};
+
+inline constexpr const char* CRASH = "effect_crash";
+inline constexpr const char* BLAST = "effect_blast";
+inline constexpr const char* ARROW = "effect_arrow";
+inline constexpr const char* ICE_BREAK = "effect_ice_break";
+inline constexpr const char* LOCK_BREAK = "effect_lock_break";
+
+inline constexpr std::array<const char*, 4> BACKGROUNDS = {
+    "background_0", "background_1", "background_2", "background_3"};
+inline constexpr const char* PANEL = "panel";
+inline constexpr const char* RIBBON = "panel_ribbon";
+inline constexpr const char* BUTTON_WIDE = "button_wide";
+inline constexpr const char* BUTTON_RESUME = "button_resume";
+inline constexpr const char* CLOCK_BAR = "bar_clock";
+inline constexpr const char* CLOCK_BAR_FILL = "bar_clock_fill";
+
+} // namespace sprites

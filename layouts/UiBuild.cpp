@@ -1,0 +1,63 @@
+#include "layouts/UiBuild.hpp"
+
+#include "engine/Button.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Image.hpp"
+#include "engine/Text.hpp"
+#include "engine/UiRect.hpp"
+
+namespace ui {
+
+namespace {
+
+constexpr float BUTTON_FONT_SHARE = 0.4f;
+
+eng::SceneObject& Element(eng::SceneObject* parent, const char* name, eng::Vec2 position, eng::Vec2 size)
+{
+    eng::SceneObject& object = eng::Engine::Current().GetWorld().Create(name, parent);
+    object.SetLocalPosition(position);
+    object.AddComponent<eng::UiRect>(size);
+    return object;
+}
+
+} // namespace
+
+eng::SceneObject& CanvasRoot(const char* name, int sortingOrder)
+{
+    eng::SceneObject& root = eng::Engine::Current().GetWorld().Create(name);
+    root.AddComponent<eng::Canvas>().sortingOrder = sortingOrder;
+    return root;
+}
+
+eng::Image& Picture(eng::SceneObject& parent, const char* name, eng::Vec2 position, eng::Vec2 size,
+    const char* sprite, eng::Color color)
+{
+    auto& image = Element(&parent, name, position, size).AddComponent<eng::Image>();
+    image.sprite = sprite;
+    image.color = color;
+    return image;
+}
+
+eng::Text& Label(eng::SceneObject& parent, const char* name, eng::Vec2 position, eng::Vec2 size, std::string text,
+    float fontSize, eng::Color color)
+{
+    auto& label = Element(&parent, name, position, size).AddComponent<eng::Text>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.color = color;
+    return label;
+}
+
+eng::Button& TextButton(eng::SceneObject& parent, const char* name, eng::Vec2 position, eng::Vec2 size,
+    const char* sprite, std::string label, std::function<void()> click)
+{
+    eng::Image& face = Picture(parent, name, position, size, sprite);
+    eng::SceneObject& object = face.Object();
+    if (!label.empty()) {
+        Label(object, "Label", {0, 0}, size, std::move(label), size.y * BUTTON_FONT_SHARE);
+    }
+    return object.AddComponent<eng::Button>(std::move(click));
+}
+
+} // namespace ui

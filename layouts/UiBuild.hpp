@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Math.hpp"
+
+#include <functional>
+#include <string>
+
+namespace eng {
+class Button;
+class Image;
+class SceneObject;
+class Text;
+}
+
+// Small builders for interface elements. Positions and sizes are canvas units
+// (the 480 x 800 reference screen, origin at its centre, y up).
+namespace ui {
+
+inline constexpr eng::Color WHITE{1, 1, 1, 1};
+inline constexpr eng::Color GOLD{1, 0.85f, 0.35f, 1};
+inline constexpr eng::Color DIM{0, 0, 0, 0.55f};
+
+eng::SceneObject& CanvasRoot(const char* name, int sortingOrder);
+eng::Image& Picture(eng::SceneObject& parent, const char* name, eng::Vec2 position, eng::Vec2 size,
+    const char* sprite, eng::Color color = WHITE);
+eng::Text& Label(eng::SceneObject& parent, const char* name, eng::Vec2 position, eng::Vec2 size, std::string text,
+    float fontSize, eng::Color color = WHITE);
+eng::Button& TextButton(eng::SceneObject& parent, const char* name, eng::Vec2 position, eng::Vec2 size,
+    const char* sprite, std::string label, std::function<void()> click);
+
+} // namespace ui

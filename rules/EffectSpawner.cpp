@@ -1,0 +1,128 @@
+#include "rules/EffectSpawner.hpp"
+
+#include "board/GribManager.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Ref.hpp"
+#include "engine/Text.hpp"
+#include "engine/Time.hpp"
+
+#include <string>
+
+namespace {
+
+eng::World& TheWorld()
+{
+    return eng::Engine::Current().GetWorld();
+}
+
+void SetText(eng::Text* label, std::string text)
+{
+    if (label) {
+        label->text = std::move(text);
+    }
+}
+
+} // namespace
+
+void EffectSpawner::Awake()
+{
+    effect = this;
+    JewelCrashArray = {};
+}
+
+void EffectSpawner::OnDestroy()
+{
+    if (effect == this) {
+        effect = nullptr;
+    }
+}
+
+eng::SceneObject* EffectSpawner::SpawnFor(int index, eng::Vec3 worldPosition, float lifetime)
+{
+    eng::SceneObject& copy = TheWorld().Instantiate(EffectPrefabs[static_cast<size_t>(index)], parent);
+    copy.SetWorldPosition(worldPosition);
+    eng::Ref<eng::SceneObject> made = copy;
+    Invoke([made] {
+        if (made) {
+            TheWorld().Destroy(made.Get());
+        }
+    }, lifetime);
+    return &copy;
+}
+
+eng::SceneObject* EffectSpawner::JewelCash(eng::Vec2 position)
+{
+    return &TheWorld().Instantiate(EffectPrefabs[JEWEL_CRASH_EFFECT], JewelCrashParent,
+        {position.x, position.y, CRASH_DEPTH});
+}
+
+void EffectSpawner::boom(eng::Vec3 position)
+{
+    SpawnFor(BOOM_EFFECT, position, BOOM_TIME);
+}
+
+void EffectSpawner::Enchant(eng::SceneObject* object)
+{
+    if (object) {
+        TheWorld().Instantiate(EffectPrefabs[ENCHANT_EFFECT], object);
+    }
+}
+
+void EffectSpawner::FireArrow(eng::Vec3 position, bool c)
+{
+    eng::SceneObject* arrow = SpawnFor(FIRE_ARROW_EFFECT, {position.x, position.y, ARROW_DEPTH}, FILEARROW_TIME);
+    if (c) {
+        arrow->SetLocalRotation(COLUMN_TURN);
+    }
+}
+
+void EffectSpawner::CellCrash(int index, int x, int y)
+{
+    const GribManager* grid = GribManager::cell;
+    const eng::SceneObject* cell = grid && InsideBoard(x, y) ? grid->GribCell[x][y] : nullptr;
+    if (cell) {
+        SpawnFor(index, cell->WorldPosition(), ICECRASH_TIME);
+    }
+}
+
+void EffectSpawner::IceCrash(int x, int y)
+{
+    CellCrash(ICE_CRASH_EFFECT, x, y);
+}
+
+void EffectSpawner::LockCrash(int x, int y)
+{
+    CellCrash(LOCK_CRASH_EFFECT, x, y);
+}
+
+void EffectSpawner::SetScore(int32_t score)
+{
+    SetText(Score, "Score : " + std::to_string(score));
+}
+
+void EffectSpawner::SetLevel(int32_t lv)
+{
+    SetText(level, "Level " + std::to_string(lv));
+}
+
+void EffectSpawner::SetBest(int32_t bestscore)
+{
+    SetText(best, std::to_string(bestscore));
+}
+
+void EffectSpawner::ContinueCombo()
+{
+    ComboCountdown = REFRESH_COMBO_TIME;
+}
+
+eng::Routine EffectSpawner::ComboTick()
+{
+    for (;;) {
+        if (ComboCountdown > 0) {
+            ComboCountdown -= eng::Time::DeltaTime();
+        } else {
+            ComboCount = 0;
+        }
+        co_await eng::NextFrame{};
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "board/BoardGrid.hpp"
+#include "engine/Behaviour.hpp"
+#include "engine/Math.hpp"
+#include "engine/World.hpp"
+
+#include <array>
+#include <cstdint>
+
+namespace eng {
+class Text;
+}
+
+// The play screen's effects factory and the owner of the score panel texts
+// and the combo window.
+class EffectSpawner : public eng::Behaviour {
+public:
+    // Indices of EffectPrefabs.
+    static constexpr int JEWEL_CRASH_EFFECT = 0;
+    static constexpr int BOOM_EFFECT = 1;
+    static constexpr int ENCHANT_EFFECT = 2;
+    static constexpr int FIRE_ARROW_EFFECT = 6;
+    static constexpr int ICE_CRASH_EFFECT = 9;
+    static constexpr int LOCK_CRASH_EFFECT = 10;
+    static constexpr int EFFECT_COUNT = 13;
+
+    // Lifetimes in seconds.
+    static constexpr float BOOM_TIME = 0.5f;
+    static constexpr float ICECRASH_TIME = 0.5f;
+    static constexpr float SCORESHOW_TIME = 0.5f;
+    static constexpr float THUNDER_TIME = 0.4f;
+    static constexpr float FILEARROW_TIME = 0.4f;
+
+    static constexpr float CRASH_DEPTH = -0.2f;
+    static constexpr float ARROW_DEPTH = -2.2f;
+    static constexpr float COLUMN_TURN = 90.0f;
+
+    static inline EffectSpawner* effect = nullptr;
+
+    eng::SceneObject* parent = nullptr;
+    std::array<eng::Template, EFFECT_COUNT> EffectPrefabs{};
+    BoardGrid<eng::SceneObject*> JewelCrashArray{};
+    eng::SceneObject* JewelCrashParent = nullptr;
+    eng::Text* level = nullptr;
+    eng::Text* best = nullptr;
+    eng::Text* Score = nullptr;
+    // An information popup holds the clock while it is open.
+    bool isInfoShowing = false;
+    float REFRESH_COMBO_TIME = 2.0f;
+    int32_t ComboCount = 0;
+    float ComboCountdown = 0;
+    int32_t bossNumber = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The crash holder of a board position, kept by the caller.
+    eng::SceneObject* JewelCash(eng::Vec2 position);
+    void boom(eng::Vec3 position);
+    void Enchant(eng::SceneObject* object);
+    void FireArrow(eng::Vec3 position, bool c);
+    void IceCrash(int x, int y);
+    void LockCrash(int x, int y);
+
+    void SetScore(int32_t score);
+    void SetLevel(int32_t lv);
+    void SetBest(int32_t bestscore);
+    void ContinueCombo();
+    // Runs once per frame for the life of the screen.
+    eng::Routine ComboTick();
+
+private:
+    eng::SceneObject* SpawnFor(int index, eng::Vec3 worldPosition, float lifetime);
+    void CellCrash(int index, int x, int y);
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/Log.hpp"
+#include "engine/backend/headless/HeadlessRunner.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class CellObj;
+class JewelObj;
+
+struct PlayOptions {
+    // The map name; the level number is read from it.
+    std::string level = "4";
+    // Written as Maps/<level>.txt; empty plays the game's own level files.
+    std::string levelText;
+    uint8_t mode = 1;
+    uint64_t seed = 1;
+    int screenWidth = 480;
+    int screenHeight = 800;
+};
+
+// The play screen on the headless backend, built from a level text and a seed.
+// A fixed jewel layout is a diagram of nine rows of seven characters, top row
+// first: 0 to 6 a colour, M the multicolor jewel, S the star, . no jewel,
+// x a hole (left as it is).
+class PlayFixture {
+public:
+    static constexpr int OPEN_FRAMES_LIMIT = 600;
+
+    explicit PlayFixture(PlayOptions options = {});
+    ~PlayFixture();
+    PlayFixture(const PlayFixture&) = delete;
+    PlayFixture& operator=(const PlayFixture&) = delete;
+
+    eng::HeadlessRunner& Runner() { return runner; }
+    const eng::LogCapture& Log() const { return log; }
+
+    // Loads the play screen and runs its first frame.
+    void Open();
+    // Opens, then steps until the level has opened (the board is built).
+    void OpenAndSettle();
+    void LayJewels(std::string_view diagram);
+    // The board as a diagram, in the same characters.
+    std::string Diagram() const;
+
+    JewelObj* JewelAt(int x, int y) const;
+    CellObj* CellAt(int x, int y) const;
+    static uint64_t Frame();
+
+    // Rows of whitespace-separated codes, top row first, joined the way the
+    // level files are: tabs between codes, line feeds between rows.
+    static std::string LevelText(std::string_view rows);
+    // 63 cells of one code.
+    static std::string FullBoard(int code = 1);
+    // A boss level's trailing tokens.
+    static std::string WithBoss(std::string levelText, int power, int time, int number);
+
+private:
+    eng::HeadlessRunner runner;
+    eng::LogCapture log;
+    PlayOptions options;
+    std::filesystem::path folder;
+};
