@@ -178,8 +178,8 @@ eng::Routine JewelObj::DestroyRoutine()
         controller->drop->DELAY = GameController::DROP_DELAY;
     }
     JewelCrash();
-    // The score step has this frame to itself.
     co_await eng::EndOfFrame{};
+    // The jewel's score is counted at this point, a frame before the combo.
     co_await eng::EndOfFrame{};
     if (EffectSpawner* effects = EffectSpawner::effect) {
         effects->ContinueCombo();

@@ -1,6 +1,7 @@
 #include "board/CellObj.hpp"
 #include "board/GribManager.hpp"
 #include "board/JewelObj.hpp"
+#include "board/Supporter.hpp"
 #include "engine/AudioClip.hpp"
 #include "engine/AudioSource.hpp"
 #include "engine/Engine.hpp"
@@ -166,6 +167,23 @@ TEST_F(BuiltBoard, RemovingAnEffectBreaksItOnceAndChecksTheFreedJewel)
     EXPECT_EQ(play.Runner().Audio().CountPlayed("lock"), 1);
     play.Runner().StepSeconds(EffectSpawner::ICECRASH_TIME);
     EXPECT_EQ(CountEffects("IceCrash") + CountEffects("LockCrash"), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShippedLevelsTest, EveryShippedLevelBuildsABoardWithAMove)
+{
+    for (const char* name : {"classic", "1", "2", "3", "4", "5", "6"}) {
+        const bool classic = std::string(name) == "classic";
+        PlayFixture play({.level = name, .levelText = {}, .mode = static_cast<uint8_t>(classic ? 0 : 1)});
+        play.OpenAndSettle();
+        EXPECT_EQ(play.Log().Count("cannot be played"), 0) << name;
+        EXPECT_FALSE(Supporter::sp->isNomove) << name;
+        EXPECT_EQ(GameController::action->isBossLevel, name[0] == '3' || name[0] == '6') << name;
+        EXPECT_GT(GameController::action->CellNotEmpty, classic ? -1 : 0) << name;
+    }
 }
 
 } // namespace

@@ -134,7 +134,9 @@ PlayFixture::PlayFixture(PlayOptions chosen)
     } else {
         folder = MakeFolder();
         fs::create_directories(folder / "Maps");
-        std::ofstream(folder / "Maps" / (options.level + ".txt"), std::ios::binary) << options.levelText;
+        // The classic mode always plays the "classic" board.
+        const std::string file = options.mode == PLayerInfo::CLASSIC_MODE ? GameController::CLASSIC_MAP_NAME : options.level;
+        std::ofstream(folder / "Maps" / (file + ".txt"), std::ios::binary) << options.levelText;
         eng::Resources::SetOverrideDir(folder);
     }
     auto player = std::make_shared<Player>();

@@ -14,7 +14,8 @@ class JewelObj;
 struct PlayOptions {
     // The map name; the level number is read from it.
     std::string level = "4";
-    // Written as Maps/<level>.txt; empty plays the game's own level files.
+    // Written as Maps/<level>.txt (Maps/classic.txt in the classic mode);
+    // empty plays the game's own level files.
     std::string levelText;
     uint8_t mode = 1;
     uint64_t seed = 1;

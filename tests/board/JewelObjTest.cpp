@@ -1,0 +1,265 @@
+#include "board/CellObj.hpp"
+#include "board/JewelObj.hpp"
+#include "board/JewelSpawner.hpp"
+#include "board/SpawnController.hpp"
+#include "board/Ulti.hpp"
+#include "engine/Animation.hpp"
+#include "engine/Collider2D.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "play/GameController.hpp"
+#include "rules/EffectSpawner.hpp"
+#include "support/PlayFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A board without any line of three: every test draws its lines into it.
+constexpr const char* QUIET =
+    "0 1 2 3 4 5 0\n"
+    "2 3 4 5 0 1 2\n"
+    "4 5 0 1 2 3 4\n"
+    "0 1 2 3 4 5 0\n"
+    "2 3 4 5 0 1 2\n"
+    "4 5 0 1 2 3 4\n"
+    "0 1 2 3 4 5 0\n"
+    "2 3 4 5 0 1 2\n"
+    "4 5 0 1 2 3 4";
+
+struct MatchRules : ::testing::Test {
+    PlayFixture play{{.level = "4",
+        .levelText = PlayFixture::LevelText("1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n"
+                                            "1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n"
+                                            "15 1 1 1 1 1 0")}};
+    MatchRules()
+    {
+        play.OpenAndSettle();
+        play.LayJewels(QUIET);
+    }
+
+    JewelObj& At(int x, int y) { return *play.JewelAt(x, y); }
+    void Set(std::initializer_list<std::pair<int, int>> cells, int kind)
+    {
+        for (auto [x, y] : cells) {
+            At(x, y).jewel.JewelType = kind;
+        }
+    }
+    std::string Positions(const JewelList& list)
+    {
+        std::string out;
+        for (const JewelObj* j : list) {
+            out += "(" + std::to_string(static_cast<int>(j->jewel.JewelPosition.x)) + ","
+                   + std::to_string(static_cast<int>(j->jewel.JewelPosition.y)) + ")";
+        }
+        return out;
+    }
+};
+
+TEST_F(MatchRules, ScansRunNearestFirstAndStopAtOtherKindsEffectsAndTheMoversOwnCell)
+{
+    Set({{1, 4}, {2, 4}, {4, 4}, {5, 4}, {6, 4}}, 7);
+    JewelObj& centre = At(3, 4);
+    EXPECT_EQ(Positions(centre.GetLeft({3, 4}, 7)), "(2,4)(1,4)");
+    EXPECT_EQ(Positions(centre.GetRight({3, 4}, 7)), "(4,4)(5,4)(6,4)");
+    EXPECT_EQ(Positions(centre.GetTop({3, 4}, 7)), "");
+    // As if the jewel at (3, 5) moved down: its own cell cuts the column.
+    Set({{3, 5}, {3, 6}}, 7);
+    EXPECT_EQ(Positions(At(3, 5).GetTop({3, 4}, 7)), "");
+    EXPECT_EQ(Positions(At(3, 3).GetTop({3, 4}, 7)), "(3,5)(3,6)");
+    // The iced cell at (0, 0) is never part of a line.
+    Set({{0, 0}, {1, 0}}, 8);
+    EXPECT_EQ(Positions(At(2, 0).GetLeft({2, 0}, 8)), "(1,0)");
+    EXPECT_TRUE(At(0, 0).GetLeft({0, 0}, 8).Empty());
+}
+
+TEST_F(MatchRules, GroupSizesOfLinesAndCrossings)
+{
+    struct Case {
+        const char* shape;
+        std::initializer_list<std::pair<int, int>> others;
+        int size;
+    };
+    const Case cases[] = {
+        {"line of three", {{2, 4}, {4, 4}}, 3},
+        {"line of four", {{1, 4}, {2, 4}, {4, 4}}, 4},
+        {"A A J A A", {{1, 4}, {2, 4}, {4, 4}, {5, 4}}, 5},
+        {"L: two left, two above", {{1, 4}, {2, 4}, {3, 5}, {3, 6}}, 5},
+        {"T: one each side, two below", {{2, 4}, {4, 4}, {3, 3}, {3, 2}}, 5},
+        {"cross of three and three", {{2, 4}, {4, 4}, {3, 3}, {3, 5}}, 5},
+        {"a single neighbour each way", {{2, 4}, {3, 5}}, 1},
+        {"pair on one side only", {{1, 4}, {2, 4}, {3, 5}}, 3},
+    };
+    for (const Case& c : cases) {
+        play.LayJewels(QUIET);
+        Set({{3, 4}}, 7);
+        Set(c.others, 7);
+        EXPECT_EQ(At(3, 4).getListcount(), c.size) << c.shape;
+    }
+}
+
+TEST_F(MatchRules, TheGroupRunsRowRightToLeftThenTheJewelThenTheColumnTopDown)
+{
+    Set({{2, 4}, {3, 4}, {4, 4}, {3, 5}, {3, 6}, {3, 3}}, 7);
+    EXPECT_EQ(Positions(At(3, 4).getList()), "(4,4)(2,4)(3,4)(3,6)(3,5)(3,3)");
+    EXPECT_EQ(Positions(Ulti::ListPlus(At(3, 4).GetLeft({3, 4}, 7), At(3, 4).GetRight({3, 4}, 7), nullptr)),
+        "(2,4)(4,4)");
+}
+
+TEST_F(MatchRules, MulticolorJewelsMatchEachOtherLikeAColour)
+{
+    Set({{2, 6}, {3, 6}, {4, 6}}, Jewel::MULTICOLOR);
+    EXPECT_EQ(At(3, 6).getListcount(), 3);
+}
+
+TEST_F(MatchRules, ALineWithAnIcedEndMakesNoMatch)
+{
+    Set({{0, 0}, {1, 0}, {2, 0}}, 7);
+    At(2, 0).RuleChecker();
+    EXPECT_FALSE(At(2, 0).Checked);
+    EXPECT_EQ(At(2, 0).getListcount(), 1);
+}
+
+TEST_F(MatchRules, TheBestGroupIsTheLargestAndTiesGoToTheEarlierMember)
+{
+    // A row of three through (3, 4); (4, 4) also heads a column of three.
+    Set({{2, 4}, {3, 4}, {4, 4}, {4, 5}, {4, 6}}, 7);
+    JewelObj& landed = At(3, 4);
+    const JewelList row = landed.getList();
+    ASSERT_EQ(Positions(row), "(4,4)(2,4)(3,4)");
+    EXPECT_EQ(Positions(landed.listProcess(row)), "(3,4)(2,4)(4,4)(4,6)(4,5)");
+
+    // Two members with groups of three: the first one listed decides.
+    play.LayJewels(QUIET);
+    Set({{2, 4}, {3, 4}, {4, 4}}, 7);
+    const JewelList tie = landed.getList();
+    EXPECT_EQ(Positions(landed.listProcess(tie)), Positions(At(4, 4).getList()));
+
+    // A member whose own landing already resolved counts with the whole list.
+    play.LayJewels(QUIET);
+    Set({{2, 4}, {3, 4}, {4, 4}, {4, 5}, {4, 6}, {4, 7}}, 7);
+    At(2, 4).Checked = true;
+    const JewelList shortRow = landed.getList();
+    EXPECT_EQ(Positions(landed.listProcess(shortRow)), Positions(At(4, 4).getList()));
+    EXPECT_EQ(At(4, 4).getListcount(), 6);
+}
+
+TEST_F(MatchRules, ALandingCheckMarksTheJewelThatResolvedAMatch)
+{
+    Set({{2, 4}, {3, 4}, {4, 4}}, 7);
+    At(3, 4).RuleChecker();
+    EXPECT_TRUE(At(3, 4).Checked);
+    At(0, 8).RuleChecker();
+    EXPECT_FALSE(At(0, 8).Checked);
+}
+
+struct Falls : ::testing::Test {
+    // Column 2 has a hole at row 3; column 4 a lock at row 2.
+    PlayFixture play{{.level = "4",
+        .levelText = PlayFixture::LevelText("1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n"
+                                            "1 1 1 1 1 1 1\n1 1 0 1 1 1 1\n1 1 1 1 14 1 1\n1 1 1 1 1 1 1\n"
+                                            "1 1 1 1 1 1 1")}};
+    Falls()
+    {
+        play.OpenAndSettle();
+        play.LayJewels("0 1 2 3 4 5 0\n"
+                       "2 3 4 5 0 1 2\n"
+                       "4 5 0 1 2 3 4\n"
+                       "0 1 2 3 4 5 0\n"
+                       "2 3 4 5 0 1 2\n"
+                       "4 5 x 1 2 3 4\n"
+                       "0 1 . 3 4 5 0\n"
+                       "2 3 . 5 . 1 2\n"
+                       "4 5 . 1 . 3 4");
+    }
+    // As the drop does it: bottom-up, jewels in locked cells stay.
+    void DropColumn(int x)
+    {
+        for (int y = 0; y < 9; ++y) {
+            JewelObj* j = play.JewelAt(x, y);
+            if (j && play.CellAt(x, y)->cell.CellEffect != Cell::LOCK) {
+                j->getNewPosition();
+            }
+        }
+    }
+};
+
+TEST_F(Falls, AJewelFallsThroughAHoleToTheLowestFreeCell)
+{
+    JewelObj* above = play.JewelAt(2, 4);
+    DropColumn(2);
+    EXPECT_EQ(play.JewelAt(2, 0), above);
+    EXPECT_EQ(above->jewel.JewelPosition, (eng::Vec2{2, 0}));
+    EXPECT_EQ(play.Diagram().substr(0, 24), "01.3450\n23.5012\n45.1234\n");
+    // The tables change at once; the object falls 4 units at 8 a second.
+    auto* collider = above->Object().GetComponent<eng::Collider2D>();
+    EXPECT_FALSE(collider->enabled);
+    play.Runner().StepSeconds(0.45);
+    EXPECT_GT(above->Object().LocalPosition().y, 0.1f);
+    play.Runner().StepSeconds(0.05);
+    EXPECT_FLOAT_EQ(above->Object().LocalPosition().y, 0);
+    EXPECT_TRUE(above->render->Object().GetComponent<eng::Animation>()->IsPlaying(JewelObj::CLIP_BOUNCE));
+    EXPECT_FALSE(collider->enabled);
+    play.Runner().StepSeconds(JewelObj::DELAY);
+    EXPECT_TRUE(collider->enabled);
+}
+
+TEST_F(Falls, NothingFallsThroughALockAndTheLockedJewelStays)
+{
+    JewelObj* locked = play.JewelAt(4, 2);
+    JewelObj* aboveLock = play.JewelAt(4, 3);
+    DropColumn(4);
+    EXPECT_EQ(play.JewelAt(4, 2), locked);
+    EXPECT_EQ(play.JewelAt(4, 3), aboveLock);
+    EXPECT_EQ(play.JewelAt(4, 0), nullptr);
+    EXPECT_EQ(play.JewelAt(4, 1), nullptr);
+}
+
+TEST_F(Falls, AJewelDestroyedWhileFallingNeverLands)
+{
+    JewelObj* above = play.JewelAt(2, 4);
+    const eng::Ref<eng::SceneObject> object = above->Object();
+    const eng::Ref<eng::Animation> picture = above->render->Object().GetComponent<eng::Animation>();
+    DropColumn(2);
+    play.Runner().StepSeconds(0.1);
+    above->Destroy();
+    float lowest = object->LocalPosition().y;
+    while (object) {
+        lowest = object->LocalPosition().y;
+        EXPECT_FALSE(picture->IsPlaying(JewelObj::CLIP_BOUNCE));
+        play.Runner().Step();
+    }
+    EXPECT_GT(lowest, 0.1f);
+}
+
+TEST_F(Falls, ADestroyedJewelLeavesAtOnceTakesALayerAndGoesAfterItsCrashAndThreeFrames)
+{
+    CellObj& cell = *play.CellAt(1, 1);
+    cell.cell.CellType = 2;
+    JewelObj* jewel = play.JewelAt(1, 1);
+    const eng::Ref<eng::SceneObject> object = jewel->Object();
+    eng::SceneObject* crash = EffectSpawner::effect->JewelCrashArray[1][1];
+    GameController::action->drop->DELAY = 0;
+    jewel->Destroy();
+    EXPECT_EQ(play.JewelAt(1, 1), nullptr);
+    EXPECT_EQ(JewelSpawner::spawn->JewelGrib[1][1], nullptr);
+    EXPECT_FALSE(jewel->Object().GetComponent<eng::Collider2D>()->enabled);
+    EXPECT_EQ(cell.cell.CellType, 1);
+
+    const uint64_t destroyedAt = PlayFixture::Frame();
+    play.Runner().StepUntil([&] { return GameController::action->drop->DELAY > 0; }, 60);
+    // 0.2 s: the crash effect restarts and the drop is pushed back.
+    EXPECT_EQ(PlayFixture::Frame() - destroyedAt, 12u);
+    EXPECT_TRUE(crash->GetComponent<eng::Animation>()->IsPlaying());
+    // Then score, combo and removal at the ends of three frames in a row.
+    EXPECT_TRUE(object);
+    play.Runner().Step();
+    EXPECT_EQ(EffectSpawner::effect->ComboCountdown, EffectSpawner::effect->REFRESH_COMBO_TIME);
+    EXPECT_TRUE(object);
+    play.Runner().Step();
+    EXPECT_FALSE(object);
+}
+
+} // namespace
