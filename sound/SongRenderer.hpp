@@ -1,0 +1,18 @@
+#pragma once
+
+#include "sound/Song.hpp"
+
+#include "engine/AudioClip.hpp"
+
+#include <cstddef>
+#include <memory>
+
+// Plays a Song into one seamless loop. Notes that ring past the end are
+// wrapped round into the start, so the clip is exactly one period of the
+// song playing forever: its last sample runs on into its first as smoothly
+// as any two neighbours inside it.
+class SongRenderer {
+public:
+    static std::shared_ptr<const eng::AudioClip> Render(const Song& song);
+    static size_t LoopSamples(const Song& song);
+};
