@@ -17,6 +17,7 @@ constexpr double BOX = 80;
 // Layered cells: one raised plate per layer left to clear, each type its own tint.
 constexpr std::array<unsigned, 3> LAYER_COLOURS = {0x2AA7C0, 0x9158E6, 0xE48A2C};
 constexpr double PLATE_STEP = 4.5;
+constexpr unsigned TILE_COLOUR = 0x1A2150;
 
 void PaintTile(cairo_t* cr)
 {
@@ -25,7 +26,7 @@ void PaintTile(cairo_t* cr)
     cairo_fill(cr);
     // A faint bevel so the grid reads without lines between cells.
     RoundedRect(cr, 2.5, 2.5, BOX - 5, BOX - 5, 8);
-    FillVertical(cr, 2.5, BOX - 2.5, Hex(0x28306A), Hex(0x1A2150), 0.55);
+    FillVertical(cr, 2.5, BOX - 2.5, Hex(0x28306A), Hex(TILE_COLOUR), 0.55);
     cairo_set_line_width(cr, 1.2);
     SetColor(cr, Hex(0x6F7BC8), 0.28);
     cairo_stroke(cr);
@@ -38,9 +39,9 @@ void PaintPlate(cairo_t* cr, double inset, Rgb tint)
     SetColor(cr, Darker(tint, 0.6), 0.85);
     cairo_fill(cr);
     RoundedRect(cr, inset, inset, size, size, 9);
-    FillVertical(cr, inset, inset + size, Lighter(tint, 0.15), Darker(tint, 0.3), 0.9);
-    cairo_set_line_width(cr, 1.6);
-    SetColor(cr, Lighter(tint, 0.6), 0.75);
+    FillVertical(cr, inset, inset + size, Darker(tint, 0.2), Darker(tint, 0.5), 0.9);
+    cairo_set_line_width(cr, 1.8);
+    SetColor(cr, Lighter(tint, 0.35), 0.85);
     cairo_stroke(cr);
 }
 
@@ -203,7 +204,8 @@ void PaintCell(cairo_t* cr, int cellType, double size)
     if (layers == 0) {
         return;
     }
-    const Rgb tint = Hex(LAYER_COLOURS[static_cast<size_t>(layers - 1)]);
+    // Muted towards the tile so the jewels stay the brightest thing on the board.
+    const Rgb tint = Mix(Hex(TILE_COLOUR), Hex(LAYER_COLOURS[static_cast<size_t>(layers - 1)]), 0.75);
     for (int i = 0; i < layers; ++i) {
         PaintPlate(cr, 2 + PLATE_STEP * i, Mix(Darker(tint, 0.25), tint, static_cast<double>(i + 1) / layers));
     }

@@ -59,13 +59,14 @@ constexpr std::array<BarLook, 4> BAR_LOOKS = {{
     {0xFFE27A, 0xE89B12},
 }};
 
-void PaintTrack(cairo_t* cr, double w, double h)
+// A dark groove whose rim takes the tint of its fill, so each bar is its own.
+void PaintTrack(cairo_t* cr, const BarLook& look, double w, double h)
 {
     const double r = h / 2;
     RoundedRect(cr, 1, 1, w - 2, h - 2, r);
-    FillVertical(cr, 1, h - 1, Hex(0x0E0B24), Hex(0x2A2450), 0.9);
+    FillVertical(cr, 1, h - 1, Hex(0x0E0B24), Mix(Hex(0x2A2450), Hex(look.bottom), 0.25), 0.9);
     cairo_set_line_width(cr, 2);
-    SetColor(cr, Hex(0xC9B8FF), 0.6);
+    SetColor(cr, Mix(Hex(0xC9B8FF), Hex(look.top), 0.5), 0.7);
     cairo_stroke(cr);
 }
 
@@ -184,7 +185,7 @@ void PaintBar(cairo_t* cr, int variant, double w, double h)
 {
     const size_t look = static_cast<size_t>(std::clamp(variant / 2, 0, static_cast<int>(BAR_LOOKS.size()) - 1));
     if (variant % 2 == 0) {
-        PaintTrack(cr, w, h);
+        PaintTrack(cr, BAR_LOOKS[look], w, h);
     } else {
         PaintFill(cr, BAR_LOOKS[look], w, h);
     }

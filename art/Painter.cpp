@@ -47,8 +47,8 @@ int PixelSize(float reference, double scale)
 Picture DrawSprite(const SpriteInfo& info, double scale)
 {
     Picture picture;
-    picture.width = PixelSize(info.width, scale);
-    picture.height = PixelSize(info.height, scale);
+    picture.width = PixelSize(info.width, scale * info.detail);
+    picture.height = PixelSize(info.height, scale * info.detail);
     picture.pixels.assign(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height), 0);
     const int stride = picture.width * static_cast<int>(sizeof(uint32_t));
     cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picture.pixels.data()),

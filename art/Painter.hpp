@@ -24,7 +24,8 @@ struct Picture {
 // its top-left corner.
 void PaintSprite(cairo_t* cr, const SpriteInfo& info);
 
-// The sprite at `scale` pixels per reference unit; empty for an unknown name.
+// The sprite at `scale` display pixels per reference unit (times its detail);
+// empty for an unknown name.
 Picture DrawSprite(std::string_view name, double scale);
 Picture DrawSprite(const SpriteInfo& info, double scale);
 

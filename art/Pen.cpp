@@ -11,7 +11,7 @@ constexpr double PI = 3.14159265358979323846;
 constexpr double DEG = PI / 180;
 // Light falls from the top left on every shiny surface.
 constexpr Point LIGHT{-0.6, -0.8};
-constexpr int SHADOW_STEPS = 3;
+constexpr int SHADOW_STEPS = 2;
 
 double Channel(unsigned rgb, int shift)
 {

@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace art {
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
-constexpr int BOKEH = 22;
+constexpr int BOKEH = 16;
 
 struct Backdrop {
     unsigned top;
@@ -38,12 +39,9 @@ void Bokeh(cairo_t* cr, double w, double h, Rgb light, unsigned seed)
         const double r = scatter.Next(14, 70);
         CirclePath(cr, x, y, r);
         SetColor(cr, light, scatter.Next(0.03, 0.1));
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 1.5);
-        SetColor(cr, light, 0.08);
-        cairo_stroke(cr);
+        cairo_fill(cr);
     }
-    for (int i = 0; i < BOKEH * 2; ++i) {
+    for (int i = 0; i < BOKEH; ++i) {
         Glow(cr, scatter.Next(0, w), scatter.Next(0, h), scatter.Next(2, 5), light, scatter.Next(0.3, 0.8));
     }
 }
@@ -67,15 +65,18 @@ void LightRays(cairo_t* cr, double w, double h, Rgb light)
     }
 }
 
+// Darker top and bottom bands frame the board without a costly radial fill.
 void Vignette(cairo_t* cr, double w, double h)
 {
-    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h * 0.45, std::min(w, h) * 0.3, w / 2, h * 0.45, h * 0.75);
-    AddStop(p, 0, {0, 0, 0}, 0);
-    AddStop(p, 1, {0, 0, 0}, 0.45);
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    for (const auto& [from, to] : {std::pair{0.0, h * 0.18}, std::pair{h, h * 0.7}}) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, from, 0, to);
+        AddStop(p, 0, {0, 0, 0}, 0.4);
+        AddStop(p, 1, {0, 0, 0}, 0);
+        cairo_rectangle(cr, 0, std::min(from, to), w, std::fabs(to - from));
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 
 #include "art/catalog/FramePieces.hpp"
 
-#include <algorithm>
-#include <array>
 #include <string>
 #include <unordered_map>
 
@@ -18,18 +16,21 @@ constexpr float BOOSTER = 88;
 constexpr float MAP_BUTTON = 72;
 constexpr float MAP_STAR = 28;
 
+constexpr float SMOOTH_DETAIL = 0.5f;
+
 struct Entry {
     const char* name;
     float width;
     float height;
     float slice = 0;
+    float detail = 1;
 };
 
 void AddAll(std::vector<SpriteInfo>& out, SpriteKind kind, std::initializer_list<Entry> entries, int firstVariant = 0)
 {
     int variant = firstVariant;
     for (const Entry& e : entries) {
-        out.push_back({e.name, kind, variant++, e.width, e.height, e.slice});
+        out.push_back({e.name, kind, variant++, e.width, e.height, e.slice, e.detail});
     }
 }
 
@@ -118,7 +119,10 @@ void AddInterface(std::vector<SpriteInfo>& out)
 void AddScreens(std::vector<SpriteInfo>& out)
 {
     AddAll(out, SpriteKind::Background,
-           {{"background_0", 480, 800}, {"background_1", 480, 800}, {"background_2", 480, 800}, {"background_3", 480, 800}});
+           {{"background_0", 480, 800, 0, SMOOTH_DETAIL},
+            {"background_1", 480, 800, 0, SMOOTH_DETAIL},
+            {"background_2", 480, 800, 0, SMOOTH_DETAIL},
+            {"background_3", 480, 800, 0, SMOOTH_DETAIL}});
     AddAll(out, SpriteKind::MapButton,
            {{"map_button_locked", MAP_BUTTON, MAP_BUTTON},
             {"map_button_open", MAP_BUTTON, MAP_BUTTON},

@@ -67,6 +67,8 @@ enum class PanelArt { Panel, Ribbon };
 // the size in canvas units at which the picture is usually shown; the window
 // draws it at that size times the display's pixel scale. Pictures with a
 // `slice` keep that many units at each border unstretched (panels, bars).
+// `detail` is the share of display pixels actually drawn: smooth, large
+// pictures (backgrounds) are drawn at half resolution and scaled up.
 struct SpriteInfo {
     std::string name;
     SpriteKind kind;
@@ -74,6 +76,7 @@ struct SpriteInfo {
     float width;
     float height;
     float slice = 0;
+    float detail = 1;
 };
 
 const std::vector<SpriteInfo>& Sprites();

@@ -51,6 +51,13 @@ bool Visible(Color c)
     return c.a > 0;
 }
 
+// Whole pixels: pieces laid edge to edge (frame, tiles, slices) round their
+// shared edge the same way, so no gap or overlap shows between them.
+float Snap(float v)
+{
+    return std::round(v);
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* r, SpriteTextures& s, TextCache& t) : renderer(r), sprites(s), texts(t)
@@ -238,7 +245,7 @@ void SceneRenderer::DrawPicture(const std::string& name, const Placement& at, Co
     if (sprite->info->slice > 0 && at.angle == 0 && at.flip == SDL_FLIP_NONE) {
         DrawSliced(*sprite, at);
     } else {
-        const SDL_FRect dest{at.cx - at.width / 2, at.cy - at.height / 2, at.width, at.height};
+        const SDL_FRect dest = DestOf(at);
         SDL_RenderCopyExF(renderer, sprite->texture, nullptr, &dest, at.angle, nullptr, at.flip);
     }
     if (clipped) {
@@ -249,14 +256,33 @@ void SceneRenderer::DrawPicture(const std::string& name, const Placement& at, Co
 void SceneRenderer::DrawSolid(const Placement& at, Color color, Fill fill)
 {
     ++drawn;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    const float turn = static_cast<float>(at.angle) * PI / 180;
+    const float cosT = std::cos(turn);
+    const float sinT = std::sin(turn);
+    const auto corner = [&](float sx, float sy) {
+        const float ox = sx * at.width / 2;
+        const float oy = sy * at.height / 2;
+        return SDL_Vertex{{at.cx + ox * cosT - oy * sinT, at.cy + ox * sinT + oy * cosT}, c, {0, 0}};
+    };
+    const std::array<SDL_Vertex, 4> quad{corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
+    constexpr std::array<int, 6> TRIANGLES{0, 1, 2, 0, 2, 3};
     const bool clipped = ClipTo(at, fill);
-    const SDL_FRect rect{at.cx - at.width / 2, at.cy - at.height / 2, at.width, at.height};
-    SDL_RenderFillRectF(renderer, &rect);
+    SDL_RenderGeometry(renderer, nullptr, quad.data(), static_cast<int>(quad.size()), TRIANGLES.data(),
+                       static_cast<int>(TRIANGLES.size()));
     if (clipped) {
         SDL_RenderSetClipRect(renderer, nullptr);
     }
+}
+
+SDL_FRect SceneRenderer::DestOf(const Placement& at)
+{
+    if (at.angle != 0) {
+        return {at.cx - at.width / 2, at.cy - at.height / 2, at.width, at.height};
+    }
+    const float left = Snap(at.cx - at.width / 2);
+    const float top = Snap(at.cy - at.height / 2);
+    return {left, top, Snap(at.cx + at.width / 2) - left, Snap(at.cy + at.height / 2) - top};
 }
 
 bool SceneRenderer::ClipTo(const Placement& at, Fill fill)
@@ -283,14 +309,15 @@ void SceneRenderer::DrawSliced(const SpriteTextures::Sprite& sprite, const Place
 {
     const float unit = std::min(at.width / sprite.info->width, at.height / sprite.info->height);
     const float dest = std::min({sprite.info->slice * unit, at.width / 2, at.height / 2});
-    const int source = std::min({static_cast<int>(std::lround(sprite.info->slice * sprites.Scale())), sprite.width / 2,
-                                 sprite.height / 2});
+    const float texelsPerUnit = static_cast<float>(sprite.width) / sprite.info->width;
+    const int source =
+        std::min({static_cast<int>(std::lround(sprite.info->slice * texelsPerUnit)), sprite.width / 2, sprite.height / 2});
     const std::array<int, 4> sx{0, source, sprite.width - source, sprite.width};
     const std::array<int, 4> sy{0, source, sprite.height - source, sprite.height};
     const float left = at.cx - at.width / 2;
     const float top = at.cy - at.height / 2;
-    const std::array<float, 4> dx{left, left + dest, left + at.width - dest, left + at.width};
-    const std::array<float, 4> dy{top, top + dest, top + at.height - dest, top + at.height};
+    const std::array<float, 4> dx{Snap(left), Snap(left + dest), Snap(left + at.width - dest), Snap(left + at.width)};
+    const std::array<float, 4> dy{Snap(top), Snap(top + dest), Snap(top + at.height - dest), Snap(top + at.height)};
     for (size_t row = 0; row < 3; ++row) {
         for (size_t col = 0; col < 3; ++col) {
             const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
@@ -331,7 +358,8 @@ void SceneRenderer::DrawRadial(SDL_Texture* texture, const Placement& at, Color 
     const auto vertex = [&](float ox, float oy) {
         return SDL_Vertex{{at.cx + ox * cosT - oy * sinT, at.cy + ox * sinT + oy * cosT},
                           vertexColour,
-                          {0.5f + ox / at.width, 0.5f + oy / at.height}};
+                          // SDL refuses the whole fan if rounding puts one coordinate outside 0..1.
+                          {Clamp(0.5f + ox / at.width, 0, 1), Clamp(0.5f + oy / at.height, 0, 1)}};
     };
     std::array<SDL_Vertex, RADIAL_POINTS * 3> triangles{};
     size_t used = 0;

@@ -69,6 +69,7 @@ private:
     void DrawRadial(SDL_Texture* texture, const Placement& at, Color color, float amount);
     void DrawString(const std::string& text, int pixelSize, float x, float cy, TextAlign align, Color color);
     bool ClipTo(const Placement& at, Fill fill);
+    static SDL_FRect DestOf(const Placement& at);
     void Tint(SDL_Texture* texture, Color color, bool premultiplied);
     void ReportUnknown(const std::string& sprite);
     // The fill sprite drawn over a bar's track, empty when it has none.

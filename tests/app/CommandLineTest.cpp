@@ -1,0 +1,86 @@
+#include "app/CommandLine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+CommandLine::Result Parse(std::vector<std::string> args)
+{
+    return CommandLine::Parse(args);
+}
+
+TEST(CommandLineTest, NoOptionsMeansTheWindowUntilClosed)
+{
+    const CommandLine::Result r = Parse({});
+    EXPECT_TRUE(r.error.empty());
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 0);
+    EXPECT_EQ(r.options.width, 480);
+    EXPECT_EQ(r.options.height, 800);
+}
+
+TEST(CommandLineTest, EveryOptionIsUnderstood)
+{
+    const CommandLine::Result r =
+        Parse({"--seed", "42", "--data-dir", "/tmp/d", "--resources=/tmp/r", "--frames", "30", "--screenshot", "s.png",
+               "--size", "960x1600", "--headless", "--art-sheet", "--help"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.resources, "/tmp/r");
+    EXPECT_EQ(r.options.frames, 30);
+    EXPECT_EQ(r.options.screenshot, "s.png");
+    EXPECT_EQ(r.options.width, 960);
+    EXPECT_EQ(r.options.height, 1600);
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_TRUE(r.options.artSheet);
+    EXPECT_TRUE(r.options.help);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+// Keeps test names readable in ctest's list.
+void PrintTo(const BadCase& c, std::ostream* os)
+{
+    for (const std::string& arg : c.args) {
+        *os << arg << " ";
+    }
+}
+
+class CommandLineErrorTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineErrorTest, SaysWhatIsWrongInOneLine)
+{
+    const CommandLine::Result r = Parse(GetParam().args);
+    EXPECT_NE(r.error.find(GetParam().message), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrorTest,
+                         testing::Values(BadCase{{"--bogus"}, "Unknown option: --bogus"},
+                                         BadCase{{"level"}, "Unknown option: level"},
+                                         BadCase{{"--frames"}, "--frames needs a value"},
+                                         BadCase{{"--frames", "0"}, "Bad value for --frames"},
+                                         BadCase{{"--frames", "ten"}, "Bad value for --frames"},
+                                         BadCase{{"--seed", "-1"}, "Bad value for --seed"},
+                                         BadCase{{"--size", "480"}, "Bad value for --size"},
+                                         BadCase{{"--size", "4x4"}, "Bad value for --size"},
+                                         BadCase{{"--headless=yes"}, "--headless takes no value"},
+                                         BadCase{{"--data-dir="}, "Bad value for --data-dir"}));
+
+TEST(CommandLineTest, UsageListsEveryOption)
+{
+    const std::string usage = CommandLine::Usage();
+    for (const char* name :
+         {"--help", "--seed S", "--data-dir DIR", "--resources DIR", "--frames N", "--screenshot FILE", "--size WxH",
+          "--headless", "--art-sheet"}) {
+        EXPECT_NE(usage.find(name), std::string::npos) << name;
+    }
+}
+
+} // namespace

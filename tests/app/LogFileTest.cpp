@@ -1,0 +1,51 @@
+#include "app/LogFile.hpp"
+
+#include "../engine/TempDir.hpp"
+#include "engine/Log.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string Read(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(LogFileTest, CopiesLinesWhileItLivesAndStartsAfresh)
+{
+    eng::TempDir dir;
+    const std::filesystem::path file = dir.Path() / "glimmerix.log";
+    eng::Log::SetStderr(false);
+    {
+        LogFile log(file);
+        eng::Log::Write("first run");
+    }
+    {
+        LogFile log(file);
+        ASSERT_TRUE(log.IsOpen());
+        eng::Log::Write("second run");
+        EXPECT_EQ(Read(file), "second run\n");
+    }
+    eng::Log::Write("after");
+    eng::Log::SetStderr(true);
+    EXPECT_EQ(Read(file), "second run\n");
+}
+
+TEST(LogFileTest, UnwritablePlaceIsOneLogLine)
+{
+    eng::LogCapture capture;
+    eng::Log::SetStderr(false);
+    const LogFile log("/nonexistent-folder/glimmerix.log");
+    eng::Log::SetStderr(true);
+    EXPECT_FALSE(log.IsOpen());
+    EXPECT_EQ(capture.Count("Cannot write the log file"), 1);
+}
+
+} // namespace

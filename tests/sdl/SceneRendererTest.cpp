@@ -1,0 +1,267 @@
+#include "OffscreenScene.hpp"
+
+#include "engine/Canvas.hpp"
+#include "engine/Image.hpp"
+#include "engine/Log.hpp"
+#include "engine/Slider.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/Text.hpp"
+#include "engine/UiRect.hpp"
+#include "engine/World.hpp"
+#include "engine/WorldText.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+constexpr eng::Color RED{1, 0, 0, 1};
+constexpr eng::Color GREEN{0, 1, 0, 1};
+constexpr eng::Color BLUE{0, 0, 1, 1};
+constexpr eng::Color YELLOW{1, 1, 0, 1};
+constexpr eng::Color BLACK{0, 0, 0, 1};
+constexpr int CX = OffscreenScene::WIDTH / 2;
+constexpr int CY = OffscreenScene::HEIGHT / 2;
+
+#define EXPECT_PIXEL(scene, x, y, colour) \
+    EXPECT_TRUE(Near((scene).Pixel(x, y), colour)) << "at " << (x) << "," << (y) << ": " << Describe((scene).Pixel(x, y))
+
+class SceneRendererTest : public testing::Test {
+protected:
+    OffscreenScene scene;
+};
+
+TEST_F(SceneRendererTest, SpriteCoversItsWorldUnitsAndNoMore)
+{
+    scene.Square(RED, {1, 2, 0});
+    scene.Draw();
+    const int x = OffscreenScene::ColumnOf(1);
+    const int y = OffscreenScene::RowOf(2);
+    EXPECT_PIXEL(scene, x, y, RED);
+    EXPECT_PIXEL(scene, x + 38, y - 38, RED);
+    EXPECT_PIXEL(scene, x + 42, y, BLACK);
+    EXPECT_PIXEL(scene, x, y + 42, BLACK);
+    EXPECT_PIXEL(scene, CX, CY, BLACK);
+}
+
+TEST_F(SceneRendererTest, CameraPositionMovesTheView)
+{
+    scene.Camera().SetLocalPosition({2, 1, -10});
+    scene.Square(GREEN, {2, 1, 0});
+    scene.Draw();
+    EXPECT_PIXEL(scene, CX, CY, GREEN);
+}
+
+struct Overlap {
+    const char* name;
+    int firstOrder;
+    float firstDepth;
+    int secondOrder;
+    float secondDepth;
+    bool firstOnTop;
+};
+
+// Keeps test names readable in ctest's list.
+void PrintTo(const Overlap& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SceneOrderTest : public testing::TestWithParam<Overlap> {
+protected:
+    OffscreenScene scene;
+};
+
+TEST_P(SceneOrderTest, OverlappingSpritesStackBySortingOrderThenDepthThenCreation)
+{
+    const Overlap& c = GetParam();
+    scene.Square(RED, {0, 0, c.firstDepth}, c.firstOrder);
+    scene.Square(BLUE, {0, 0, c.secondDepth}, c.secondOrder);
+    scene.Draw();
+    EXPECT_PIXEL(scene, CX, CY, c.firstOnTop ? RED : BLUE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SceneOrderTest,
+                         testing::Values(Overlap{"HigherOrderCoversLower", 2, 0, 1, 0, true},
+                                         Overlap{"HigherOrderWinsOverNearerDepth", 1, 5, 0, -5, true},
+                                         Overlap{"NearerDepthCoversFurther", 0, -1, 0, 1, true},
+                                         Overlap{"FurtherDepthIsCovered", 0, 3, 0, 1, false},
+                                         Overlap{"LaterCreatedCoversOnATie", 0, 0, 0, 0, false}),
+                         [](const testing::TestParamInfo<Overlap>& info) { return info.param.name; });
+
+TEST_F(SceneRendererTest, CanvasCoversWorldSpritesWhateverTheirOrder)
+{
+    scene.CanvasWithImage(BLUE, {0, 0}, {100, 100});
+    scene.Square(RED, {0, 0, -5}, 1000, {2, 2});
+    scene.Draw();
+    EXPECT_PIXEL(scene, CX, CY, BLUE);
+    EXPECT_PIXEL(scene, CX + 65, CY, RED);
+}
+
+TEST_F(SceneRendererTest, CanvasesStackBySortingOrder)
+{
+    scene.CanvasWithImage(GREEN, {0, 0}, {100, 100}, 5);
+    scene.CanvasWithImage(YELLOW, {0, 0}, {100, 100}, 1);
+    scene.Draw();
+    EXPECT_PIXEL(scene, CX, CY, GREEN);
+}
+
+TEST_F(SceneRendererTest, ChildrenOfACanvasDrawOverTheirParents)
+{
+    eng::SceneObject& parent = scene.CanvasWithImage(RED, {0, 0}, {200, 200});
+    eng::SceneObject& child = scene.World().Create("Child", &parent);
+    child.AddComponent<eng::UiRect>(eng::Vec2{50, 50});
+    child.AddComponent<eng::Image>().color = GREEN;
+    scene.Draw();
+    EXPECT_PIXEL(scene, CX, CY, GREEN);
+    EXPECT_PIXEL(scene, CX + 80, CY, RED);
+}
+
+TEST_F(SceneRendererTest, AlphaBlendsOverWhatIsBelow)
+{
+    scene.Square({1, 1, 1, 0.5f}, {0, 0, 0});
+    scene.Draw();
+    EXPECT_PIXEL(scene, CX, CY, (eng::Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(SceneRendererTest, InactiveAndDisabledPicturesAreNotDrawn)
+{
+    scene.Square(RED, {0, 0, 0}).SetActive(false);
+    scene.Square(GREEN, {0, 0, 0}).GetComponent<eng::SpriteRenderer>()->enabled = false;
+    scene.CanvasWithImage(BLUE, {0, 0}, {50, 50}).Parent()->GetComponent<eng::Canvas>()->enabled = false;
+    scene.Draw();
+    EXPECT_PIXEL(scene, CX, CY, BLACK);
+}
+
+TEST_F(SceneRendererTest, RotationTurnsTheSprite)
+{
+    eng::SceneObject& bar = scene.Square(RED, {0, 0, 0}, 0, {2, 0.5f});
+    bar.SetLocalRotation(90);
+    scene.Draw();
+    EXPECT_PIXEL(scene, CX, CY - 70, RED);
+    EXPECT_PIXEL(scene, CX + 70, CY, BLACK);
+}
+
+struct FillCase {
+    const char* name;
+    eng::FillMethod method;
+    float amount;
+    // Offsets from the centre of a 200 x 200 image, rows down.
+    int filledX;
+    int filledY;
+    int emptyX;
+    int emptyY;
+};
+
+void PrintTo(const FillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ImageFillTest : public testing::TestWithParam<FillCase> {
+protected:
+    OffscreenScene scene;
+};
+
+TEST_P(ImageFillTest, OnlyTheFilledPartIsDrawn)
+{
+    const FillCase& c = GetParam();
+    eng::Image& image = *scene.CanvasWithImage(GREEN, {0, 0}, {200, 200}).GetComponent<eng::Image>();
+    image.sprite = "panel";
+    image.color = {1, 1, 1, 1};
+    image.fillMethod = c.method;
+    image.SetFillAmount(c.amount);
+    scene.Draw();
+    const OffscreenScene::Rgba filled = scene.Pixel(CX + c.filledX, CY + c.filledY);
+    EXPECT_GT(filled.b, 50) << "the panel is missing where it is filled: " << Describe(filled);
+    EXPECT_PIXEL(scene, CX + c.emptyX, CY + c.emptyY, BLACK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, ImageFillTest,
+                         testing::Values(FillCase{"HorizontalFromTheLeft", eng::FillMethod::Horizontal, 0.5f, -50, 0, 50, 0},
+                                         FillCase{"VerticalFromTheBottom", eng::FillMethod::Vertical, 0.5f, 0, 50, 0, -50},
+                                         FillCase{"RadialClockwiseFromTheTop", eng::FillMethod::Radial, 0.25f, 50, -50, -50,
+                                                  -50},
+                                         FillCase{"RadialPastHalfWay", eng::FillMethod::Radial, 0.7f, -50, 50, -50, -50}),
+                         [](const testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+
+TEST_F(SceneRendererTest, SliderFillsToItsValue)
+{
+    eng::SceneObject& bar = scene.CanvasWithImage(GREEN, {0, 0}, {200, 20});
+    eng::Slider& slider = bar.AddComponent<eng::Slider>();
+    bar.GetComponent<eng::Image>()->enabled = false;
+    slider.maxValue = 4;
+    slider.SetValue(1);
+    scene.Draw();
+    const OffscreenScene::Rgba filled = scene.Pixel(CX - 80, CY);
+    const OffscreenScene::Rgba track = scene.Pixel(CX + 50, CY);
+    EXPECT_GT(filled.b, 200) << Describe(filled);
+    EXPECT_LT(track.b, 100) << Describe(track);
+}
+
+TEST_F(SceneRendererTest, ArtSpritesAreDrawnByName)
+{
+    eng::SceneObject& jewel = scene.World().Create("Jewel");
+    jewel.AddComponent<eng::SpriteRenderer>("jewel_0");
+    scene.Draw();
+    const OffscreenScene::Rgba centre = scene.Pixel(CX + 8, CY + 8);
+    EXPECT_GT(centre.r, centre.g + 60) << Describe(centre);
+    EXPECT_GT(centre.r, centre.b + 60) << Describe(centre);
+    EXPECT_PIXEL(scene, CX + 39, CY - 39, BLACK);
+}
+
+TEST_F(SceneRendererTest, UnknownSpriteIsLoggedOnceAndSkipped)
+{
+    eng::LogCapture log;
+    eng::Log::SetStderr(false);
+    scene.World().Create("Ghost").AddComponent<eng::SpriteRenderer>("no_such_sprite");
+    scene.Draw();
+    scene.Draw();
+    eng::Log::SetStderr(true);
+    EXPECT_EQ(log.Count("Unknown sprite: no_such_sprite"), 1);
+    EXPECT_PIXEL(scene, CX, CY, BLACK);
+}
+
+int LitPixels(const OffscreenScene& scene, int x0, int y0, int x1, int y1)
+{
+    int lit = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            lit += scene.Pixel(x, y).g > 128 ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
+TEST_F(SceneRendererTest, TextIsDrawnAlignedInItsRect)
+{
+    ASSERT_TRUE(scene.texts.HasFont()) << "the UI font is missing";
+    eng::SceneObject& label = scene.CanvasWithImage({0, 0, 0, 0}, {0, 0}, {400, 60});
+    auto& text = label.AddComponent<eng::Text>();
+    text.text = "WWWW";
+    text.fontSize = 40;
+    text.color = GREEN;
+    text.align = eng::TextAlign::Left;
+    scene.Draw();
+    EXPECT_GT(LitPixels(scene, CX - 200, CY - 30, CX - 100, CY + 30), 200);
+    EXPECT_EQ(LitPixels(scene, CX + 50, CY - 30, CX + 200, CY + 30), 0);
+}
+
+TEST_F(SceneRendererTest, WorldTextIsDrawnAtItsPosition)
+{
+    ASSERT_TRUE(scene.texts.HasFont()) << "the UI font is missing";
+    eng::SceneObject& number = scene.World().Create("Number");
+    number.SetLocalPosition({-2, 2, 0});
+    auto& text = number.AddComponent<eng::WorldText>();
+    text.text = "88";
+    text.height = 0.6f;
+    text.color = GREEN;
+    scene.Draw();
+    const int x = OffscreenScene::ColumnOf(-2);
+    const int y = OffscreenScene::RowOf(2);
+    EXPECT_GT(LitPixels(scene, x - 40, y - 30, x + 40, y + 30), 100);
+    EXPECT_EQ(LitPixels(scene, CX - 40, CY - 40, CX + 40, CY + 40), 0);
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "engine/backend/sdl/SdlAudioDevice.hpp"
+
+#include "../engine/TempDir.hpp"
+#include "engine/AudioClip.hpp"
+#include "engine/AudioSource.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/World.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+constexpr int RATE = 22050;
+constexpr Uint32 LISTEN_MS = 400;
+
+std::shared_ptr<eng::AudioClip> SquareWave()
+{
+    auto clip = std::make_shared<eng::AudioClip>();
+    clip->name = "beep";
+    clip->sampleRate = RATE;
+    for (int i = 0; i < RATE / 4; ++i) {
+        clip->samples.push_back((i / 50) % 2 == 0 ? 12000 : -12000);
+    }
+    return clip;
+}
+
+// SDL's disk driver writes the mixed output to a file, so the test hears it.
+class DiskAudioTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    }
+    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+
+    // Plays through a fresh device for a moment; true when the output was not silence.
+    bool Heard(bool muted)
+    {
+        eng::Engine engine;
+        {
+            eng::SdlAudioDevice device;
+            EXPECT_TRUE(device.IsOpen());
+            engine.SetAudioDevice(&device);
+            auto& source = engine.GetWorld().Create("Speaker").AddComponent<eng::AudioSource>();
+            source.SetMute(muted);
+            source.PlayOneShot(SquareWave());
+            SDL_Delay(LISTEN_MS);
+            engine.GetWorld().DestroyAll();
+            engine.GetWorld().ReleaseDestroyed();
+            engine.SetAudioDevice(nullptr);
+        }
+        std::ifstream in(output, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_FALSE(bytes.empty());
+        return bytes.find_first_not_of('\0') != std::string::npos;
+    }
+
+    eng::TempDir dir;
+    std::filesystem::path output = dir.Path() / "audio.raw";
+};
+
+TEST_F(DiskAudioTest, OneShotIsMixedIntoTheOutput)
+{
+    EXPECT_TRUE(Heard(false));
+}
+
+TEST_F(DiskAudioTest, MutedSourceStaysSilent)
+{
+    EXPECT_FALSE(Heard(true));
+}
+
+TEST(SdlAudioDeviceTest, WithoutADeviceItRunsSilentWithOneLogLine)
+{
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    eng::LogCapture log;
+    eng::Log::SetStderr(false);
+    {
+        eng::Engine engine;
+        eng::SdlAudioDevice device;
+        EXPECT_FALSE(device.IsOpen());
+        engine.SetAudioDevice(&device);
+        auto& source = engine.GetWorld().Create("Speaker").AddComponent<eng::AudioSource>();
+        source.clip = SquareWave();
+        source.loop = true;
+        source.Play();
+        source.PlayOneShot(source.clip);
+        source.SetMute(true);
+        source.Stop();
+        engine.SetAudioDevice(nullptr);
+    }
+    eng::Log::SetStderr(true);
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(log.Count("No sound device"), 1);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "../engine/TempDir.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+namespace {
+
+bool HaveXvfb()
+{
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+// Distinct colours in a picture: a blank or failed frame has one or two.
+size_t Colours(const std::filesystem::path& file)
+{
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        return 0;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < argb->h; y += 3) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; x += 3) {
+            colours.insert(row[x]);
+        }
+    }
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(loaded);
+    return colours.size();
+}
+
+TEST(WindowSmokeTest, RealWindowUnderXvfbDrawsTheArtSheet)
+{
+    if (!HaveXvfb()) {
+        GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb xauth); the real-window check is skipped";
+    }
+    eng::TempDir dir;
+    const std::filesystem::path shot = dir.Path() / "window.png";
+    const std::filesystem::path output = dir.Path() / "output.txt";
+    const std::string command = std::string("xvfb-run -a -s '-screen 0 1024x1024x24' '") + GLIMMERIX_EXE +
+                                "' --art-sheet --frames 30 --data-dir '" + (dir.Path() / "data").string() +
+                                "' --screenshot '" + shot.string() + "' >'" + output.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(Colours(shot), 500u);
+}
+
+} // namespace
