@@ -1,5 +1,7 @@
 #include "app/CommandLine.hpp"
 
+#include "progress/PlayerUtils.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -78,6 +80,15 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
          [](Options& o, std::string_view) { return o.headless = true; }},
         {"--art-sheet", "", "show every picture of the game in a labelled grid",
          [](Options& o, std::string_view) { return o.artSheet = true; }},
+        {"--level", "N", "play level N of the map straight away (1 to 720)",
+         [](Options& o, std::string_view v) {
+             int level = 0;
+             if (!ParsePositive(v, level) || level > PlayerUtils::LEVEL_COUNT) {
+                 return false;
+             }
+             o.level = level;
+             return true;
+         }},
     };
     return table;
 }

@@ -19,6 +19,8 @@ struct Options {
     std::filesystem::path screenshot;
     bool headless = false;
     bool artSheet = false;
+    // Open this level of the map straight away.
+    std::optional<int> level;
     int width = 480;
     int height = 800;
 };

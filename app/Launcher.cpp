@@ -45,7 +45,13 @@ void Launcher::Prepare(const Options& options)
 void Launcher::OpenFirstScreen(eng::Engine& engine, const Options& options)
 {
     RegisterScreens(engine.Screens());
-    engine.Screens().Load(options.artSheet ? ART_SHEET_SCREEN : FirstScreen());
+    if (options.artSheet) {
+        engine.Screens().Load(ART_SHEET_SCREEN);
+    } else if (options.level) {
+        engine.Screens().Load(ChooseMapLevel(*options.level));
+    } else {
+        engine.Screens().Load(FirstScreen());
+    }
 }
 
 int Launcher::Run(const Options& options)

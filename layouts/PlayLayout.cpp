@@ -161,7 +161,8 @@ void BuildHud(const Controllers& play)
     play.effects->best = &ui::Label(hud, "Best", {160, HUD_TOP_Y - 10}, HUD_LABEL_SIZE, "0", HUD_FONT);
 
     eng::SceneObject& clock = ui::CanvasRoot("ClockCanvas", Timer::CANVAS_ORDER);
-    play.timer->timerText = &ui::Label(clock, "Clock", {0, CLOCK_Y}, {240, 36}, "", HUD_FONT);
+    play.timer->timerText = &ui::Label(clock, "Clock", {0, CLOCK_Y}, {240, 36},
+        Timer::CLOCK_PREFIX + Timer::ClockText(Timer::DEFAULT_TIME), HUD_FONT);
 
     eng::SceneObject& bar = ui::CanvasRoot("TimebarCanvas", Timer::CANVAS_ORDER);
     ui::Picture(bar, "TimebarTrack", {0, CLOCK_BAR_Y}, CLOCK_BAR_SIZE, sprites::CLOCK_BAR);
@@ -171,7 +172,7 @@ void BuildHud(const Controllers& play)
 eng::SceneObject& HiddenPanel(const char* name, int order, float height)
 {
     eng::SceneObject& canvas = ui::CanvasRoot(name, order);
-    ui::Picture(canvas, "Dim", {0, 0}, SCREEN_SIZE, sprites::PANEL, ui::DIM);
+    ui::Picture(canvas, "Dim", {0, 0}, SCREEN_SIZE, sprites::PLAIN, ui::DIM);
     ui::Picture(canvas, "Panel", {0, 0}, {POPUP_SIZE.x, height}, sprites::PANEL);
     canvas.SetActive(false);
     return canvas;

@@ -14,3 +14,6 @@ void RegisterScreens(eng::ScreenManager& screens);
 
 // The screen the game opens on.
 std::string_view FirstScreen();
+
+// Makes a level of the map the one to play; returns the screen that plays it.
+std::string_view ChooseMapLevel(int level);

@@ -26,6 +26,8 @@ inline constexpr const char* LOCK_BREAK = "effect_lock_break";
 
 inline constexpr std::array<const char*, 4> BACKGROUNDS = {
     "background_0", "background_1", "background_2", "background_3"};
+// An image without a picture is a plain rectangle of its colour.
+inline constexpr const char* PLAIN = "";
 inline constexpr const char* PANEL = "panel";
 inline constexpr const char* RIBBON = "panel_ribbon";
 inline constexpr const char* BUTTON_WIDE = "button_wide";
