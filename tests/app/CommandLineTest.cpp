@@ -25,7 +25,7 @@ TEST(CommandLineTest, EveryOptionIsUnderstood)
 {
     const CommandLine::Result r =
         Parse({"--seed", "42", "--data-dir", "/tmp/d", "--resources=/tmp/r", "--frames", "30", "--screenshot", "s.png",
-               "--size", "960x1600", "--headless", "--art-sheet", "--help"});
+               "--size", "960x1600", "--headless", "--art-sheet", "--help", "--level", "720"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
@@ -37,6 +37,7 @@ TEST(CommandLineTest, EveryOptionIsUnderstood)
     EXPECT_TRUE(r.options.headless);
     EXPECT_TRUE(r.options.artSheet);
     EXPECT_TRUE(r.options.help);
+    EXPECT_EQ(r.options.level, 720);
 }
 
 struct BadCase {
@@ -71,14 +72,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrorTest,
                                          BadCase{{"--size", "480"}, "Bad value for --size"},
                                          BadCase{{"--size", "4x4"}, "Bad value for --size"},
                                          BadCase{{"--headless=yes"}, "--headless takes no value"},
-                                         BadCase{{"--data-dir="}, "Bad value for --data-dir"}));
+                                         BadCase{{"--data-dir="}, "Bad value for --data-dir"},
+                                         BadCase{{"--level", "0"}, "Bad value for --level"},
+                                         BadCase{{"--level", "721"}, "Bad value for --level"}));
 
 TEST(CommandLineTest, UsageListsEveryOption)
 {
     const std::string usage = CommandLine::Usage();
     for (const char* name :
          {"--help", "--seed S", "--data-dir DIR", "--resources DIR", "--frames N", "--screenshot FILE", "--size WxH",
-          "--headless", "--art-sheet"}) {
+          "--headless", "--art-sheet", "--level N"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

@@ -54,4 +54,21 @@ TEST_F(ExecutableTest, HeadlessRunWritesItsLogInTheDataFolder)
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "settings.db"));
 }
 
+TEST_F(ExecutableTest, LevelOptionPlaysThatLevelAndABrokenOneIsOnlyLogged)
+{
+    const std::filesystem::path maps = dir.Path() / "resources" / "Maps";
+    std::filesystem::create_directories(maps);
+    std::string board;
+    for (int row = 0; row < 9; ++row) {
+        board += std::string(row ? "\n" : "") + "1\t1\t1\t1\t1\t1\t1";
+    }
+    std::ofstream(maps / "4.txt") << board;
+    std::ofstream(maps / "5.txt") << "1\t1";
+    const std::string resources = " --resources '" + (dir.Path() / "resources").string() + "' ";
+    EXPECT_EQ(RunGame("--headless --frames 100 --level 4" + resources + dataDir, output), 0);
+    EXPECT_NE(Read(output).find("Level number - 4"), std::string::npos) << Read(output);
+    EXPECT_EQ(RunGame("--headless --frames 100 --level 5" + resources + dataDir, output), 0);
+    EXPECT_NE(Read(output).find("Level 5 cannot be played"), std::string::npos) << Read(output);
+}
+
 } // namespace
