@@ -18,6 +18,7 @@ constexpr double SECONDS_PER_MINUTE = 60;
 constexpr int OCTAVE = 12;
 constexpr int HALF_OCTAVE = 6;
 constexpr float SOFT_HIT = 0.5f;
+constexpr double START_SEARCH_SECONDS = 0.005;
 constexpr float FULL_HIT = 1.0f;
 // Hits have no pitch: their patch is unpitched.
 constexpr int NO_PITCH = -1;
@@ -122,6 +123,7 @@ public:
             }
         }
         SoundSynth::RemoveMean(mix);
+        StartNearSilence();
         return SoundSynth::Master(song.name, mix, song.level);
     }
 
@@ -243,6 +245,23 @@ private:
             done += run;
             position = 0;
         }
+    }
+
+    // Tails wrapped round from the last bar sound at the first sample, so a
+    // loop started from silence would open with a step. Starting it a few
+    // milliseconds early, where the music is nearest zero, avoids the click
+    // and moves the first beat by an inaudible amount.
+    void StartNearSilence()
+    {
+        const size_t window = std::min(SoundSynth::ToSamples(START_SEARCH_SECONDS), mix.size());
+        size_t start = 0;
+        for (size_t back = 1; back < window; ++back) {
+            const size_t i = mix.size() - back;
+            if (std::abs(mix[i]) < std::abs(mix[start])) {
+                start = i;
+            }
+        }
+        std::rotate(mix.begin(), mix.begin() + static_cast<std::ptrdiff_t>(start), mix.end());
     }
 
     void Complain(std::string_view what, std::string_view text) const

@@ -10,7 +10,9 @@
 // Plays a Song into one seamless loop. Notes that ring past the end are
 // wrapped round into the start, so the clip is exactly one period of the
 // song playing forever: its last sample runs on into its first as smoothly
-// as any two neighbours inside it.
+// as any two neighbours inside it. The clip begins up to 5 ms before the
+// first beat, where the music is nearest silence, so that starting it from
+// silence does not click either.
 class SongRenderer {
 public:
     static std::shared_ptr<const eng::AudioClip> Render(const Song& song);

@@ -17,6 +17,7 @@ constexpr double MAX_SECONDS = 30;
 constexpr double AUDIBLE_RMS = 0.03;
 // A join is a click when its step is far beyond the track's usual steps.
 constexpr double CLICK_FACTOR = 4;
+constexpr double STARTING_STEP = 0.005;
 // Seconds at each end of the loop that must still be music, not a fade.
 constexpr double EDGE_SECONDS = 0.25;
 
@@ -93,6 +94,7 @@ TEST_F(MusicBankTest, EachLoopJoinsItsStartWithoutAClickOrAGap)
         const double bend = Sample(clip, 1) - 2 * Sample(clip, 0) + Sample(clip, last);
         EXPECT_LT(std::abs(step), CLICK_FACTOR * DifferenceRms(clip, 1));
         EXPECT_LT(std::abs(bend), CLICK_FACTOR * DifferenceRms(clip, 2));
+        EXPECT_LT(std::abs(Sample(clip, 0)), STARTING_STEP) << "starting from silence does not click either";
         // Seamless means the music plays on through the join, not that it fades out and in.
         const size_t edge = SoundSynth::ToSamples(EDGE_SECONDS);
         const double whole = ClipMeter::Measure(clip).rms;
