@@ -5,6 +5,7 @@
 #include "sound/SoundSynth.hpp"
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 namespace {

@@ -33,7 +33,7 @@ constexpr double MAX_PHASE_STEP = 0.49;
 constexpr float INT16_FULL_SCALE = 32767.0f;
 
 // The oscillator's phase is a 32-bit fixed-point fraction of a cycle, so it
-// wraps by itself and a block of phases is one multiply-add per sample.
+// wraps by itself, exactly, however long a note rings.
 constexpr double PHASE_UNIT = 4294967296.0;
 constexpr float PHASE_TO_UNIT = static_cast<float>(1.0 / PHASE_UNIT);
 constexpr uint32_t HALF_CYCLE = 1U << 31;
@@ -142,7 +142,7 @@ public:
 private:
     // The phase of each sample of the block. Glide and vibrato move the
     // pitch in steps of PITCH_STEP samples, too short to hear as steps,
-    // which keeps every run of phases a plain multiply-add.
+    // which keeps every run of phases a plain integer sum.
     void FillPhases(size_t n)
     {
         const bool steady = glideLeft == 0 && vibratoDepth == 0;
@@ -247,10 +247,13 @@ private:
     {
         const float step = 1 / static_cast<float>(attackSamples);
         const auto first = static_cast<float>(position);
+        // An int counter converts to float in vector registers; a size_t does not.
         const auto count = static_cast<int>(end - begin);
+        const float* source = in + begin;
+        float* target = out + begin;
         for (int k = 0; k < count; ++k) {
             const float u = (first + static_cast<float>(k)) * step;
-            out[begin + static_cast<size_t>(k)] += in[begin + static_cast<size_t>(k)] * u * u * (3 - 2 * u) * gain;
+            target[k] += source[k] * u * u * (3 - 2 * u) * gain;
         }
         const float u = (first + static_cast<float>(count - 1)) * step;
         last = u * u * (3 - 2 * u);
@@ -279,9 +282,11 @@ private:
         const float step = 1 / static_cast<float>(releaseSamples);
         const auto first = static_cast<float>(position - holdSamples);
         const auto count = static_cast<int>(end - begin);
+        const float* source = in + begin;
+        float* target = out + begin;
         for (int k = 0; k < count; ++k) {
             const float left = 1 - (first + static_cast<float>(k)) * step;
-            out[begin + static_cast<size_t>(k)] += in[begin + static_cast<size_t>(k)] * releaseFrom * left * left * gain;
+            target[k] += source[k] * releaseFrom * left * left * gain;
         }
         return end;
     }
