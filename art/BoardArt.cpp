@@ -11,7 +11,6 @@ namespace art {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double BOX = 80;
 
 // Layered cells: one raised plate per layer left to clear, each type its own tint.

@@ -11,8 +11,6 @@ namespace art {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-constexpr Rgb WHITE{1, 1, 1};
 
 void Rays(cairo_t* cr, double cx, double cy, double inner, double outer, int count, double width, Rgb c, double alpha)
 {
@@ -41,16 +39,12 @@ void Crash(cairo_t* cr, double s)
 void Blast(cairo_t* cr, double s)
 {
     const double c = s / 2;
-    cairo_pattern_t* ring = cairo_pattern_create_radial(c, c, 0, c, c, c);
-    AddStop(ring, 0, Hex(0xFFFFFF), 0.95);
-    AddStop(ring, 0.25, Hex(0xFFE066), 0.9);
-    AddStop(ring, 0.55, Hex(0xFF7A1A), 0.75);
-    AddStop(ring, 0.8, Hex(0xD6281E), 0.35);
-    AddStop(ring, 1, Hex(0x801010), 0);
-    CirclePath(cr, c, c, c);
-    cairo_set_source(cr, ring);
-    cairo_fill(cr);
-    cairo_pattern_destroy(ring);
+    FillDisc(cr, c, c, c,
+             {{0, WHITE, 0.95},
+              {0.25, Hex(0xFFE066), 0.9},
+              {0.55, Hex(0xFF7A1A), 0.75},
+              {0.8, Hex(0xD6281E), 0.35},
+              {1, Hex(0x801010), 0}});
     Scatter scatter(7);
     for (int i = 0; i < 14; ++i) {
         const double a = scatter.Next(0, 2 * PI);
@@ -135,16 +129,12 @@ void Lightning(cairo_t* cr, double w, double h)
 void GlowRing(cairo_t* cr, double s)
 {
     const double c = s / 2;
-    cairo_pattern_t* ring = cairo_pattern_create_radial(c, c, 0, c, c, c);
-    AddStop(ring, 0, Hex(0xFFB347), 0);
-    AddStop(ring, 0.55, Hex(0xFFB347), 0.15);
-    AddStop(ring, 0.72, Hex(0xFFF0C0), 0.85);
-    AddStop(ring, 0.84, Hex(0xFF8A1A), 0.45);
-    AddStop(ring, 1, Hex(0xFF5A00), 0);
-    CirclePath(cr, c, c, c);
-    cairo_set_source(cr, ring);
-    cairo_fill(cr);
-    cairo_pattern_destroy(ring);
+    FillDisc(cr, c, c, c,
+             {{0, Hex(0xFFB347), 0},
+              {0.55, Hex(0xFFB347), 0.15},
+              {0.72, Hex(0xFFF0C0), 0.85},
+              {0.84, Hex(0xFF8A1A), 0.45},
+              {1, Hex(0xFF5A00), 0}});
 }
 
 void IceBreak(cairo_t* cr, double s)

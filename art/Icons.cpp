@@ -6,7 +6,6 @@ namespace art {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double SHADOW_OFFSET = 0.045;
 constexpr double SHADOW_ALPHA = 0.35;
 

@@ -12,7 +12,6 @@ namespace art {
 
 namespace {
 
-constexpr Rgb WHITE{1, 1, 1};
 constexpr double DISC = 0.44;
 constexpr double ICON = 0.5;
 

@@ -11,7 +11,6 @@ namespace art {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr Point LIGHT{-0.6, -0.8};
 // Shapes are laid out on an 80-unit box and scaled to the jewel's size.
 constexpr double BOX = 80;

@@ -7,11 +7,12 @@ namespace art {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double DEG = PI / 180;
 // Light falls from the top left on every shiny surface.
 constexpr Point LIGHT{-0.6, -0.8};
 constexpr int SHADOW_STEPS = 2;
+// Gold shades towards a warm brown rather than towards black.
+constexpr Rgb EMBER{0.45, 0.18, 0.0};
 
 double Channel(unsigned rgb, int shift)
 {
@@ -131,16 +132,21 @@ void FillRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb oute
     cairo_pattern_destroy(p);
 }
 
-void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double core)
+void FillDisc(cairo_t* cr, double cx, double cy, double r, std::initializer_list<Stop> stops)
 {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    AddStop(p, 0, c, core);
-    AddStop(p, 0.35, c, core * 0.45);
-    AddStop(p, 1, c, 0);
+    for (const Stop& stop : stops) {
+        AddStop(p, stop.at, stop.colour, stop.alpha);
+    }
     CirclePath(cr, cx, cy, r);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
+}
+
+void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double core)
+{
+    FillDisc(cr, cx, cy, r, {{0, c, core}, {0.35, c, core * 0.45}, {1, c, 0}});
 }
 
 void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha)
@@ -253,13 +259,13 @@ void FacetedStar(cairo_t* cr, double cx, double cy, double r, Rgb base)
         // Alternate facets of one arm face away from each other.
         const double facet = i % 2 == 0 ? lit * 0.85 + 0.15 : lit * 0.7;
         PolygonPath(cr, {{cx, cy}, a, b});
-        SetColor(cr, Mix(Darker(base, 0.35), Lighter(base, 0.55), facet));
+        SetColor(cr, Mix(Mix(base, EMBER, 0.55), Lighter(base, 0.6), facet));
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, r * 0.01);
         cairo_stroke(cr);
     }
     PolygonPath(cr, points);
-    RimStroke(cr, r * 0.07, Darker(base, 0.55), Lighter(base, 0.8));
+    RimStroke(cr, r * 0.07, Mix(base, EMBER, 0.85), Lighter(base, 0.8));
     Sparkle(cr, cx - r * 0.28, cy - r * 0.3, r * 0.32, 0.85);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace art {
@@ -15,6 +16,16 @@ struct Rgb {
 struct Point {
     double x = 0;
     double y = 0;
+};
+
+inline constexpr double PI = 3.14159265358979323846;
+inline constexpr Rgb WHITE{1, 1, 1};
+
+// A colour stop of a gradient: where (0 to 1), which colour, how opaque.
+struct Stop {
+    double at;
+    Rgb colour;
+    double alpha;
 };
 
 // Colour helpers.
@@ -40,6 +51,8 @@ std::vector<Point> StarPoints(double cx, double cy, double outer, double inner, 
 void FillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha = 1);
 // Fills a disc with a radial gradient whose centre is lifted towards the top left.
 void FillRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer, double alpha = 1);
+// A disc filled with a radial gradient from its centre outwards.
+void FillDisc(cairo_t* cr, double cx, double cy, double r, std::initializer_list<Stop> stops);
 // A soft glow: a disc of colour fading out from `core` alpha at its centre.
 void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double core);
 // The glossy reflection on a shiny surface: a white ellipse fading downwards.

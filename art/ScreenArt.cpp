@@ -12,7 +12,6 @@ namespace art {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr int BOKEH = 16;
 
 struct Backdrop {

@@ -68,10 +68,13 @@ void PrintTo(const Overlap& c, std::ostream* os)
     *os << c.name;
 }
 
-class SceneOrderTest : public testing::TestWithParam<Overlap> {
+template <class Case>
+class SceneCaseTest : public testing::TestWithParam<Case> {
 protected:
     OffscreenScene scene;
 };
+
+using SceneOrderTest = SceneCaseTest<Overlap>;
 
 TEST_P(SceneOrderTest, OverlappingSpritesStackBySortingOrderThenDepthThenCreation)
 {
@@ -159,10 +162,7 @@ void PrintTo(const FillCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ImageFillTest : public testing::TestWithParam<FillCase> {
-protected:
-    OffscreenScene scene;
-};
+using ImageFillTest = SceneCaseTest<FillCase>;
 
 TEST_P(ImageFillTest, OnlyTheFilledPartIsDrawn)
 {

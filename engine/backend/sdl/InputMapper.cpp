@@ -47,29 +47,16 @@ void InputMapper::MakeRoom()
     }
 }
 
-void InputMapper::Press(Vec2 at)
+void InputMapper::Transition(Vec2 at, bool down)
 {
-    if (held) {
+    if (held == down) {
         return;
     }
     MakeRoom();
-    held = true;
+    held = down;
     position = at;
-    building.pointerDown = true;
-    building.pointerHeld = true;
-    building.pointerPosition = at;
-}
-
-void InputMapper::Release(Vec2 at)
-{
-    if (!held) {
-        return;
-    }
-    MakeRoom();
-    held = false;
-    position = at;
-    building.pointerUp = true;
-    building.pointerHeld = false;
+    (down ? building.pointerDown : building.pointerUp) = true;
+    building.pointerHeld = down;
     building.pointerPosition = at;
 }
 
@@ -89,7 +76,7 @@ void InputMapper::Handle(const SDL_Event& event)
         // Touches arrive as finger events; SDL's mouse copies of them are skipped.
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
             const Vec2 at = ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            event.type == SDL_MOUSEBUTTONDOWN ? Press(at) : Release(at);
+            Transition(at, event.type == SDL_MOUSEBUTTONDOWN);
         }
         break;
     case SDL_MOUSEMOTION:
@@ -101,7 +88,7 @@ void InputMapper::Handle(const SDL_Event& event)
         if (!fingerDown) {
             fingerDown = true;
             finger = event.tfinger.fingerId;
-            Press(ToScreen(event.tfinger.x * windowWidth, event.tfinger.y * windowHeight));
+            Transition(ToScreen(event.tfinger.x * windowWidth, event.tfinger.y * windowHeight), true);
         }
         break;
     case SDL_FINGERMOTION:
@@ -112,7 +99,7 @@ void InputMapper::Handle(const SDL_Event& event)
     case SDL_FINGERUP:
         if (fingerDown && event.tfinger.fingerId == finger) {
             fingerDown = false;
-            Release(ToScreen(event.tfinger.x * windowWidth, event.tfinger.y * windowHeight));
+            Transition(ToScreen(event.tfinger.x * windowWidth, event.tfinger.y * windowHeight), false);
         }
         break;
     case SDL_KEYDOWN:

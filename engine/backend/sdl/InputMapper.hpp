@@ -27,8 +27,8 @@ public:
     Vec2 ToScreen(float windowX, float windowY) const;
 
 private:
-    void Press(Vec2 at);
-    void Release(Vec2 at);
+    // The pointer going down or up; repeats of the same state are ignored.
+    void Transition(Vec2 at, bool down);
     void Move(Vec2 at);
     // Starts a new frame when this one already has a press or release.
     void MakeRoom();
