@@ -165,11 +165,6 @@ void GribManager::EffectCrash(const BoardGrid<int32_t>& map)
     }
 }
 
-CellObj* GribManager::CellAt(int x, int y) const
-{
-    return InsideBoard(x, y) ? GribCellObj[x][y] : nullptr;
-}
-
 int GribManager::HighestLockRow(int x) const
 {
     for (int y = BOARD_TOP_ROW; y >= 0; --y) {

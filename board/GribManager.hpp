@@ -50,7 +50,7 @@ public:
     static Cell SetCell(int type, int x, int y);
     void EffectCrash(const BoardGrid<int32_t>& map);
 
-    CellObj* CellAt(int x, int y) const;
+    CellObj* CellAt(int x, int y) const { return InsideBoard(x, y) ? GribCellObj[x][y] : nullptr; }
     // The highest locked row of a column, -1 when it has no lock.
     int HighestLockRow(int x) const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -7,10 +8,21 @@ class JewelObj;
 
 // A line or group of jewels, nearest first or end to end. The longest group
 // the board can hold is a full row crossing a full column (15 jewels), so a
-// fixed inline store is enough and the scans never touch the heap.
+// fixed inline store is enough and the scans never touch the heap. The move
+// finder builds thousands of these per search, so only the used entries are
+// ever written or copied.
 class JewelList {
 public:
     static constexpr int CAPACITY = 16;
+
+    JewelList() {}
+    JewelList(const JewelList& other) : count(other.count) { CopyFrom(other); }
+    JewelList& operator=(const JewelList& other)
+    {
+        count = other.count;
+        CopyFrom(other);
+        return *this;
+    }
 
     void Add(JewelObj* jewel)
     {
@@ -25,6 +37,8 @@ public:
     JewelObj* const* end() const { return items.data() + count; }
 
 private:
-    std::array<JewelObj*, CAPACITY> items{};
+    void CopyFrom(const JewelList& other) { std::copy_n(other.items.data(), count, items.data()); }
+
+    std::array<JewelObj*, CAPACITY> items;
     int count = 0;
 };

@@ -54,11 +54,6 @@ int JewelSpawner::ColourCount()
     return PLayerInfo::MODE == PLayerInfo::MAP_MODE ? MAP_COLOURS : CLASSIC_COLOURS;
 }
 
-JewelObj* JewelSpawner::JewelAt(int x, int y) const
-{
-    return InsideBoard(x, y) ? JewelGribScript[x][y] : nullptr;
-}
-
 void JewelSpawner::Forget(const JewelObj* jewel)
 {
     for (int x = 0; x < BOARD_COLUMNS; ++x) {

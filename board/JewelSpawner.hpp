@@ -66,7 +66,7 @@ public:
     // Six colours on the map, seven in the classic mode.
     static int ColourCount();
 
-    JewelObj* JewelAt(int x, int y) const;
+    JewelObj* JewelAt(int x, int y) const { return InsideBoard(x, y) ? JewelGribScript[x][y] : nullptr; }
     // Clears every entry that still names this jewel (a jewel removed
     // without going through the tables counts as none).
     void Forget(const JewelObj* jewel);

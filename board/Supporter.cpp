@@ -100,9 +100,9 @@ JewelObj* Supporter::MoveChecker(int x, int y, JewelObj* jewel)
         if (there && there->jewel.JewelType == Jewel::MULTICOLOR) {
             return there;
         }
-        const JewelList group =
-            Ulti::ListPlus(jewel->GetCollumn(p, kind, nullptr), jewel->GetRow(p, kind, nullptr), jewel);
-        if (group.Count() >= JewelObj::MATCH_SIZE) {
+        // The size of ListPlus(column, row, jewel), without building it.
+        const int group = jewel->GetCollumn(p, kind, nullptr).Count() + jewel->GetRow(p, kind, nullptr).Count() + 1;
+        if (group >= JewelObj::MATCH_SIZE) {
             // An empty target ends the test of this jewel without a partner.
             return there;
         }
