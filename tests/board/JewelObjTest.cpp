@@ -2,6 +2,7 @@
 #include "board/JewelObj.hpp"
 #include "board/JewelSpawner.hpp"
 #include "board/SpawnController.hpp"
+#include "board/Supporter.hpp"
 #include "board/Ulti.hpp"
 #include "engine/Animation.hpp"
 #include "engine/Collider2D.hpp"
@@ -108,6 +109,17 @@ TEST_F(MatchRules, TheGroupRunsRowRightToLeftThenTheJewelThenTheColumnTopDown)
         "(2,4)(4,4)");
 }
 
+TEST_F(MatchRules, ListPlusJoinsTheFirstHalfReversedTheCentreAndTheSecondHalf)
+{
+    JewelList first;
+    first.Add(&At(0, 0));
+    first.Add(&At(1, 0));
+    JewelList second;
+    second.Add(&At(2, 0));
+    EXPECT_EQ(Positions(Ulti::ListPlus(first, second, &At(3, 0))), "(1,0)(0,0)(3,0)(2,0)");
+    EXPECT_EQ(Positions(Ulti::ListPlus(first, second, nullptr)), "(1,0)(0,0)(2,0)");
+}
+
 TEST_F(MatchRules, MulticolorJewelsMatchEachOtherLikeAColour)
 {
     Set({{2, 6}, {3, 6}, {4, 6}}, Jewel::MULTICOLOR);
@@ -144,6 +156,29 @@ TEST_F(MatchRules, TheBestGroupIsTheLargestAndTiesGoToTheEarlierMember)
     const JewelList shortRow = landed.getList();
     EXPECT_EQ(Positions(landed.listProcess(shortRow)), Positions(At(4, 4).getList()));
     EXPECT_EQ(At(4, 4).getListcount(), 6);
+}
+
+TEST_F(MatchRules, ARefusedSwapNudgesTowardThePartnerUnlessAReshuffleIsPending)
+{
+    struct Case {
+        int x;
+        int y;
+        const char* clip;
+    };
+    for (const Case c : {Case{3, 5, JewelObj::CLIP_MOVEBACK_UP}, Case{3, 3, JewelObj::CLIP_MOVEBACK_DOWN},
+             Case{4, 4, JewelObj::CLIP_MOVEBACK_RIGHT}, Case{2, 4, JewelObj::CLIP_MOVEBACK_LEFT}}) {
+        JewelObj& jewel = At(3, 4);
+        auto* animation = jewel.Object().Child(0)->GetComponent<eng::Animation>();
+        animation->Stop();
+        jewel.SetBackAnimation(At(c.x, c.y).Object());
+        EXPECT_TRUE(animation->IsPlaying(c.clip)) << c.clip;
+        EXPECT_EQ(jewel.jewel.JewelPosition, (eng::Vec2{3, 4}));
+        animation->Stop();
+        Supporter::sp->isNomove = true;
+        jewel.SetBackAnimation(At(c.x, c.y).Object());
+        EXPECT_FALSE(animation->IsPlaying()) << c.clip;
+        Supporter::sp->isNomove = false;
+    }
 }
 
 TEST_F(MatchRules, ALandingCheckMarksTheJewelThatResolvedAMatch)
@@ -204,6 +239,15 @@ TEST_F(Falls, AJewelFallsThroughAHoleToTheLowestFreeCell)
     EXPECT_FALSE(collider->enabled);
     play.Runner().StepSeconds(JewelObj::DELAY);
     EXPECT_TRUE(collider->enabled);
+}
+
+TEST_F(Falls, AFallShorterThanTheLandingToleranceLandsInItsFirstStep)
+{
+    JewelObj& jewel = *play.JewelAt(5, 5);
+    jewel.Object().SetLocalPosition({5, 5.05f, 0});
+    jewel.StartRoutine(Ulti::IEDrop(&jewel.Object(), {5, 5}, GameController::DROP_SPEED));
+    EXPECT_EQ(jewel.Object().LocalPosition(), (eng::Vec3{5, 5, 0}));
+    EXPECT_TRUE(jewel.render->Object().GetComponent<eng::Animation>()->IsPlaying(JewelObj::CLIP_BOUNCE));
 }
 
 TEST_F(Falls, NothingFallsThroughALockAndTheLockedJewelStays)
