@@ -59,11 +59,10 @@ struct BoardParents {
     eng::SceneObject* effects;
 };
 
+// The controllers the rest of the screen is wired to.
 struct Controllers {
     GameController* game;
     PLayerInfo* info;
-    GribManager* grid;
-    JewelSpawner* spawner;
     EffectSpawner* effects;
     Timer* timer;
 };
@@ -116,17 +115,17 @@ Controllers BuildControllers(const BoardParents& board)
     made.game = &gameObject.AddComponent<GameController>();
     made.info = &gameObject.AddComponent<PLayerInfo>();
 
-    made.grid = &Controller<GribManager>("GribManager");
-    made.grid->GribParent = board.cells;
-    made.grid->CellPrefab = CellTemplate;
-    made.grid->CellSprite.assign(sprites::CELLS.begin(), sprites::CELLS.end());
+    auto& grid = Controller<GribManager>("GribManager");
+    grid.GribParent = board.cells;
+    grid.CellPrefab = CellTemplate;
+    grid.CellSprite.assign(sprites::CELLS.begin(), sprites::CELLS.end());
 
-    made.spawner = &Controller<JewelSpawner>("JewelSpawner");
-    made.spawner->JewelParent = board.jewels;
-    made.spawner->JewelObject = JewelTemplate;
-    made.spawner->JewelColor = ColorBombTemplate;
-    made.spawner->Star = StarTemplate;
-    made.spawner->JewelSprite.assign(sprites::JEWELS.begin(), sprites::JEWELS.end());
+    auto& spawner = Controller<JewelSpawner>("JewelSpawner");
+    spawner.JewelParent = board.jewels;
+    spawner.JewelObject = JewelTemplate;
+    spawner.JewelColor = ColorBombTemplate;
+    spawner.Star = StarTemplate;
+    spawner.JewelSprite.assign(sprites::JEWELS.begin(), sprites::JEWELS.end());
 
     Controller<Supporter>("Supporter");
     auto& drop = Controller<SpawnController>("SpawnController");
