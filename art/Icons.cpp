@@ -176,15 +176,15 @@ void Lightning(cairo_t* cr, double cx, double cy, double s)
 
 void Row(cairo_t* cr, double cx, double cy, double s)
 {
-    const double cell = s * 0.2;
+    const double cell = s * 0.17;
     for (int i = -1; i <= 1; ++i) {
-        RoundedRect(cr, cx + i * cell * 1.25 - cell / 2, cy - cell / 2, cell, cell, cell * 0.25);
+        RoundedRect(cr, cx + i * cell * 1.3 - cell / 2, cy - cell / 2, cell, cell, cell * 0.25);
         cairo_fill(cr);
     }
     cairo_set_line_width(cr, s * 0.06);
     for (const double dir : {-1.0, 1.0}) {
-        const double tip = cx + dir * s * 0.48;
-        const double base = cx + dir * s * 0.34;
+        const double tip = cx + dir * s * 0.52;
+        const double base = cx + dir * s * 0.38;
         cairo_new_path(cr);
         cairo_move_to(cr, tip, cy);
         cairo_line_to(cr, base, cy - s * 0.12);
@@ -208,6 +208,26 @@ void Padlock(cairo_t* cr, double cx, double cy, double s)
     cairo_arc(cr, cx, cy + s * 0.16, s * 0.06, 0, 2 * PI);
     cairo_fill(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+// "+5" drawn as strokes, so the art needs no font.
+void PlusFive(cairo_t* cr, double cx, double cy, double s)
+{
+    cairo_new_path(cr);
+    const double plusX = cx - s * 0.22;
+    cairo_move_to(cr, plusX - s * 0.16, cy);
+    cairo_line_to(cr, plusX + s * 0.16, cy);
+    cairo_move_to(cr, plusX, cy - s * 0.16);
+    cairo_line_to(cr, plusX, cy + s * 0.16);
+    const double fiveX = cx + s * 0.2;
+    cairo_move_to(cr, fiveX + s * 0.17, cy - s * 0.34);
+    cairo_line_to(cr, fiveX - s * 0.13, cy - s * 0.34);
+    cairo_line_to(cr, fiveX - s * 0.16, cy - s * 0.04);
+    cairo_arc(cr, fiveX, cy + s * 0.12, s * 0.19, -PI * 0.72, PI * 0.78);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, s * 0.13);
+    cairo_stroke(cr);
 }
 
 void Shape(cairo_t* cr, Icon icon, double cx, double cy, double s)
@@ -240,6 +260,7 @@ void Shape(cairo_t* cr, Icon icon, double cx, double cy, double s)
     case Icon::Lightning: Lightning(cr, cx, cy, s); break;
     case Icon::Row: Row(cr, cx, cy, s); break;
     case Icon::Padlock: Padlock(cr, cx, cy, s); break;
+    case Icon::PlusFive: PlusFive(cr, cx, cy, s); break;
     }
 }
 
@@ -263,25 +284,6 @@ void DrawOffSlash(cairo_t* cr, double cx, double cy, double s)
     ThickLine(cr, cx - d, cy - d, cx + d, cy + d, s * 0.17);
     SetColor(cr, Hex(0xFF5A5A));
     ThickLine(cr, cx - d, cy - d, cx + d, cy + d, s * 0.09);
-    cairo_restore(cr);
-}
-
-void DrawLabel(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb colour)
-{
-    cairo_save(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text, &extents);
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing, cy - extents.height / 2 - extents.y_bearing);
-    cairo_text_path(cr, text);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, size * 0.18);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
-    cairo_stroke_preserve(cr);
-    SetColor(cr, colour);
-    cairo_fill(cr);
     cairo_restore(cr);
 }
 

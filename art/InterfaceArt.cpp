@@ -206,7 +206,7 @@ void PaintBooster(cairo_t* cr, BoosterArt booster, double size)
     case BoosterArt::Row: DrawIcon(cr, Icon::Row, c, c, size * 0.58, WHITE); break;
     case BoosterArt::ExtraTime:
         DrawIcon(cr, Icon::Clock, c - size * 0.06, c - size * 0.04, size * 0.5, WHITE);
-        DrawLabel(cr, "+5", c + size * 0.17, c + size * 0.2, size * 0.24, Hex(0xFFF27A));
+        DrawIcon(cr, Icon::PlusFive, c + size * 0.2, c + size * 0.22, size * 0.3, Hex(0xFFF27A));
         break;
     }
 }

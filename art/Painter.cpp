@@ -7,7 +7,9 @@
 #include "art/ScreenArt.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace art {
 
@@ -60,6 +62,29 @@ Picture DrawSprite(const SpriteInfo& info, double scale)
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
     return picture;
+}
+
+std::vector<Picture> DrawAll(double scale)
+{
+    // Each picture has its own surface, so Cairo draws them side by side safely.
+    const auto& sprites = Sprites();
+    std::vector<Picture> pictures(sprites.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < sprites.size(); i = next++) {
+            pictures[i] = DrawSprite(sprites[i], scale);
+        }
+    };
+    const unsigned helpers = std::max(1u, std::thread::hardware_concurrency()) - 1;
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < helpers; ++t) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    return pictures;
 }
 
 Picture DrawSprite(std::string_view name, double scale)

@@ -29,6 +29,9 @@ void PaintSprite(cairo_t* cr, const SpriteInfo& info);
 Picture DrawSprite(std::string_view name, double scale);
 Picture DrawSprite(const SpriteInfo& info, double scale);
 
+// Every sprite of the catalogue, in catalogue order, drawn on several threads.
+std::vector<Picture> DrawAll(double scale);
+
 // Pixels for a reference length at a scale, at least one.
 int PixelSize(float reference, double scale);
 

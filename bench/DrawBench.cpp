@@ -47,6 +47,15 @@ void BM_DrawAllArt(benchmark::State& state)
 }
 BENCHMARK(BM_DrawAllArt)->Unit(benchmark::kMillisecond);
 
+// The same on every core, as the window does when it opens or its scale changes.
+void BM_DrawAllArtInParallel(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(art::DrawAll(1.0).data());
+    }
+}
+BENCHMARK(BM_DrawAllArtInParallel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 bool Open(const std::array<std::array<bool, ROWS>, COLUMNS>& cells, int x, int y)
 {
     return x < 0 || y < 0 || x >= COLUMNS || y >= ROWS || !cells[static_cast<size_t>(x)][static_cast<size_t>(y)];

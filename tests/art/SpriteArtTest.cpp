@@ -90,6 +90,15 @@ TEST(SpritePainterTest, NoTwoSpritesLookTheSame)
     }
 }
 
+TEST(SpritePainterTest, DrawingAllAtOnceGivesTheSamePicturesInCatalogueOrder)
+{
+    const std::vector<art::Picture> all = art::DrawAll(1.0);
+    ASSERT_EQ(all.size(), art::Sprites().size());
+    for (size_t i = 0; i < all.size(); i += 7) {
+        EXPECT_EQ(all[i].pixels, art::DrawSprite(art::Sprites()[i], 1.0).pixels) << art::Sprites()[i].name;
+    }
+}
+
 TEST(SpritePainterTest, UnknownNameDrawsNothing)
 {
     EXPECT_TRUE(art::DrawSprite("no_such_sprite", 1.0).Empty());

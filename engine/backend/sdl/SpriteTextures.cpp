@@ -73,8 +73,11 @@ void SpriteTextures::Prepare(double newScale)
     Release();
     scale = newScale;
     const SDL_BlendMode blend = premultiplied ? PremultipliedBlendMode() : SDL_BLENDMODE_BLEND;
-    for (const art::SpriteInfo& info : art::Sprites()) {
-        art::Picture picture = art::DrawSprite(info, scale);
+    std::vector<art::Picture> pictures = art::DrawAll(scale);
+    const auto& catalogue = art::Sprites();
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+        const art::SpriteInfo& info = catalogue[i];
+        art::Picture& picture = pictures[i];
         if (!premultiplied) {
             Unpremultiply(picture.pixels);
         }
