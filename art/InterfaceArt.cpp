@@ -151,7 +151,8 @@ void PaintPanel(cairo_t* cr, PanelArt panel, double w, double h, double slice)
     const double radius = slice * 0.7;
     switch (panel) {
     case PanelArt::Panel:
-        GlossyBox(cr, margin, margin, w - 2 * margin, h - 2 * margin, radius, Hex(0x4A3A9A), Hex(0x22195A), Hex(0xE8B84A));
+        GlossyBox(cr, margin, margin, w - 2 * margin, h - 2 * margin, radius, Hex(0x4A3A9A), Hex(0x22195A), Hex(0xE8B84A),
+                  false);
         RoundedRect(cr, margin + 9, margin + 9, w - 2 * margin - 18, h - 2 * margin - 18, radius * 0.75);
         cairo_set_line_width(cr, 1.5);
         SetColor(cr, Hex(0xFFE7A6), 0.35);

@@ -11,6 +11,7 @@ constexpr double DEG = PI / 180;
 // Light falls from the top left on every shiny surface.
 constexpr Point LIGHT{-0.6, -0.8};
 constexpr int SHADOW_STEPS = 2;
+constexpr double MAX_BOX_RIM = 6;
 // Gold shades towards a warm brown rather than towards black.
 constexpr Rgb EMBER{0.45, 0.18, 0.0};
 
@@ -225,12 +226,17 @@ void GlossyDisc(cairo_t* cr, double cx, double cy, double r, Rgb base, Rgb rim)
     Gloss(cr, cx, cy - r * 0.42, r * 0.68, r * 0.42, 0.5);
 }
 
-void GlossyBox(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb top, Rgb bottom, Rgb rim)
+void GlossyBox(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb top, Rgb bottom, Rgb rim,
+               bool gloss)
 {
     RoundedRect(cr, x, y, w, h, radius);
     DropShadow(cr, h * 0.05, 0.3);
     FillVertical(cr, y, y + h, top, bottom);
-    RimStroke(cr, std::min(w, h) * 0.07, rim, Lighter(top, 0.6));
+    // Thin enough to stay inside the picture's margin whatever the box's size.
+    RimStroke(cr, std::min(std::min(w, h) * 0.07, MAX_BOX_RIM), rim, Lighter(top, 0.6));
+    if (!gloss) {
+        return;
+    }
     const double inset = std::min(w, h) * 0.12;
     RoundedRect(cr, x + inset, y + inset * 0.6, w - 2 * inset, h * 0.42, radius * 0.7);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h * 0.5);

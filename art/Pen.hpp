@@ -66,8 +66,10 @@ void DropShadow(cairo_t* cr, double dy, double alpha);
 
 // A round, glossy badge (buttons, boosters, map buttons).
 void GlossyDisc(cairo_t* cr, double cx, double cy, double r, Rgb base, Rgb rim);
-// A glossy rounded rectangle (wide buttons, panels, bars).
-void GlossyBox(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb top, Rgb bottom, Rgb rim);
+// A rounded rectangle with a rim, and a glossy reflection over its upper half
+// unless it is a panel that will be stretched (the reflection would stretch too).
+void GlossyBox(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb top, Rgb bottom, Rgb rim,
+               bool gloss = true);
 
 // A star with raised facets: each arm lit on one side, shaded on the other.
 void FacetedStar(cairo_t* cr, double cx, double cy, double r, Rgb base);
