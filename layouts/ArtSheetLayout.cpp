@@ -22,7 +22,7 @@ constexpr float GAP = 2;
 constexpr float LABEL_HEIGHT = 11;
 constexpr float MAX_LABEL_SIZE = 8.5f;
 // DejaVu Sans Bold glyphs average about this much of the font size in width.
-constexpr float GLYPH_WIDTH = 0.62f;
+constexpr float GLYPH_WIDTH = 0.7f;
 constexpr float TITLE_SIZE = 18;
 
 eng::SceneObject& AddUi(eng::World& world, eng::SceneObject& parent, const char* name, eng::Vec2 at, eng::Vec2 size)
