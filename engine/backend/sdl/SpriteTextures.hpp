@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/catalog/SpriteCatalog.hpp"
+#include "engine/backend/sdl/NameHash.hpp"
 
 #include <SDL.h>
 
@@ -37,11 +38,6 @@ public:
     bool Premultiplied() const { return premultiplied; }
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-
     void Release();
 
     SDL_Renderer* renderer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Text.hpp"
+#include "engine/backend/sdl/NameHash.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -45,10 +46,6 @@ private:
     struct Entry {
         Rendered rendered;
         uint64_t lastUsed = 0;
-    };
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     using Texts = std::unordered_map<std::string, Entry, NameHash, std::equal_to<>>;
     struct SizeBucket {
