@@ -23,6 +23,8 @@ namespace {
 constexpr float FRAME_TIME = 1.0f / 60.0f;
 // A stall (a debugger, a slow disk) must not throw the game clock far ahead.
 constexpr float MAX_FRAME_TIME = 0.1f;
+// A frame that presents in less than this share of a frame was not synced.
+constexpr double UNSYNCED_FRACTION = 0.25;
 constexpr Uint32 STOPPED_WAIT_MS = 100;
 constexpr float REFERENCE_ASPECT = Canvas::REFERENCE_WIDTH / Canvas::REFERENCE_HEIGHT;
 
@@ -212,11 +214,11 @@ int SdlRunner::Run()
         engine.RunFrame(frameTime, state->input.NextFrame(), [this, last] { DrawFrame(last); });
         if (window) {
             SDL_RenderPresent(renderer);
-            if (!state->vsync) {
-                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-                if (spent < FRAME_TIME) {
-                    SDL_Delay(static_cast<Uint32>((FRAME_TIME - spent) * 1000));
-                }
+            // Some drivers (offscreen, some virtual displays) claim vsync and
+            // return at once; pace those frames ourselves too.
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+            if (spent < FRAME_TIME && (!state->vsync || spent < FRAME_TIME * UNSYNCED_FRACTION)) {
+                SDL_Delay(static_cast<Uint32>((FRAME_TIME - spent) * 1000));
             }
         }
         if (last) {
