@@ -128,6 +128,14 @@ TEST_F(SceneRendererTest, AlphaBlendsOverWhatIsBelow)
     EXPECT_PIXEL(scene, CX, CY, (eng::Color{0.5f, 0.5f, 0.5f, 1}));
 }
 
+TEST_F(SceneRendererTest, AHalfClearDimmingLayerDarkensTheSceneBelowIt)
+{
+    scene.Square(RED, {0, 0, 0}, 0, {2, 2});
+    scene.CanvasWithImage({0, 0, 0, 0.5f}, {0, 0}, {100, 100});
+    scene.Draw();
+    EXPECT_PIXEL(scene, CX, CY, (eng::Color{0.5f, 0, 0, 1}));
+}
+
 TEST_F(SceneRendererTest, InactiveAndDisabledPicturesAreNotDrawn)
 {
     scene.Square(RED, {0, 0, 0}).SetActive(false);

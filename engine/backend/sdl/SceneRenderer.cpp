@@ -81,6 +81,8 @@ void SceneRenderer::Draw(const World& world)
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
     SDL_RenderFillRect(renderer, nullptr);
+    // Untextured shapes (dimming layers, plain bars) blend with what is under them.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
     if (camera) {
         std::sort(worldItems.begin(), worldItems.end(), [](const WorldItem& a, const WorldItem& b) {
