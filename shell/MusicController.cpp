@@ -1,5 +1,7 @@
 #include "shell/MusicController.hpp"
 
+#include "engine/AudioSource.hpp"
+#include "engine/Log.hpp"
 #include "shell/PersistentPlayer.hpp"
 
 void MusicController::Awake()
@@ -9,7 +11,48 @@ void MusicController::Awake()
 
 void MusicController::OnDestroy()
 {
-    ForgetPlayer(Music, *this);
+    ForgetInstance(Music, *this);
+}
+
+void MusicController::MusicON()
+{
+    SetPlayerMute(*this, false);
+}
+
+void MusicController::MusicOFF()
+{
+    SetPlayerMute(*this, true);
+}
+
+void MusicController::PlayTrack(int index)
+{
+    if (!audiosource) {
+        return;
+    }
+    audiosource->clip = MusicClips[static_cast<size_t>(index)];
+    audiosource->loop = true;
+    audiosource->Play();
+}
+
+void MusicController::BG_menu()
+{
+    PlayTrack(MENU_TRACK);
+}
+
+void MusicController::BG_play()
+{
+    PlayTrack(PLAY_TRACK);
+}
+
+void MusicController::PlayHomeMusic()
+{
+    const bool menuCurrent = audiosource && audiosource->clip && audiosource->clip == MusicClips[MENU_TRACK];
+    if (menuCurrent) {
+        eng::Log::Write("current clip is main menu music");
+        return;
+    }
+    eng::Log::Write("current clip is not main menu music");
+    BG_menu();
 }
 
 void MusicController::resetPosition()

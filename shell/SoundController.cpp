@@ -10,7 +10,7 @@ void SoundController::Awake()
 
 void SoundController::OnDestroy()
 {
-    ForgetPlayer(Sound, *this);
+    ForgetInstance(Sound, *this);
 }
 
 void SoundController::PlayClip(int index)
@@ -21,6 +21,23 @@ void SoundController::PlayClip(int index)
     }
 }
 
+void SoundController::PlayClick()
+{
+    if (Sound) {
+        Sound->Click();
+    }
+}
+
+void SoundController::Click()
+{
+    PlayClip(CLICK_CLIP);
+}
+
+void SoundController::JewelCrash()
+{
+    PlayClip(JEWEL_CRASH_CLIP);
+}
+
 void SoundController::LockCrash()
 {
     PlayClip(LOCK_CRASH_CLIP);
@@ -29,6 +46,51 @@ void SoundController::LockCrash()
 void SoundController::IceCrash()
 {
     PlayClip(ICE_CRASH_CLIP);
+}
+
+void SoundController::Win()
+{
+    PlayClip(WIN_CLIP);
+}
+
+void SoundController::Lose()
+{
+    PlayClip(LOSE_CLIP);
+}
+
+void SoundController::StarIn()
+{
+    PlayClip(STAR_IN_CLIP);
+}
+
+void SoundController::Fire()
+{
+    PlayClip(FIRE_CLIP);
+}
+
+void SoundController::Gun()
+{
+    PlayClip(GUN_CLIP);
+}
+
+void SoundController::Boom()
+{
+    PlayClip(BOOM_CLIP);
+}
+
+void SoundController::GlassBreak()
+{
+    PlayClip(GLASS_BREAK_CLIP);
+}
+
+void SoundController::SoundON()
+{
+    SetPlayerMute(*this, false);
+}
+
+void SoundController::SoundOFF()
+{
+    SetPlayerMute(*this, true);
 }
 
 void SoundController::resetPosition()

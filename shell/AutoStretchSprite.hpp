@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Behaviour.hpp"
+
+// Makes its sprite fill the camera's view (backgrounds).
+//
+// Keeping the aspect, both axes take the larger of the two fill factors, so
+// the picture covers the whole view without distortion and the overflow on
+// the other axis is cut off by the screen's edge. Scaling the second axis by
+// the sprite's side ratio instead would squeeze any picture that is not
+// square (a 6 x 10 background would come out 3.6 units wide and leave bars).
+class AutoStretchSprite : public eng::Behaviour {
+public:
+    bool KeepAspectRatio = true;
+    bool ExecuteOnUpdate = false;
+
+    void Awake() override;
+    void Update() override;
+
+    void Resize(bool keepAspect);
+};

@@ -1,0 +1,74 @@
+#include "shell/Home.hpp"
+
+#include "engine/Application.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Input.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Text.hpp"
+#include "shell/MusicController.hpp"
+#include "shell/Shown.hpp"
+#include "shell/TallScreen.hpp"
+
+namespace {
+
+constexpr const char* PRIVACY_URL = GLIMMERIX_PRIVACY_URL;
+
+} // namespace
+
+Home::Home() : PolicyUrl(PRIVACY_URL) {}
+
+void Home::Awake()
+{
+    TallScreen::Apply(eng::Camera::Main());
+    if (SlideIn) {
+        eng::Engine::Current().GetTweens().MoveX(*SlideIn, SLIDE_TO_X, SLIDE_TIME);
+    }
+}
+
+void Home::Start()
+{
+    DialogTitle = eng::Application::ProductName();
+    if (Titletext) {
+        Titletext->text = DialogTitle;
+    }
+    if (MessageText) {
+        MessageText->text = DialogMsg;
+    }
+    if (MusicController::Music) {
+        MusicController::Music->PlayHomeMusic();
+    }
+}
+
+void Home::Update()
+{
+    if (eng::Input::BackPressed() && !PopupShowing()) {
+        ShowPopup();
+    }
+}
+
+bool Home::PopupShowing() const
+{
+    return IsShown(PopupAlert);
+}
+
+void Home::ShowPopup()
+{
+    SetShown(PopupAlert, true);
+}
+
+void Home::ExitOK()
+{
+    SetShown(PopupAlert, false);
+    eng::Application::Quit();
+}
+
+void Home::ClosePopup()
+{
+    SetShown(PopupAlert, false);
+}
+
+void Home::OpenPolicy()
+{
+    eng::Application::OpenURL(PolicyUrl);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Behaviour.hpp"
+
+#include <string>
+
+namespace eng {
+class SceneObject;
+class Text;
+}
+
+// The home screen: its menu slides in, the back key asks before quitting, and
+// the privacy policy opens in the browser.
+class Home : public eng::Behaviour {
+public:
+    static constexpr float SLIDE_TIME = 1.5f;
+    static constexpr float SLIDE_TO_X = 0;
+
+    eng::SceneObject* PopupAlert = nullptr;
+    std::string PolicyUrl;
+    eng::Text* Titletext = nullptr;
+    eng::Text* MessageText = nullptr;
+    std::string DialogTitle = "Match 3";
+    std::string DialogMsg = "Are you sure, you want to quit?";
+    // Slides to x = 0 when the screen opens.
+    eng::SceneObject* SlideIn = nullptr;
+
+    Home();
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void ShowPopup();
+    void ExitOK();
+    void ClosePopup();
+    void OpenPolicy();
+
+private:
+    bool PopupShowing() const;
+};

@@ -1,0 +1,22 @@
+#include "shell/SetBackground.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "play/PLayerInfo.hpp"
+
+#include <string>
+
+void SetBackground::Start()
+{
+    auto* picture = Object().GetComponent<eng::SpriteRenderer>();
+    if (!picture || Background.empty()) {
+        return;
+    }
+    const int index = PLayerInfo::BACKGROUND;
+    const bool known = index >= 0 && index < static_cast<int>(Background.size());
+    if (!known) {
+        eng::Log::Write("Background " + std::to_string(index) + " has no picture; the first one is shown");
+    }
+    picture->sprite = Background[known ? static_cast<size_t>(index) : 0];
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Behaviour.hpp"
+
+#include <string>
+#include <vector>
+
+// The play screen's backdrop: the picture of the current level's background index.
+class SetBackground : public eng::Behaviour {
+public:
+    std::vector<std::string> Background;
+
+    void Start() override;
+};
