@@ -231,8 +231,11 @@ void PaintFrameEdge(cairo_t* cr, int edge, double width, double height)
 
 void PaintFrameOuterCorner(cairo_t* cr, int corner, double t)
 {
+    // A quarter disc round the cells' corner: the band turns the corner
+    // instead of ending in a dark square.
     const Point c = CellCorner(corner, t);
-    cairo_rectangle(cr, 0, 0, t, t);
+    cairo_new_path(cr);
+    cairo_arc(cr, c.x, c.y, t, 0, 2 * PI);
     FillWith(cr, Profile(cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, t)));
 }
 

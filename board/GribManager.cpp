@@ -50,7 +50,7 @@ eng::Routine GribManager::GribMapCreate(std::string MapName)
     co_await eng::EndOfFrame{};
     GribCreate(Map);
     co_await eng::EndOfFrame{};
-    // The frame around the cells is drawn in this step.
+    BorderCreate(Map);
     co_await eng::EndOfFrame{};
     EffectCrash(Map);
     co_await eng::WaitSeconds(JEWELS_DELAY);
@@ -174,4 +174,127 @@ int GribManager::HighestLockRow(int x) const
         }
     }
     return -1;
+}
+
+bool GribManager::OpenAt(int x, int y) const
+{
+    return !InsideBoard(x, y) || Map[x][y] <= LevelFile::HOLE;
+}
+
+bool GribManager::left(int x, int y) const
+{
+    return OpenAt(x - 1, y);
+}
+
+bool GribManager::right(int x, int y) const
+{
+    return OpenAt(x + 1, y);
+}
+
+bool GribManager::top(int x, int y) const
+{
+    return OpenAt(x, y + 1);
+}
+
+bool GribManager::bot(int x, int y) const
+{
+    return OpenAt(x, y - 1);
+}
+
+bool GribManager::topleft(int x, int y) const
+{
+    return OpenAt(x - 1, y + 1);
+}
+
+bool GribManager::topright(int x, int y) const
+{
+    return OpenAt(x + 1, y + 1);
+}
+
+bool GribManager::botleft(int x, int y) const
+{
+    return OpenAt(x - 1, y - 1);
+}
+
+bool GribManager::botright(int x, int y) const
+{
+    return OpenAt(x + 1, y - 1);
+}
+
+void GribManager::BorderCreate(const BoardGrid<int32_t>& map)
+{
+    for (int x = 0; x < BOARD_COLUMNS; ++x) {
+        for (int y = 0; y < BOARD_ROWS; ++y) {
+            if (map[x][y] <= LevelFile::HOLE) {
+                boderInChecker(map, x, y);
+                continue;
+            }
+            eng::SceneObject* cellObject = GribCell[x][y];
+            borderins(cellObject, left(x, y), right(x, y), top(x, y), bot(x, y));
+            CornerOutChecker(cellObject, topleft(x, y), topright(x, y), botleft(x, y), botright(x, y), x, y);
+        }
+    }
+}
+
+void GribManager::PlacePiece(const eng::Template& piece, eng::Vec2 anchor)
+{
+    if (!piece) {
+        return;
+    }
+    eng::World& world = eng::Engine::Current().GetWorld();
+    ObjTmp = &world.Instantiate(piece, BorderParent);
+    ObjTmp->SetLocalPosition(ObjTmp->LocalPosition() + eng::Vec3{anchor.x, anchor.y, 0});
+}
+
+void GribManager::borderins(eng::SceneObject* cellObject, bool l, bool r, bool t, bool b)
+{
+    if (!cellObject) {
+        return;
+    }
+    const eng::Vec2 anchor = cellObject->LocalPosition().XY();
+    const std::array<std::pair<bool, int>, 4> edges = {
+        {{l, EDGE_LEFT}, {r, EDGE_RIGHT}, {t, EDGE_TOP}, {b, EDGE_BOTTOM}}};
+    for (const auto& [open, edge] : edges) {
+        if (open) {
+            PlacePiece(border[static_cast<size_t>(edge)], anchor);
+        }
+    }
+}
+
+void GribManager::CornerOutChecker(eng::SceneObject* cellObject, bool tl, bool tr, bool bl, bool br, int x, int y)
+{
+    if (!cellObject) {
+        return;
+    }
+    const eng::Vec2 anchor = cellObject->LocalPosition().XY();
+    const std::array<std::pair<bool, int>, 4> corners = {{{top(x, y) && tl && left(x, y), CORNER_TOP_LEFT},
+        {top(x, y) && tr && right(x, y), CORNER_TOP_RIGHT}, {bot(x, y) && bl && left(x, y), CORNER_BOT_LEFT},
+        {bot(x, y) && br && right(x, y), CORNER_BOT_RIGHT}}};
+    for (const auto& [needed, piece] : corners) {
+        if (needed) {
+            PlacePiece(corner[static_cast<size_t>(piece)], anchor);
+        }
+    }
+}
+
+void GribManager::boderInChecker(const BoardGrid<int32_t>& map, int x, int y)
+{
+    const auto hasCell = [&map](int cx, int cy) { return InsideBoard(cx, cy) && map[cx][cy] > LevelFile::HOLE; };
+    struct Inner {
+        int piece;
+        int sideX;
+        int sideY;
+        int anchorX;
+        int anchorY;
+    };
+    // The anchor is the lower-left position of the 2 x 2 block around the corner.
+    const std::array<Inner, 4> inners = {{{INNER_LEFT_BELOW, -1, -1, x - 1, y - 1},
+        {INNER_LEFT_ABOVE, -1, 1, x - 1, y}, {INNER_RIGHT_BELOW, 1, -1, x, y - 1},
+        {INNER_RIGHT_ABOVE, 1, 1, x, y}}};
+    for (const Inner& inner : inners) {
+        if (hasCell(x + inner.sideX, y) && hasCell(x, y + inner.sideY)) {
+            PlacePiece(corner[static_cast<size_t>(inner.piece)],
+                {static_cast<float>(inner.anchorX), static_cast<float>(inner.anchorY)});
+        }
+    }
 }

@@ -13,14 +13,16 @@
 #include "engine/Text.hpp"
 #include "layouts/BoardTemplates.hpp"
 #include "layouts/EffectTemplates.hpp"
+#include "layouts/FrameTemplates.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
+#include "shell/AutoStretchSprite.hpp"
+#include "shell/SetBackground.hpp"
 
-#include <algorithm>
 
 namespace {
 
@@ -54,6 +56,7 @@ constexpr eng::Vec2 SCREEN_SIZE{480, 800};
 struct BoardParents {
     eng::SceneObject* board;
     eng::SceneObject* cells;
+    eng::SceneObject* frame;
     eng::SceneObject* jewels;
     eng::SceneObject* crashes;
     eng::SceneObject* effects;
@@ -86,11 +89,11 @@ void BuildCamera()
 
 void BuildBackground()
 {
-    const int chosen = PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Background : 0;
-    const int index = std::clamp(chosen, 0, static_cast<int>(sprites::BACKGROUNDS.size()) - 1);
-    auto& picture = Node("Background").AddComponent<eng::SpriteRenderer>(
-        sprites::BACKGROUNDS[static_cast<size_t>(index)], BACKGROUND_ORDER);
+    eng::SceneObject& background = Node("Background");
+    auto& picture = background.AddComponent<eng::SpriteRenderer>(sprites::BACKGROUNDS[0], BACKGROUND_ORDER);
     picture.size = {VIEW_WIDTH, VIEW_HEIGHT};
+    background.AddComponent<SetBackground>().Background.assign(sprites::BACKGROUNDS.begin(), sprites::BACKGROUNDS.end());
+    background.AddComponent<AutoStretchSprite>();
 }
 
 BoardParents BuildBoard()
@@ -98,8 +101,8 @@ BoardParents BuildBoard()
     eng::SceneObject& board = Node("Board");
     board.SetLocalPosition({BOARD_ORIGIN_X, BOARD_ORIGIN_Y, 0});
     board.SetLocalScale({BOARD_SCALE, BOARD_SCALE, 1});
-    return {&board, &Node("Cells", &board), &Node("Jewels", &board), &Node("JewelCrash", &board),
-        &Node("Effects", &board)};
+    return {&board, &Node("Cells", &board), &Node("Border", &board), &Node("Jewels", &board),
+        &Node("JewelCrash", &board), &Node("Effects", &board)};
 }
 
 template <class T>
@@ -119,6 +122,9 @@ Controllers BuildControllers(const BoardParents& board)
     grid.GribParent = board.cells;
     grid.CellPrefab = CellTemplate;
     grid.CellSprite.assign(sprites::CELLS.begin(), sprites::CELLS.end());
+    grid.BorderParent = board.frame;
+    grid.border = FrameEdgeTemplates();
+    grid.corner = FrameCornerTemplates();
 
     auto& spawner = Controller<JewelSpawner>("JewelSpawner");
     spawner.JewelParent = board.jewels;
