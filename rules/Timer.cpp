@@ -1,23 +1,32 @@
 #include "rules/Timer.hpp"
 
+#include "board/BoardGrid.hpp"
+#include "board/JewelObj.hpp"
+#include "board/JewelSpawner.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
+#include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/SettingsStore.hpp"
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
 #include "play/GameController.hpp"
+#include "play/PLayerInfo.hpp"
+#include "progress/CameraMovement.hpp"
+#include "progress/StoredKeys.hpp"
 #include "rules/EffectSpawner.hpp"
+#include "rules/TimerUpdate.hpp"
+#include "services/AdController.hpp"
+#include "shell/ButtonActionController.hpp"
+#include "shell/Shown.hpp"
+#include "shell/SoundController.hpp"
 
 #include <cstdio>
 
 namespace {
 
-void SetShown(eng::SceneObject* object, bool shown)
-{
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+constexpr float PAUSED_TIME = 0;
+constexpr float NORMAL_TIME = 1;
 
 int32_t State()
 {
@@ -31,9 +40,73 @@ void SetState(int32_t state)
     }
 }
 
+bool InfoShowing()
+{
+    return EffectSpawner::effect && EffectSpawner::effect->isInfoShowing;
+}
+
+bool RewardAdInProgress()
+{
+    return AdController::controller && AdController::controller->isRewardAd;
+}
+
 bool ClockHeld()
 {
-    return State() != Timer::PLAYING || (EffectSpawner::effect && EffectSpawner::effect->isInfoShowing);
+    return State() != Timer::PLAYING || InfoShowing() || RewardAdInProgress();
+}
+
+bool MapMode()
+{
+    return PLayerInfo::MODE == PLayerInfo::MAP_MODE;
+}
+
+int32_t CurrentLevel()
+{
+    return PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : 0;
+}
+
+int32_t CurrentScore()
+{
+    return PLayerInfo::Info ? PLayerInfo::Info->Score : 0;
+}
+
+void SetCurrentScore(int32_t score)
+{
+    if (PLayerInfo::Info) {
+        PLayerInfo::Info->Score = score;
+    }
+}
+
+void RefreshScoreText()
+{
+    if (EffectSpawner::effect) {
+        EffectSpawner::effect->SetScore(CurrentScore());
+    }
+}
+
+// Leaving the screen needs the navigation object; without one the panel stays.
+ButtonActionController* Navigation()
+{
+    if (!ButtonActionController::Click) {
+        eng::Log::Write("No navigation object: the play screen cannot be left");
+    }
+    return ButtonActionController::Click;
+}
+
+template <class Call>
+void Sound(Call call)
+{
+    if (SoundController* sound = SoundController::Sound) {
+        (sound->*call)();
+    }
+}
+
+template <class Call>
+void Ads(Call call)
+{
+    if (AdController* ads = AdController::controller) {
+        (ads->*call)();
+    }
 }
 
 } // namespace
@@ -46,6 +119,16 @@ void Timer::Awake()
 void Timer::Start()
 {
     _time = static_cast<float>(GameTime);
+}
+
+void Timer::OnEnable()
+{
+    videoSubscription = AdController::onVideoCompleted.Subscribe([this](int32_t n) { BoosterReward(n); });
+}
+
+void Timer::OnDisable()
+{
+    AdController::onVideoCompleted.Unsubscribe(videoSubscription);
 }
 
 void Timer::OnDestroy()
@@ -63,9 +146,11 @@ std::string Timer::ClockText(int32_t seconds)
     return text;
 }
 
-void Timer::TimeTick(bool /*b*/)
+void Timer::TimeTick(bool b)
 {
-    // The flag switches the clock's per-frame companion, which has no work yet.
+    if (update) {
+        update->SetEnabled(b && MapMode());
+    }
     TimerRoutine = StartRoutine(Countdown());
 }
 
@@ -76,19 +161,28 @@ eng::Routine Timer::Countdown()
             --GameTime;
         }
         if (GameTime < 0) {
-            // Time is up: the clock stops and hides.
+            TimeUp();
             if (timerText) {
                 timerText->enabled = false;
             }
             GameTime = 0;
             co_return;
         }
-        timebarprocess(static_cast<float>(GameTime));
-        if (timerText) {
-            timerText->text = CLOCK_PREFIX + ClockText(GameTime);
-            timerText->enabled = true;
-        }
+        ShowClock(GameTime);
         co_await eng::WaitSeconds(TICK_SECONDS);
+    }
+}
+
+void Timer::ShowClock(int32_t seconds)
+{
+    timebarprocess(static_cast<float>(seconds));
+    const std::string clock = ClockText(seconds);
+    if (timerText) {
+        timerText->text = CLOCK_PREFIX + clock;
+        timerText->enabled = true;
+    }
+    if (watchAdTimeText) {
+        watchAdTimeText->text = clock;
     }
 }
 
@@ -99,26 +193,194 @@ void Timer::timebarprocess(float time)
     }
 }
 
+void Timer::ScoreBarProcess(int32_t score)
+{
+    ScoreStack += score;
+    if (!startplus) {
+        startplus = true;
+        StartRoutine(IEScoreBarProcess());
+    }
+}
+
+eng::Routine Timer::IEScoreBarProcess()
+{
+    const int32_t target = CurrentLevel() * ClassicBaseScore;
+    while (ScoreStack >= 1 && State() == PLAYING) {
+        ScoreStack -= CLASSIC_COUNT_STEP;
+        const int32_t candidate = CurrentScore() + CLASSIC_COUNT_STEP;
+        const bool reached = candidate >= target;
+        SetCurrentScore(reached ? target : candidate);
+        // The panel counts up with the score rather than waiting for the next jewel.
+        RefreshScoreText();
+        if (reached) {
+            break;
+        }
+        co_await eng::NextFrame{};
+    }
+    startplus = false;
+}
+
+void Timer::Win()
+{
+    if (GameController::action) {
+        GameController::action->isWin = true;
+    }
+    SetState(WIN);
+    SetShown(NoSelect, true);
+    StartRoutine(IEWin());
+    eng::Log::Write(WIN_LOG);
+}
+
+eng::Routine Timer::IEWin()
+{
+    DisableJewel(true);
+    Sound(&SoundController::Win);
+    co_await eng::WaitSeconds(WIN_PANEL_DELAY);
+    AnimateView = StartRoutine(WinCharacterAnimation());
+}
+
+eng::Routine Timer::WinCharacterAnimation()
+{
+    SetShown(StarsUIWin, true);
+    co_await eng::WaitSeconds(0);
+    SetShown(WinUI, true);
+    showFullAds();
+}
+
+void Timer::Lost()
+{
+    SetState(LOST);
+    SetShown(NoSelect, true);
+    RefreshScoreText();
+    StartRoutine(DisableAll());
+    Sound(&SoundController::Lose);
+    eng::Log::Write(LOSE_LOG);
+    LoseAnimateviewRoutine = StartRoutine(ILose());
+}
+
+eng::Routine Timer::DisableAll()
+{
+    DisableJewel(false);
+    co_await eng::WaitSeconds(LOSE_DISABLE_TIME);
+}
+
+eng::Routine Timer::ILose()
+{
+    SetShown(StarsUILose, true);
+    co_await eng::WaitSeconds(0);
+    SetShown(LoseUI, true);
+    showFullAds();
+}
+
+void Timer::TimeUp()
+{
+    if (State() != PLAYING) {
+        return;
+    }
+    SetState(LOST);
+    GameTime = 0;
+    Lost();
+}
+
+void Timer::ClassicLvUp()
+{
+    SetState(WIN);
+    SetShown(NoSelect, true);
+    StartRoutine(UpLevel());
+}
+
+eng::Routine Timer::UpLevel()
+{
+    DisableJewel(true);
+    co_await eng::WaitSeconds(CLASSIC_LEVEL_UP_DELAY);
+    showFullAds();
+    if (ButtonActionController* navigation = Navigation()) {
+        navigation->ClassicScene(CurrentLevel() + 1);
+    }
+}
+
 void Timer::Pause()
 {
+    SoundController::PlayClick();
     if (State() != PLAYING) {
         return;
     }
     SetState(PAUSE);
     SetShown(NoSelect, true);
     SetShown(PauseUI, true);
-    eng::Time::SetScale(0);
+    Ads(&AdController::RequestNativeExpressAdViewPause);
+    eng::Time::SetScale(PAUSED_TIME);
 }
 
 void Timer::Resume()
 {
+    SoundController::PlayClick();
     if (State() != PAUSE) {
         return;
     }
-    eng::Time::SetScale(1);
-    SetShown(NoSelect, false);
+    eng::Time::SetScale(NORMAL_TIME);
+    Ads(&AdController::HideNativePromo);
+    // The first-level popup may still be open under the pause panel; its blocker stays.
+    SetShown(NoSelect, InfoShowing());
     SetShown(PauseUI, false);
     SetState(PLAYING);
+}
+
+void Timer::LeaveWithoutAds()
+{
+    Ads(&AdController::HideNativePromo);
+    Ads(&AdController::HidePromoBanner);
+}
+
+void Timer::Restart()
+{
+    ButtonActionController* navigation = Navigation();
+    if (!navigation) {
+        return;
+    }
+    if (MapMode()) {
+        SetCurrentScore(0);
+        navigation->ArcadeScene(PLayerInfo::MapPlayer);
+        LeaveWithoutAds();
+    } else {
+        navigation->ClassicScene(1);
+    }
+    const EffectSpawner* effects = EffectSpawner::effect;
+    if (GameController::action && GameController::action->isBossLevel && effects) {
+        // The reopened boss level skips its introduction.
+        eng::SettingsStore::Current().SetInt(StoredKeys::BOSS_NUMBER, effects->bossNumber);
+    }
+}
+
+void Timer::Home()
+{
+    ButtonActionController* navigation = Navigation();
+    if (!navigation) {
+        return;
+    }
+    navigation->SelectMap(PLayerInfo::MODE);
+    LeaveWithoutAds();
+    Ads(&AdController::ShowPromoInterstitial);
+}
+
+void Timer::Next()
+{
+    ButtonActionController* navigation = Navigation();
+    if (!navigation) {
+        return;
+    }
+    LeaveWithoutAds();
+    navigation->SelectMap(PLayerInfo::MAP_MODE);
+    // The map's marker glides on to the level after this one; there is none after the last.
+    const int32_t level = CurrentLevel();
+    CameraMovement::StarPointMoveIndex = level < LAST_LEVEL ? level : CameraMovement::NO_MOVE;
+}
+
+void Timer::Music(eng::Button* button)
+{
+    if (ButtonActionController* navigation = ButtonActionController::Click) {
+        navigation->BMusic(button);
+    }
 }
 
 void Timer::SetCanvasOrders(int order)
@@ -139,4 +401,69 @@ void Timer::ResetCanvas()
 {
     // The engine applies a new sorting order at once; no off-and-on needed.
     SetCanvasOrders(CANVAS_ORDER);
+}
+
+void Timer::DisableJewel(bool b)
+{
+    const JewelSpawner* spawner = JewelSpawner::spawn;
+    if (!spawner) {
+        return;
+    }
+    const JewelObj* star = GameController::action ? GameController::action->JewelStar.Get() : nullptr;
+    for (const auto& column : spawner->JewelGribScript) {
+        for (JewelObj* jewel : column) {
+            if (jewel && !(b && jewel == star)) {
+                jewel->JewelDisable();
+            }
+        }
+    }
+}
+
+void Timer::showFullAds()
+{
+    StopRoutine(State() == LOST ? LoseAnimateviewRoutine : AnimateView);
+    Ads(&AdController::ShowPromoInterstitial);
+}
+
+void Timer::HideWatchVid()
+{
+    SetShown(NoSelect, false);
+    SetShown(watchAdUI, false);
+    if (AdController* ads = AdController::controller) {
+        ads->isRewardAd = false;
+    }
+}
+
+void Timer::AddTime(int32_t timeToAdd)
+{
+    GameTime += timeToAdd;
+    eng::Log::Write("Gametime after watch ad " + std::to_string(GameTime));
+    if (GameController::action) {
+        GameController::action->currentBooster = GameController::BoosterType::None;
+    }
+}
+
+void Timer::BoosterReward(int32_t boosterNumber)
+{
+    GameController* controller = GameController::action;
+    switch (boosterNumber) {
+    case AdController::ROW_REWARD:
+        if (controller) {
+            controller->isRawAvailable = true;
+        }
+        HideWatchVid();
+        break;
+    case AdController::MULTICOLOR_REWARD:
+        if (controller) {
+            controller->isMultiColorAvailable = true;
+        }
+        HideWatchVid();
+        break;
+    case AdController::EXTRA_TIME_REWARD:
+        // The offer stays open: the player may watch again for more time.
+        AddTime(WATCH_AD_EXTRA_TIME);
+        break;
+    default:
+        break;
+    }
 }

@@ -6,13 +6,16 @@
 #include <string>
 
 namespace eng {
+class Button;
 class Image;
 class SceneObject;
 class Text;
 }
+class TimerUpdate;
 
-// The level's course on the play screen: the clock, the play state and the
-// touch blocker over the board.
+// The level's course on the play screen: the clock, the counting of the
+// classic score, every change of the play state, the end sequences and the
+// operations behind the pause, win and lose panels.
 class Timer : public eng::Behaviour {
 public:
     enum GameState : int32_t {
@@ -29,34 +32,86 @@ public:
     static constexpr int RAISED_CANVAS_ORDER = 5;
     static constexpr int CANVAS_ORDER = 1;
     static constexpr const char* CLOCK_PREFIX = "Time : ";
+    // Each classic level's target is its number times this.
+    static constexpr int32_t ClassicBaseScore = 5000;
+    // The classic score counts up this much a frame.
+    static constexpr int32_t CLASSIC_COUNT_STEP = 10;
+    // The win sound plays this long before the win panel.
+    static constexpr double WIN_PANEL_DELAY = 3.0;
+    static constexpr double LOSE_DISABLE_TIME = 0.75;
+    static constexpr double CLASSIC_LEVEL_UP_DELAY = 1.0;
+    static constexpr int32_t LAST_LEVEL = 720;
+    static constexpr int32_t WATCH_AD_EXTRA_TIME = 5;
+    static constexpr const char* WIN_LOG = "WIN";
+    static constexpr const char* LOSE_LOG = "LOSE";
 
     static inline Timer* timer = nullptr;
 
     int32_t GameTime = DEFAULT_TIME;
     eng::Text* timerText = nullptr;
+    eng::Text* watchAdTimeText = nullptr;
     eng::Image* Timebar = nullptr;
+    TimerUpdate* update = nullptr;
     eng::SceneObject* NoSelect = nullptr;
     eng::SceneObject* PauseUI = nullptr;
+    eng::SceneObject* WinUI = nullptr;
+    eng::SceneObject* LoseUI = nullptr;
     eng::SceneObject* Nomove = nullptr;
+    eng::SceneObject* StarsUIWin = nullptr;
+    eng::SceneObject* StarsUILose = nullptr;
+    eng::SceneObject* watchAdUI = nullptr;
     // Full scale of the time bar: the clock when the screen starts.
     float _time = DEFAULT_TIME;
+    int32_t ScoreStack = 0;
+    bool startplus = false;
     eng::RoutineHandle TimerRoutine;
+    eng::RoutineHandle LoseAnimateviewRoutine;
+    eng::RoutineHandle AnimateView;
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void TimeTick(bool b);
     void timebarprocess(float time);
+    // Classic mode: points scored now, counted into the score frame by frame.
+    void ScoreBarProcess(int32_t score);
+    void Win();
+    void Lost();
+    void TimeUp();
+    void ClassicLvUp();
     void Pause();
     void Resume();
+    void Restart();
+    void Home();
+    void Next();
+    void Music(eng::Button* button);
     void CanvasUp();
     void ResetCanvas();
+    // The disabled look for every jewel on the board; with b the star keeps its own.
+    void DisableJewel(bool b);
+    void showFullAds();
+    void HideWatchVid();
+    void AddTime(int32_t timeToAdd);
+    // A rewarded video paid out: booster numbers as the advertising controller gives them.
+    void BoosterReward(int32_t boosterNumber);
 
     // "4:29", "0:05", "10:05".
     static std::string ClockText(int32_t seconds);
 
 private:
     eng::Routine Countdown();
+    eng::Routine IEScoreBarProcess();
+    eng::Routine IEWin();
+    eng::Routine WinCharacterAnimation();
+    eng::Routine DisableAll();
+    eng::Routine ILose();
+    eng::Routine UpLevel();
+    void ShowClock(int32_t seconds);
     void SetCanvasOrders(int order);
+    void LeaveWithoutAds();
+
+    int videoSubscription = 0;
 };
