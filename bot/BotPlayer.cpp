@@ -1,0 +1,108 @@
+#include "bot/BotPlayer.hpp"
+
+#include "board/JewelObj.hpp"
+#include "bot/MoveScorer.hpp"
+#include "bot/PlayState.hpp"
+#include "bot/ScreenButtons.hpp"
+#include "engine/Button.hpp"
+#include "engine/Log.hpp"
+#include "engine/backend/headless/HeadlessRunner.hpp"
+
+#include <limits>
+
+namespace {
+
+std::string Describe(BoardSpot from, BoardSpot to)
+{
+    return "(" + std::to_string(from.x) + ", " + std::to_string(from.y) + ") onto (" + std::to_string(to.x) + ", "
+           + std::to_string(to.y) + ")";
+}
+
+} // namespace
+
+BotPlayer::BotPlayer(eng::HeadlessRunner& driven) : runner(driven) {}
+
+void BotPlayer::Think()
+{
+    // A gesture is still being played out.
+    if (runner.QueuedFrames() > 0) {
+        return;
+    }
+    if (swapSent) {
+        ReviewLastSwap();
+    }
+    if (AnswerPopup() || !PlayState::Settled()) {
+        return;
+    }
+    PlayBestSwap();
+}
+
+bool BotPlayer::AnswerPopup()
+{
+    for (const Answer& answer : ANSWERS) {
+        if (const eng::Button* button = ScreenButtons::Find(answer.panel, answer.button)) {
+            runner.Tap(ScreenButtons::ScreenPoint(*button));
+            ++popupsAnswered;
+            return true;
+        }
+    }
+    return false;
+}
+
+void BotPlayer::ReviewLastSwap()
+{
+    swapSent = false;
+    const bool unchanged = PlayState::JewelAt(sentFrom) == sent.mover.Get() && sent.mover
+                           && PlayState::JewelAt(sentTo) == sent.partner.Get() && sent.partner;
+    if (!unchanged) {
+        ++moves;
+        refusedCount = 0;
+        return;
+    }
+    if (refusedTotal == 0) {
+        eng::Log::Write("Bot: the game refused the swap of " + Describe(sentFrom, sentTo) + ", which makes a line");
+    }
+    ++refusedTotal;
+    if (refusedCount < REFUSED_CAPACITY) {
+        refused[static_cast<size_t>(refusedCount++)] = sent;
+    }
+}
+
+bool BotPlayer::WasRefused(const SwapCandidate& swap) const
+{
+    const JewelObj* mover = PlayState::JewelAt(swap.from);
+    const JewelObj* partner = PlayState::JewelAt(swap.to);
+    for (int i = 0; i < refusedCount; ++i) {
+        const Pair& pair = refused[static_cast<size_t>(i)];
+        if (pair.mover.Get() == mover && pair.partner.Get() == partner) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BotPlayer::PlayBestSwap()
+{
+    const int count = swaps.List();
+    int best = -1;
+    int bestScore = std::numeric_limits<int>::min();
+    for (int i = 0; i < count; ++i) {
+        if (WasRefused(swaps[i])) {
+            continue;
+        }
+        const int score = MoveScorer::Score(MoveScorer::Predict(swaps[i]));
+        if (score > bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    if (best < 0) {
+        return;
+    }
+    const SwapCandidate& chosen = swaps[best];
+    sentFrom = chosen.from;
+    sentTo = chosen.to;
+    sent = {PlayState::JewelAt(chosen.from), PlayState::JewelAt(chosen.to)};
+    swapSent = true;
+    runner.Drag(PlayState::ScreenPointOf(chosen.from), PlayState::ScreenPointOf(chosen.to), DRAG_FRAMES);
+}

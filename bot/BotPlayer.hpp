@@ -1,0 +1,67 @@
+#pragma once
+
+#include "bot/BoardSpot.hpp"
+#include "bot/SwapLister.hpp"
+#include "engine/Ref.hpp"
+
+#include <array>
+
+namespace eng {
+class HeadlessRunner;
+}
+class JewelObj;
+
+// Plays the play screen the way a person does: it waits until the board is
+// still, picks the swap that serves the level best, presses on one jewel,
+// drags onto its neighbour and lets go, and closes the popups that ask to be
+// closed by pressing their buttons. Call Think before every frame.
+class BotPlayer {
+public:
+    // A drag from one cell to the next takes this many frames of movement.
+    static constexpr int DRAG_FRAMES = 4;
+    // Swaps the game turned down are not tried again on the same jewels.
+    static constexpr int REFUSED_CAPACITY = SwapLister::CAPACITY;
+
+    // Popups a player closes, and the button that closes each.
+    struct Answer {
+        const char* panel;
+        const char* button;
+    };
+    static constexpr std::array<Answer, 2> ANSWERS{{
+        {"FirstLevelPopup", "Close"},
+        {"PauseUI", "Resume"},
+    }};
+
+    explicit BotPlayer(eng::HeadlessRunner& runner);
+
+    void Think();
+
+    // Swaps the game accepted.
+    int Moves() const { return moves; }
+    // Swaps the bot's rule allowed and the game turned down.
+    int Refused() const { return refusedTotal; }
+    int PopupsAnswered() const { return popupsAnswered; }
+
+private:
+    struct Pair {
+        eng::Ref<JewelObj> mover;
+        eng::Ref<JewelObj> partner;
+    };
+
+    bool AnswerPopup();
+    void ReviewLastSwap();
+    void PlayBestSwap();
+    bool WasRefused(const SwapCandidate& swap) const;
+
+    eng::HeadlessRunner& runner;
+    SwapLister swaps;
+    bool swapSent = false;
+    BoardSpot sentFrom;
+    BoardSpot sentTo;
+    Pair sent;
+    std::array<Pair, REFUSED_CAPACITY> refused{};
+    int refusedCount = 0;
+    int refusedTotal = 0;
+    int moves = 0;
+    int popupsAnswered = 0;
+};

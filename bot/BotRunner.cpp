@@ -1,0 +1,133 @@
+#include "bot/BotRunner.hpp"
+
+#include "board/GribManager.hpp"
+#include "bot/BotPlayer.hpp"
+#include "bot/PlayState.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Random.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/backend/headless/HeadlessRunner.hpp"
+#include "layouts/PlayLayout.hpp"
+#include "layouts/Screens.hpp"
+#include "play/PLayerInfo.hpp"
+#include "rules/Timer.hpp"
+#include "shell/ButtonActionController.hpp"
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+constexpr const char* CLASSIC_NAME = "classic";
+constexpr int FIRST_CLASSIC_LEVEL = 1;
+
+bool Shown(const eng::SceneObject* object)
+{
+    return object && object->ActiveInHierarchy();
+}
+
+int ClassicLevel()
+{
+    return PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : FIRST_CLASSIC_LEVEL;
+}
+
+} // namespace
+
+void BotRunner::OpenLevel(eng::HeadlessRunner& runner, const RunOptions& options)
+{
+    eng::ScreenManager& screens = runner.GetEngine().Screens();
+    RegisterScreens(screens);
+    if (options.classic) {
+        PLayerInfo::MODE = PLayerInfo::CLASSIC_MODE;
+        PLayerInfo::MapPlayer = ButtonActionController::ClassicLevel(FIRST_CLASSIC_LEVEL);
+        screens.Load(PLAY_SCREEN);
+    } else {
+        screens.Load(ChooseMapLevel(options.level));
+    }
+}
+
+void BotRunner::ReadEndPanel(RunResult& result)
+{
+    result.score = PlayState::Score();
+    result.secondsLeft = PlayState::SecondsLeft();
+}
+
+bool BotRunner::Ended(const RunOptions& options, RunResult& result)
+{
+    if (GribManager::cell && GribManager::cell->MapLoadFailed) {
+        result.outcome = RunOutcome::Broken;
+        return true;
+    }
+    if (options.classic) {
+        result.classicLevelsPassed = ClassicLevel() - FIRST_CLASSIC_LEVEL;
+        if (options.classicLevels > 0 && result.classicLevelsPassed >= options.classicLevels) {
+            ReadEndPanel(result);
+            return true;
+        }
+    }
+    const Timer* timer = Timer::timer;
+    if (!timer) {
+        return false;
+    }
+    if (PlayState::GameState() == Timer::WIN && !options.classic && Shown(timer->WinUI)) {
+        result.outcome = RunOutcome::Won;
+    } else if (PlayState::GameState() == Timer::LOST && Shown(timer->LoseUI)) {
+        result.outcome = RunOutcome::Lost;
+    } else {
+        return false;
+    }
+    ReadEndPanel(result);
+    return true;
+}
+
+RunResult BotRunner::Play(const RunOptions& options)
+{
+    RunResult result;
+    result.level = options.classic ? CLASSIC_NAME : std::to_string(options.level);
+    result.seed = options.seed;
+    const auto start = std::chrono::steady_clock::now();
+    eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory());
+    eng::Random::Seed(options.seed);
+    {
+        eng::HeadlessRunner runner;
+        OpenLevel(runner, options);
+        BotPlayer bot(runner);
+        InvariantChecker checker;
+        const double limit = options.classic ? CLASSIC_MAX_GAME_SECONDS : options.maxGameSeconds;
+        const auto maxFrames = static_cast<uint64_t>(limit / runner.FrameTime());
+        for (uint64_t frame = 0; frame < maxFrames && !Ended(options, result); ++frame) {
+            bot.Think();
+            runner.Step();
+            if (options.checkInvariants && !checker.Check()) {
+                result.outcome = RunOutcome::Violation;
+                result.violation = checker.FirstViolation();
+                ReadEndPanel(result);
+                break;
+            }
+        }
+        if (result.outcome == RunOutcome::Unfinished) {
+            ReadEndPanel(result);
+        }
+        result.moves = bot.Moves();
+        result.frames = runner.GetEngine().Clock().frameCount;
+        result.gameSeconds = runner.GetEngine().Clock().now;
+    }
+    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
+    result.wallMs = wall.count();
+    return result;
+}
+
+std::vector<RunResult> BotRunner::PlayMany(
+    const RunOptions& options, int runs, const std::function<void(const RunResult&)>& each)
+{
+    std::vector<RunResult> results;
+    RunOptions next = options;
+    for (int i = 0; i < runs; ++i, ++next.seed) {
+        results.push_back(Play(next));
+        if (each) {
+            each(results.back());
+        }
+    }
+    return results;
+}

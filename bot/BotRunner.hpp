@@ -1,0 +1,44 @@
+#pragma once
+
+#include "bot/InvariantChecker.hpp"
+#include "bot/RunResult.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// What one run plays.
+struct RunOptions {
+    // A level of the map, unless `classic` is set.
+    int level = 1;
+    bool classic = false;
+    uint64_t seed = 1;
+    bool checkInvariants = InvariantChecker::ON_BY_DEFAULT;
+    // A map level ends within its 270 s clock and the end panels; a run
+    // still going after this much game time has hung.
+    double maxGameSeconds = 600;
+    // A classic run stops after passing this many classic levels; 0 plays
+    // on until the run is lost.
+    int classicLevels = 0;
+};
+
+// Plays whole games with the bot on the headless backend, one fresh engine
+// and one fresh in-memory settings store per run (the player's own progress
+// is never touched), from the seed to the end panel.
+class BotRunner {
+public:
+    // A classic run goes on level after level; it still stops some time.
+    static constexpr double CLASSIC_MAX_GAME_SECONDS = 7200;
+
+    static RunResult Play(const RunOptions& options);
+    // `runs` runs with the seeds options.seed, options.seed + 1, …; `each`
+    // hears of every run as it ends.
+    static std::vector<RunResult> PlayMany(const RunOptions& options, int runs,
+        const std::function<void(const RunResult&)>& each);
+
+private:
+    static void OpenLevel(eng::HeadlessRunner& runner, const RunOptions& options);
+    // Whether the run is over; fills the result when it is.
+    static bool Ended(const RunOptions& options, RunResult& result);
+    static void ReadEndPanel(RunResult& result);
+};

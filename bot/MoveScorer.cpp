@@ -1,0 +1,269 @@
+#include "bot/MoveScorer.hpp"
+
+#include "board/CellObj.hpp"
+#include "board/GribManager.hpp"
+#include "board/Jewel.hpp"
+#include "board/JewelObj.hpp"
+#include "bot/PlayState.hpp"
+#include "bot/SwapLister.hpp"
+#include "play/GameController.hpp"
+#include "play/PLayerInfo.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<BoardSpot, 4> NEIGHBOURS{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+
+bool IsKind(const JewelObj* jewel, int32_t kind)
+{
+    return jewel && jewel->jewel.JewelType == kind;
+}
+
+const CellObj* CellAt(BoardSpot at)
+{
+    return GribManager::cell ? GribManager::cell->CellAt(at.x, at.y) : nullptr;
+}
+
+int EffectAt(BoardSpot at)
+{
+    const CellObj* cell = CellAt(at);
+    return cell ? cell->cell.CellEffect : 0;
+}
+
+BoardSpot SpotOf(const JewelObj& jewel)
+{
+    return {static_cast<int>(jewel.jewel.JewelPosition.x), static_cast<int>(jewel.jewel.JewelPosition.y)};
+}
+
+// Follows one swap through the match resolution and the powers it sets off.
+class Predictor {
+public:
+    explicit Predictor(const SwapCandidate& chosen)
+        : swap(chosen), mover(PlayState::JewelAt(chosen.from)), partner(PlayState::JewelAt(chosen.to))
+    {
+    }
+
+    MoveOutcome Run()
+    {
+        if (!mover || !partner) {
+            return outcome;
+        }
+        Resolve(swap.moverGroup, *mover, *partner, swap.to);
+        Resolve(swap.partnerGroup, *partner, *mover, swap.from);
+        FirePowers();
+        CountCells();
+        FollowStar();
+        return outcome;
+    }
+
+private:
+    // The jewel on a position once the two have changed places.
+    JewelObj* After(BoardSpot at) const
+    {
+        if (at == swap.from) {
+            return partner;
+        }
+        if (at == swap.to) {
+            return mover;
+        }
+        return PlayState::JewelAt(at);
+    }
+
+    BoardSpot PositionAfter(const JewelObj& jewel) const
+    {
+        if (&jewel == mover) {
+            return swap.to;
+        }
+        if (&jewel == partner) {
+            return swap.from;
+        }
+        return SpotOf(jewel);
+    }
+
+    void Resolve(const JewelList& group, const JewelObj& own, const JewelObj& other, BoardSpot ownAt)
+    {
+        if (group.Count() >= JewelObj::MATCH_SIZE) {
+            for (const JewelObj* member : group) {
+                Destroy(PositionAfter(*member));
+            }
+            if (group.Count() == MoveScorer::BLAST_GROUP) {
+                ++outcome.blasts;
+                ++outcome.helps;
+            } else if (group.Count() >= MoveScorer::MULTICOLOR_GROUP) {
+                ++outcome.multicolors;
+                outcome.helps += 2;
+            }
+        } else if (IsKind(&own, Jewel::MULTICOLOR)) {
+            Destroy(ownAt);
+            Destroy(PositionAfter(other));
+            ClearKind(other.jewel.JewelType);
+        }
+    }
+
+    void ClearKind(int32_t kind)
+    {
+        for (int x = 0; x < BOARD_COLUMNS; ++x) {
+            for (int y = 0; y < BOARD_ROWS; ++y) {
+                if (IsKind(After({x, y}), kind)) {
+                    Destroy({x, y});
+                }
+            }
+        }
+    }
+
+    void Destroy(BoardSpot at)
+    {
+        if (!InsideBoard(at.x, at.y) || outcome.destroyed.Has(at)) {
+            return;
+        }
+        outcome.destroyed.Add(at);
+        pending[static_cast<size_t>(pendingCount++)] = at;
+    }
+
+    void DestroyUnlessStar(BoardSpot at)
+    {
+        const JewelObj* jewel = After(at);
+        if (jewel && !IsKind(jewel, Jewel::STAR)) {
+            Destroy(at);
+        }
+    }
+
+    void FireBlast(BoardSpot at)
+    {
+        for (int x = at.x - 1; x <= at.x + 1; ++x) {
+            for (int y = at.y - 1; y <= at.y + 1; ++y) {
+                if (BoardSpot{x, y} != at) {
+                    DestroyUnlessStar({x, y});
+                }
+            }
+        }
+    }
+
+    void FireLine(BoardSpot at, bool column)
+    {
+        const int length = column ? BOARD_ROWS : BOARD_COLUMNS;
+        for (int k = 0; k < length; ++k) {
+            const BoardSpot there = column ? BoardSpot{at.x, k} : BoardSpot{k, at.y};
+            if (there == at || !CellAt(there)) {
+                continue;
+            }
+            if (EffectAt(there) > 0) {
+                outcome.freed.Add(there);
+            } else {
+                DestroyUnlessStar(there);
+            }
+        }
+    }
+
+    // Each destroyed power jewel fires in turn; what it hits may fire too.
+    void FirePowers()
+    {
+        for (int i = 0; i < pendingCount; ++i) {
+            const BoardSpot at = pending[static_cast<size_t>(i)];
+            const JewelObj* jewel = After(at);
+            switch (jewel ? jewel->jewel.JewelPower : 0) {
+            case GameController::BOOM:
+                FireBlast(at);
+                break;
+            case GameController::ROW_LIGHTING:
+                FireLine(at, false);
+                break;
+            case GameController::COLLUMN_LIGHTING:
+                FireLine(at, true);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    static bool HasCellBelow(BoardSpot at)
+    {
+        for (int y = at.y - 1; y >= 0; --y) {
+            if (CellAt({at.x, y})) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void CountCells()
+    {
+        outcome.destroyed.ForEach([this](BoardSpot at) {
+            const CellObj* cell = CellAt(at);
+            if (cell && cell->cell.CellType > Cell::PLAIN) {
+                ++outcome.layers;
+            }
+            outcome.lowestRow = std::min(outcome.lowestRow, at.y);
+            for (const BoardSpot step : NEIGHBOURS) {
+                const BoardSpot next{at.x + step.x, at.y + step.y};
+                if (EffectAt(next) > 0) {
+                    outcome.freed.Add(next);
+                }
+            }
+        });
+        outcome.freed.ForEach([this](BoardSpot at) {
+            if (EffectAt(at) == Cell::LOCK && HasCellBelow(at)) {
+                ++outcome.locksHoldingUp;
+            }
+        });
+    }
+
+    // Cells the star still has to pass on its way down: the jewels left above
+    // the first lock that stays, and everything from that lock down.
+    int StarDistance(BoardSpot star, bool afterSwap) const
+    {
+        int distance = 0;
+        bool blocked = false;
+        for (int y = star.y - 1; y >= 0; --y) {
+            const BoardSpot at{star.x, y};
+            if (!CellAt(at)) {
+                continue;
+            }
+            const bool lockStays = EffectAt(at) == Cell::LOCK && !(afterSwap && outcome.freed.Has(at));
+            blocked = blocked || lockStays;
+            if (blocked || !(afterSwap && outcome.destroyed.Has(at))) {
+                ++distance;
+            }
+        }
+        return distance;
+    }
+
+    void FollowStar()
+    {
+        const JewelObj* star = GameController::action ? GameController::action->JewelStar.Get() : nullptr;
+        if (!star) {
+            return;
+        }
+        const int before = StarDistance(SpotOf(*star), false);
+        const int after = StarDistance(PositionAfter(*star), true);
+        outcome.starRows = before - after;
+        outcome.starHome = after == 0;
+    }
+
+    const SwapCandidate& swap;
+    JewelObj* mover;
+    JewelObj* partner;
+    MoveOutcome outcome;
+    std::array<BoardSpot, BOARD_COLUMNS * BOARD_ROWS> pending{};
+    int pendingCount = 0;
+};
+
+} // namespace
+
+MoveOutcome MoveScorer::Predict(const SwapCandidate& swap)
+{
+    return Predictor(swap).Run();
+}
+
+int MoveScorer::Score(const MoveOutcome& outcome)
+{
+    const bool mapMode = PLayerInfo::MODE == PLayerInfo::MAP_MODE;
+    const int perJewel = PlayState::IsBossLevel() ? BOSS_JEWEL : JEWEL;
+    return LAYER * outcome.layers + FREED_EFFECT * outcome.freed.Count() + LOCK_HOLDING_UP * outcome.locksHoldingUp
+           + STAR_ROW * outcome.starRows + (outcome.starHome ? STAR_HOME : 0) + BLAST * outcome.blasts
+           + MULTICOLOR * outcome.multicolors + (mapMode ? HELP * outcome.helps : 0)
+           + perJewel * outcome.destroyed.Count() + LOW_MOVE * (BOARD_TOP_ROW - outcome.lowestRow);
+}

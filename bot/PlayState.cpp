@@ -1,0 +1,137 @@
+#include "bot/PlayState.hpp"
+
+#include "board/GribManager.hpp"
+#include "board/JewelObj.hpp"
+#include "board/JewelSpawner.hpp"
+#include "board/SpawnController.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Collider2D.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SceneObject.hpp"
+#include "play/GameController.hpp"
+#include "play/PLayerInfo.hpp"
+#include "rules/Timer.hpp"
+
+#include <cmath>
+
+namespace {
+
+// A jewel this close to its cell has finished its slide or fall.
+constexpr float REST_TOLERANCE = 1e-3f;
+
+} // namespace
+
+bool PlayState::ScreenUp()
+{
+    return GameController::action && GribManager::cell && JewelSpawner::spawn && Timer::timer;
+}
+
+bool PlayState::LevelOpen()
+{
+    return ScreenUp() && static_cast<bool>(Timer::timer->TimerRoutine);
+}
+
+int32_t PlayState::GameState()
+{
+    return GameController::action ? GameController::action->GameState : NO_GAME;
+}
+
+bool PlayState::Playing()
+{
+    return LevelOpen() && GameState() == Timer::PLAYING;
+}
+
+bool PlayState::BlockerUp()
+{
+    const eng::SceneObject* blocker = Timer::timer ? Timer::timer->NoSelect : nullptr;
+    return blocker && blocker->ActiveInHierarchy();
+}
+
+bool PlayState::IsBossLevel()
+{
+    return GameController::action && GameController::action->isBossLevel;
+}
+
+bool PlayState::ClockRunOut()
+{
+    if (!LevelOpen() || Timer::timer->GameTime != 0) {
+        return false;
+    }
+    return !eng::Engine::Current().Scheduler().IsRunning(Timer::timer->TimerRoutine);
+}
+
+int32_t PlayState::SecondsLeft()
+{
+    return Timer::timer ? Timer::timer->GameTime : 0;
+}
+
+int32_t PlayState::Score()
+{
+    return PLayerInfo::Info ? PLayerInfo::Info->Score : 0;
+}
+
+JewelObj* PlayState::JewelAt(BoardSpot at)
+{
+    return JewelSpawner::spawn ? JewelSpawner::spawn->JewelAt(at.x, at.y) : nullptr;
+}
+
+eng::Vec2 PlayState::ScreenPointOf(BoardSpot at)
+{
+    const GribManager* grid = GribManager::cell;
+    const eng::SceneObject* cell = grid && InsideBoard(at.x, at.y) ? grid->GribCell[at.x][at.y] : nullptr;
+    const eng::Camera* camera = eng::Camera::Main();
+    if (!cell || !camera) {
+        return {};
+    }
+    return camera->WorldToScreenPoint(cell->WorldPosition());
+}
+
+int PlayState::JewelCount()
+{
+    int count = 0;
+    if (const JewelSpawner* spawner = JewelSpawner::spawn) {
+        for (const auto& column : spawner->JewelGribScript) {
+            for (const JewelObj* jewel : column) {
+                count += jewel ? 1 : 0;
+            }
+        }
+    }
+    return count;
+}
+
+bool PlayState::JewelAtRest(const JewelObj& jewel, BoardSpot at)
+{
+    const eng::SceneObject& object = jewel.Object();
+    const eng::Vec3 local = object.LocalPosition();
+    if (std::fabs(local.x - static_cast<float>(at.x)) > REST_TOLERANCE ||
+        std::fabs(local.y - static_cast<float>(at.y)) > REST_TOLERANCE) {
+        return false;
+    }
+    const eng::Collider2D* collider = object.GetComponent<eng::Collider2D>();
+    return collider && collider->enabled;
+}
+
+bool PlayState::Settled()
+{
+    if (!Playing() || BlockerUp()) {
+        return false;
+    }
+    const GameController& controller = *GameController::action;
+    if (controller.drop && controller.drop->Enabled()) {
+        return false;
+    }
+    const JewelSpawner& spawner = *JewelSpawner::spawn;
+    // A jewel on its way out has left the tables but not yet the scene.
+    if (!spawner.JewelParent || spawner.JewelParent->ChildCount() != JewelCount()) {
+        return false;
+    }
+    for (int x = 0; x < BOARD_COLUMNS; ++x) {
+        for (int y = 0; y < BOARD_ROWS; ++y) {
+            const JewelObj* jewel = spawner.JewelGribScript[x][y];
+            if (jewel && !JewelAtRest(*jewel, {x, y})) {
+                return false;
+            }
+        }
+    }
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// How one bot run ended.
+enum class RunOutcome {
+    Won,
+    Lost,
+    // Still going when the run's time limit came (a hang, or a classic run
+    // stopped at its level limit).
+    Unfinished,
+    // An invariant broke; the run stopped there.
+    Violation,
+    // The level file could not be played.
+    Broken,
+};
+
+// What one run of the bot reports.
+struct RunResult {
+    // The map name: the level number, or "classic".
+    std::string level;
+    uint64_t seed = 0;
+    RunOutcome outcome = RunOutcome::Unfinished;
+    // The final score as the end panel shows it (points plus the time bonus on a win).
+    int64_t score = 0;
+    int stars = 0;
+    int secondsLeft = 0;
+    int moves = 0;
+    // Classic levels passed.
+    int classicLevelsPassed = 0;
+    uint64_t frames = 0;
+    double gameSeconds = 0;
+    double wallMs = 0;
+    // The first broken invariant, when one broke.
+    std::string violation;
+};

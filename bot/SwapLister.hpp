@@ -1,0 +1,44 @@
+#pragma once
+
+#include "board/BoardGrid.hpp"
+#include "board/JewelList.hpp"
+#include "bot/BoardSpot.hpp"
+
+#include <array>
+
+class JewelObj;
+
+// One swap a player can make: press on `from`, drag onto its neighbour `to`.
+// The groups are the ones the game's swap attempt hands to match resolution.
+struct SwapCandidate {
+    BoardSpot from;
+    BoardSpot to;
+    // The jewel of `from` as if it stood on `to`, and the other way round.
+    JewelList moverGroup;
+    JewelList partnerGroup;
+};
+
+// Lists every swap the game would accept, by the game's own line scans.
+class SwapLister {
+public:
+    // Each orthogonal pair of positions once.
+    static constexpr int CAPACITY = BOARD_COLUMNS * BOARD_TOP_ROW + BOARD_RIGHT_COLUMN * BOARD_ROWS;
+
+    // Lists the accepted swaps between touchable jewels, column by column
+    // from the bottom left; returns how many there are.
+    int List();
+    int Count() const { return count; }
+    const SwapCandidate& operator[](int index) const { return items[static_cast<size_t>(index)]; }
+
+    // The swap attempt's verdict on moving `mover` onto `partner`'s position,
+    // with the two groups it would resolve.
+    static bool Accepts(JewelObj& mover, JewelObj& partner, JewelList& moverGroup, JewelList& partnerGroup);
+    // The group a jewel would make standing on `there`.
+    static JewelList GroupAt(JewelObj& jewel, BoardSpot there);
+
+private:
+    void Consider(BoardSpot from, BoardSpot to);
+
+    std::array<SwapCandidate, CAPACITY> items{};
+    int count = 0;
+};
