@@ -122,7 +122,10 @@ void JewelObj::RuleChecker()
     }
     const JewelList group = getList();
     if (group.Count() >= MATCH_SIZE) {
-        listProcess(group);
+        // Whatever the group becomes is made at this jewel's position.
+        if (GameController* controller = GameController::action) {
+            controller->JewelProcess(listProcess(group), Object());
+        }
         Checked = true;
     }
 }
@@ -194,20 +197,34 @@ eng::Routine JewelObj::DestroyRoutine()
 
 void JewelObj::PowerProcess(int power)
 {
+    GameController* controller = GameController::action;
     EffectSpawner* effects = EffectSpawner::effect;
-    if (!effects) {
-        return;
-    }
+    const BoardPosition at = Truncated(jewel.JewelPosition);
     const eng::Vec3 here = Object().WorldPosition();
     switch (power) {
     case GameController::BOOM:
-        effects->boom(here);
+        if (controller) {
+            controller->PBoom(at.x, at.y);
+        }
+        if (effects) {
+            effects->boom(here);
+        }
         break;
     case GameController::ROW_LIGHTING:
-        effects->FireArrow(here, false);
+    case GameController::COLLUMN_LIGHTING: {
+        const bool column = power == GameController::COLLUMN_LIGHTING;
+        if (effects) {
+            effects->FireArrow(here, column);
+        }
+        if (controller) {
+            column ? controller->PDestroyCollumn(at.x, at.y) : controller->PDestroyRow(at.x, at.y);
+        }
         break;
-    case GameController::COLLUMN_LIGHTING:
-        effects->FireArrow(here, true);
+    }
+    case GameController::TIME:
+        if (controller) {
+            controller->PBonusTime();
+        }
         break;
     default:
         break;

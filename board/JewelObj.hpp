@@ -57,10 +57,11 @@ public:
     JewelList getList();
     int getListcount();
 
-    // The check a jewel makes on itself when it lands or is freed.
+    // The check a jewel makes on itself when it lands or is freed: a group
+    // of three or more goes to the play controller, resolved here.
     void RuleChecker();
     // Picks the member whose own group is largest (ties to the earlier one)
-    // and returns the group to resolve at this jewel's position.
+    // and returns that member's group.
     JewelList listProcess(const JewelList& list);
 
     void Destroy();

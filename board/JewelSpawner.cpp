@@ -11,6 +11,7 @@
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
 #include "rules/EffectSpawner.hpp"
+#include "rules/Timer.hpp"
 
 #include <algorithm>
 
@@ -73,9 +74,31 @@ void JewelSpawner::Clear(int x, int y)
 
 void JewelSpawner::JewelMapCreate(const BoardGrid<int32_t>& Map)
 {
+    JewelGrib = {};
+    JewelGribScript = {};
+    FillUntilMove(Map);
+}
+
+eng::Routine JewelSpawner::Respawn()
+{
+    RemakeGrib();
+    if (const GribManager* grid = GribManager::cell) {
+        FillUntilMove(grid->Map);
+    }
+    EnableAllJewel();
+    co_await eng::WaitSeconds(RESPAWN_SHOW_TIME);
+    if (Timer* clock = Timer::timer) {
+        for (eng::SceneObject* shown : {clock->NoSelect, clock->Nomove}) {
+            if (shown) {
+                shown->SetActive(false);
+            }
+        }
+    }
+}
+
+void JewelSpawner::FillUntilMove(const BoardGrid<int32_t>& Map)
+{
     for (int filling = 1;; ++filling) {
-        JewelGrib = {};
-        JewelGribScript = {};
         Fill(Map);
         if (!Supporter::sp || Supporter::sp->isNoMoreMove()) {
             return;
@@ -96,7 +119,8 @@ void JewelSpawner::Fill(const BoardGrid<int32_t>& Map)
         // Cells below the highest lock of a column start empty.
         const int start = grid ? std::max(grid->HighestLockRow(x), 0) : 0;
         for (int y = start; y < BOARD_ROWS; ++y) {
-            if (Map[x][y] > 0) {
+            // The star keeps its place through a reshuffle.
+            if (Map[x][y] > 0 && !JewelGribScript[x][y]) {
                 RJewelInstantiate(x, y);
             }
         }

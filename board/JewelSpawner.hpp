@@ -3,6 +3,7 @@
 #include "board/BoardGrid.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/Math.hpp"
+#include "engine/Routine.hpp"
 #include "engine/World.hpp"
 
 #include <cstdint>
@@ -22,6 +23,8 @@ public:
     static constexpr int FALLBACK_COLOUR = 0;
     // A layout that admits no move keeps its last filling after this many.
     static constexpr int MAX_FILLINGS = 100;
+    // The reshuffled board shows this long before touches come back.
+    static constexpr double RESPAWN_SHOW_TIME = 0.75;
     static constexpr float JEWEL_DEPTH = 0;
 
     static inline JewelSpawner* spawn = nullptr;
@@ -48,6 +51,8 @@ public:
     eng::SceneObject* JewelInstantiate(int x, int y);
     void EnableAllJewel();
     void RemakeGrib();
+    // The reshuffle: every jewel but the star made anew until a move exists.
+    eng::Routine Respawn();
     eng::SceneObject* SpawnJewelPower(int type, int power, eng::Vec3 pos);
     void SpawnStar(eng::Vec2 pos);
 
@@ -72,6 +77,8 @@ public:
     void Forget(const JewelObj* jewel);
 
 private:
+    // Fills, and clears and fills again, until the board has a move.
+    void FillUntilMove(const BoardGrid<int32_t>& Map);
     void Fill(const BoardGrid<int32_t>& Map);
     bool CompletesLine(int x, int y, int colour) const;
     bool SameKind(int x, int y, int colour) const;

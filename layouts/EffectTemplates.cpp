@@ -23,6 +23,10 @@ constexpr float ARROW_WIDTH = 0.8f;
 constexpr float GLOW_SIZE = 1.35f;
 constexpr float GLOW_PERIOD = 0.8f;
 constexpr float BREAK_SIZE = 1.4f;
+constexpr float CLOCK_SIZE = 0.45f;
+// The clock mark sits in the jewel's top-right corner.
+constexpr float CLOCK_CORNER = 0.3f;
+constexpr eng::Vec2 SHOT_SIZE{0.9f, 0.3f};
 
 // A picture that grows from `fromScale` to `toScale` while it fades out.
 std::shared_ptr<eng::AnimationClip> Burst(float length, float fromScale, float toScale)
@@ -63,9 +67,10 @@ void CrashHolder(eng::SceneObject& root)
     root.AddComponent<PlayOnEnable>(PLAY_CLIP);
 }
 
-void EnchantGlow(eng::SceneObject& root)
+// A mark that breathes for as long as its jewel lives.
+void Pulsing(eng::SceneObject& root, const char* name, const char* sprite, float size, int order)
 {
-    eng::Animation& animation = Picture(root, "Enchant", sprites::GLOW, {GLOW_SIZE, GLOW_SIZE}, GLOW_ORDER);
+    eng::Animation& animation = Picture(root, name, sprite, {size, size}, order);
     auto pulse = std::make_shared<eng::AnimationClip>();
     pulse->name = PLAY_CLIP;
     pulse->length = GLOW_PERIOD;
@@ -77,6 +82,28 @@ void EnchantGlow(eng::SceneObject& root)
     animation.Play(PLAY_CLIP);
 }
 
+void EnchantGlow(eng::SceneObject& root)
+{
+    Pulsing(root, "Enchant", sprites::GLOW, GLOW_SIZE, GLOW_ORDER);
+}
+
+void LightningMark(eng::SceneObject& root)
+{
+    Pulsing(root, "ThunderRow", sprites::LIGHTNING, 1.0f, OVERLAY_ORDER);
+}
+
+void ClockMark(eng::SceneObject& root)
+{
+    Picture(root, "Clock", sprites::CLOCK, {CLOCK_SIZE, CLOCK_SIZE}, OVERLAY_ORDER);
+    root.SetLocalPosition({CLOCK_CORNER, CLOCK_CORNER, 0});
+}
+
+// Flown by the spawner; the object's own player runs the flight.
+void Shot(eng::SceneObject& root)
+{
+    Picture(root, "MGE", sprites::SHOT, SHOT_SIZE, EFFECT_ORDER);
+}
+
 } // namespace
 
 std::array<eng::Template, EffectSpawner::EFFECT_COUNT> PlayEffectTemplates()
@@ -86,6 +113,9 @@ std::array<eng::Template, EffectSpawner::EFFECT_COUNT> PlayEffectTemplates()
     templates[EffectSpawner::BOOM_EFFECT] =
         OneShot("Boom", sprites::BLAST, {BLAST_SIZE, BLAST_SIZE}, EffectSpawner::BOOM_TIME, 0.3f, 1.0f);
     templates[EffectSpawner::ENCHANT_EFFECT] = EnchantGlow;
+    templates[EffectSpawner::THUNDER_ROW_EFFECT] = LightningMark;
+    templates[EffectSpawner::CLOCK_EFFECT] = ClockMark;
+    templates[EffectSpawner::MGE_EFFECT] = Shot;
     templates[EffectSpawner::FIRE_ARROW_EFFECT] =
         OneShot("FireArrow", sprites::ARROW, {ARROW_LENGTH, ARROW_WIDTH}, EffectSpawner::FILEARROW_TIME, 1.0f, 1.0f);
     templates[EffectSpawner::ICE_CRASH_EFFECT] = OneShot(

@@ -5,6 +5,8 @@
 #include "board/JewelSpawner.hpp"
 #include "board/SpawnController.hpp"
 #include "board/Supporter.hpp"
+#include "engine/Animation.hpp"
+#include "engine/AnimationClip.hpp"
 #include "engine/BoxCollider2D.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
@@ -34,6 +36,11 @@ constexpr int BACKGROUND_ORDER = -10;
 // In front of every jewel, so a touch on the board finds the blocker first.
 constexpr float BLOCKER_DEPTH = -1;
 constexpr float BLOCKER_MARGIN = 0.5f;
+// The selection marker glows behind the selected jewel.
+constexpr float SELECTOR_SIZE = 1.25f;
+constexpr eng::Color RED_GLASS{1, 0.15f, 0.1f, 0};
+constexpr float RED_GLASS_PEAK = 0.22f;
+constexpr float RED_GLASS_TIME = 0.3f;
 
 // Canvas sorting orders: the HUD, the clock (raised above popups on the first
 // levels), the notices and popups, the pause panel on top.
@@ -157,6 +164,34 @@ void BuildTouchBlocker(const BoardParents& board, Timer& timer)
     timer.NoSelect = &blocker;
 }
 
+void BuildSelector(const BoardParents& board, GameController& game)
+{
+    eng::SceneObject& marker = Node("Selector", board.board);
+    marker.AddComponent<eng::SpriteRenderer>(sprites::GLOW, GLOW_ORDER).size = {SELECTOR_SIZE, SELECTOR_SIZE};
+    marker.SetActive(false);
+    game.Selector = &marker;
+}
+
+// A red flash over the whole board that switches its player off at the end.
+void BuildRedGlass(const BoardParents& board, EffectSpawner& effects)
+{
+    eng::SceneObject& glass = Node("RedGlass", board.board);
+    glass.SetLocalPosition({BOARD_RIGHT_COLUMN / 2.0f, BOARD_TOP_ROW / 2.0f, 0});
+    auto& picture = glass.AddComponent<eng::SpriteRenderer>(sprites::PLAIN, EFFECT_ORDER);
+    picture.size = {BOARD_COLUMNS + BLOCKER_MARGIN, BOARD_ROWS + BLOCKER_MARGIN};
+    picture.color = RED_GLASS;
+    auto flash = std::make_shared<eng::AnimationClip>();
+    flash->name = EffectSpawner::GLASS_CLIP;
+    flash->length = RED_GLASS_TIME;
+    flash->Curve("", eng::AnimProperty::SpriteAlpha,
+        {{0, 0}, {RED_GLASS_TIME * 0.3f, RED_GLASS_PEAK}, {RED_GLASS_TIME, 0}});
+    flash->Curve("", eng::AnimProperty::AnimationEnabled, {{0, 1}, {RED_GLASS_TIME, 0}});
+    auto& animation = glass.AddComponent<eng::Animation>();
+    animation.AddClip(flash);
+    animation.enabled = false;
+    effects.redglass = &animation;
+}
+
 void BuildHud(const Controllers& play)
 {
     eng::SceneObject& hud = ui::CanvasRoot("Hud", HUD_ORDER);
@@ -239,6 +274,8 @@ void BuildPlayScreen()
     const BoardParents board = BuildBoard();
     const Controllers play = BuildControllers(board);
     BuildTouchBlocker(board, *play.timer);
+    BuildSelector(board, *play.game);
+    BuildRedGlass(board, *play.effects);
     BuildHud(play);
     BuildFirstLevelPopup(*play.game);
     BuildPausePanel(play);

@@ -23,6 +23,9 @@ inline constexpr const char* BLAST = "effect_blast";
 inline constexpr const char* ARROW = "effect_arrow";
 inline constexpr const char* ICE_BREAK = "effect_ice_break";
 inline constexpr const char* LOCK_BREAK = "effect_lock_break";
+inline constexpr const char* LIGHTNING = "effect_lightning";
+inline constexpr const char* CLOCK = "effect_clock";
+inline constexpr const char* SHOT = "effect_shot";
 
 inline constexpr std::array<const char*, 4> BACKGROUNDS = {
     "background_0", "background_1", "background_2", "background_3"};

@@ -3,8 +3,18 @@
 #include "board/BoardGrid.hpp"
 #include "board/CellObj.hpp"
 #include "board/GribManager.hpp"
+#include "board/JewelObj.hpp"
+#include "board/JewelSpawner.hpp"
+#include "board/SpawnController.hpp"
+#include "board/Supporter.hpp"
+#include "board/Ulti.hpp"
 #include "engine/Application.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Collider2D.hpp"
 #include "engine/Input.hpp"
+#include "engine/Log.hpp"
+#include "engine/Physics2D.hpp"
+#include "engine/Random.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Slider.hpp"
 #include "engine/Text.hpp"
@@ -34,6 +44,68 @@ eng::SceneObject* NoSelect()
 int32_t PlayedLevel()
 {
     return PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : 0;
+}
+
+// Touches pick jewels by their object's name.
+constexpr std::string_view JEWEL_NAME = "Jewel";
+
+bool IsJewel(const eng::SceneObject& object)
+{
+    return object.Name().find(JEWEL_NAME) != std::string::npos;
+}
+
+JewelObj* JewelOf(const eng::SceneObject& object)
+{
+    return object.GetComponent<JewelObj>();
+}
+
+bool OnBoard(const eng::SceneObject& object)
+{
+    const JewelObj* jewel = JewelOf(object);
+    const JewelSpawner* spawner = JewelSpawner::spawn;
+    return jewel && spawner
+           && spawner->JewelAt(static_cast<int>(jewel->jewel.JewelPosition.x),
+                  static_cast<int>(jewel->jewel.JewelPosition.y)) == jewel;
+}
+
+bool IsKind(const JewelObj& jewel, int32_t kind)
+{
+    return jewel.jewel.JewelType == kind;
+}
+
+eng::Vec3 PointerScreenPosition()
+{
+    const eng::Vec2 screen = eng::Input::PointerPosition();
+    return {screen.x, screen.y, 0};
+}
+
+// The group a jewel would have standing at `there`: its column from the
+// bottom up, the jewel, its row from left to right.
+JewelList GroupAt(JewelObj& jewel, eng::Vec2 there)
+{
+    const int32_t kind = jewel.jewel.JewelType;
+    return Ulti::ListPlus(jewel.GetCollumn(there, kind, nullptr), jewel.GetRow(there, kind, nullptr), &jewel);
+}
+
+void PlayCrash()
+{
+    if (SoundController::Sound) {
+        SoundController::Sound->JewelCrash();
+    }
+}
+
+void FlashGlass()
+{
+    if (EffectSpawner::effect) {
+        EffectSpawner::effect->glass();
+    }
+}
+
+void CountCombo()
+{
+    if (EffectSpawner::effect) {
+        ++EffectSpawner::effect->ComboCount;
+    }
 }
 
 } // namespace
@@ -66,6 +138,7 @@ void GameController::Start()
 
 void GameController::Update()
 {
+    JewelSelecter();
     backpress();
 }
 
@@ -184,5 +257,391 @@ void GameController::CellRemoveEffect(int x, int y)
         if (CellObj* neighbour = grid->CellAt(x + step[0], y + step[1])) {
             neighbour->RemoveEffect();
         }
+    }
+}
+
+void GameController::JewelSelecter()
+{
+    // A selected jewel that has left the board is no selection, even while
+    // its object plays its last frames.
+    if (Pointer && IsJewel(*Pointer) && !OnBoard(*Pointer)) {
+        Pointer = nullptr;
+    }
+    if (eng::Input::PointerDown()) {
+        PointerWentDown();
+    } else if (eng::Input::PointerHeld() && ishold && Pointer) {
+        PointerHeld();
+    } else if (eng::Input::PointerUp()) {
+        // The selection stays for a tap on a neighbour.
+        ishold = false;
+    }
+}
+
+void GameController::PointerWentDown()
+{
+    ishold = true;
+    if (!Pointer) {
+        Pointer = JewelTouchChecker(PointerScreenPosition());
+    }
+    if (Supporter::sp) {
+        Supporter::sp->StopSuggestionAnim();
+    }
+    if (currentBooster == BoosterType::Raw && !RowBoosterTouch()) {
+        return;
+    }
+    if (Pointer && !IsJewel(*Pointer)) {
+        Pointer = nullptr;
+    }
+}
+
+bool GameController::RowBoosterTouch()
+{
+    if (!Pointer) {
+        return true;
+    }
+    EnableSelector(Pointer->WorldPosition());
+    Selected = JewelTouchChecker(PointerScreenPosition());
+    JewelObj* target = Selected && IsJewel(*Selected) ? JewelOf(*Selected) : nullptr;
+    if (!target) {
+        return true;
+    }
+    if (IsKind(*target, Jewel::MULTICOLOR) || target->jewel.JewelPower == ROW_LIGHTING) {
+        eng::Log::Write(BOOSTER_REFUSED_LOG);
+        return false;
+    }
+    const eng::Vec2 at = target->jewel.JewelPosition;
+    PDestroyRow(static_cast<int>(at.x), static_cast<int>(at.y));
+    target->Destroy();
+    currentBooster = BoosterType::None;
+    Pointer = nullptr;
+    Selected = nullptr;
+    return true;
+}
+
+void GameController::PointerHeld()
+{
+    EnableSelector(Pointer->WorldPosition());
+    Selected = JewelTouchChecker(PointerScreenPosition());
+    eng::SceneObject* second = Selected.Get();
+    if (!second || second == Pointer.Get() || !IsJewel(*second)) {
+        return;
+    }
+    if (DistanceChecker(*Pointer, *second)) {
+        RuleChecker(*Pointer, *second);
+        Pointer = nullptr;
+        Selected = nullptr;
+        SetShown(Selector, false);
+        return;
+    }
+    Pointer = Selected;
+    Selected = nullptr;
+    EnableSelector(Pointer->WorldPosition());
+}
+
+eng::SceneObject* GameController::JewelTouchChecker(eng::Vec3 mousePos) const
+{
+    const eng::Camera* camera = eng::Camera::Main();
+    if (!camera) {
+        return nullptr;
+    }
+    const eng::Vec3 world = camera->ScreenToWorldPoint(mousePos.XY());
+    eng::Collider2D* hit = eng::Physics2D::OverlapPoint(world.XY());
+    return hit ? &hit->Object() : nullptr;
+}
+
+void GameController::EnableSelector(eng::Vec3 pos)
+{
+    if (Selector) {
+        Selector->SetWorldPosition(pos);
+        Selector->SetActive(true);
+    }
+}
+
+bool GameController::DistanceChecker(const eng::SceneObject& obj1, const eng::SceneObject& obj2) const
+{
+    const JewelObj* a = JewelOf(obj1);
+    const JewelObj* b = JewelOf(obj2);
+    return a && b && (a->jewel.JewelPosition - b->jewel.JewelPosition).Length() <= NEIGHBOUR_DISTANCE;
+}
+
+void GameController::RuleChecker(eng::SceneObject& obj1, eng::SceneObject& obj2)
+{
+    JewelObj* first = JewelOf(obj1);
+    JewelObj* second = JewelOf(obj2);
+    if (!first || !second) {
+        return;
+    }
+    const JewelList list1 = GroupAt(*first, second->jewel.JewelPosition);
+    const JewelList list2 = GroupAt(*second, first->jewel.JewelPosition);
+    const bool starMeetsMulticolor = (IsKind(*first, Jewel::STAR) || IsKind(*second, Jewel::STAR))
+                                     && (IsKind(*first, Jewel::MULTICOLOR) || IsKind(*second, Jewel::MULTICOLOR));
+    const bool noLine = list1.Count() < JewelObj::MATCH_SIZE && list2.Count() < JewelObj::MATCH_SIZE
+                        && !IsKind(*first, Jewel::MULTICOLOR) && !IsKind(*second, Jewel::MULTICOLOR);
+    if (starMeetsMulticolor || noLine) {
+        first->SetBackAnimation(obj2);
+        second->SetBackAnimation(obj1);
+        return;
+    }
+    const eng::Vec2 firstTarget = obj2.LocalPosition().XY();
+    const eng::Vec2 secondTarget = obj1.LocalPosition().XY();
+    Ulti::MoveTo(obj1, firstTarget, SWAP_TIME);
+    Ulti::MoveTo(obj2, secondTarget, SWAP_TIME);
+    SwapJewelPosition(obj1, obj2);
+    JewelProcess(list1, list2, obj1, obj2);
+}
+
+void GameController::SwapJewelPosition(eng::SceneObject& jewel1, eng::SceneObject& jewel2)
+{
+    JewelObj* first = JewelOf(jewel1);
+    JewelObj* second = JewelOf(jewel2);
+    JewelSpawner* spawner = JewelSpawner::spawn;
+    if (!first || !second || !spawner) {
+        return;
+    }
+    std::swap(first->jewel.JewelPosition, second->jewel.JewelPosition);
+    for (JewelObj* moved : {first, second}) {
+        const int x = static_cast<int>(moved->jewel.JewelPosition.x);
+        const int y = static_cast<int>(moved->jewel.JewelPosition.y);
+        if (InsideBoard(x, y)) {
+            spawner->JewelGrib[x][y] = &moved->Object();
+            spawner->JewelGribScript[x][y] = moved;
+        }
+    }
+}
+
+void GameController::JewelProcess(
+    const JewelList& list1, const JewelList& list2, eng::SceneObject& obj1, eng::SceneObject& obj2)
+{
+    const JewelObj* first = JewelOf(obj1);
+    const JewelObj* second = JewelOf(obj2);
+    if (!first || !second) {
+        return;
+    }
+    if (list1.Count() >= JewelObj::MATCH_SIZE) {
+        ListProcess(list1, obj2, &obj1, first->jewel.JewelType);
+    } else if (IsKind(*first, Jewel::MULTICOLOR)) {
+        ColourClear(obj1, obj2);
+    }
+    if (list2.Count() >= JewelObj::MATCH_SIZE) {
+        ListProcess(list2, obj1, &obj2, second->jewel.JewelType);
+    } else if (IsKind(*second, Jewel::MULTICOLOR)) {
+        ColourClear(obj2, obj1);
+    }
+}
+
+void GameController::ColourClear(eng::SceneObject& multicolor, eng::SceneObject& other)
+{
+    JewelObj& bomb = *JewelOf(multicolor);
+    JewelObj& target = *JewelOf(other);
+    target.Destroy();
+    StartRoutine(DestroyType(target.jewel.JewelType, other.WorldPosition()));
+    bomb.Destroy();
+}
+
+void GameController::JewelProcess(const JewelList& list1, eng::SceneObject& obj1)
+{
+    if (const JewelObj* landed = JewelOf(obj1); landed && list1.Count() >= JewelObj::MATCH_SIZE) {
+        ListProcess(list1, obj1, nullptr, landed->jewel.JewelType);
+    }
+}
+
+bool GameController::ListProcess(const JewelList& list, eng::SceneObject& obj, eng::SceneObject* obj1, int32_t type)
+{
+    JewelObj* centre = JewelOf(obj1 ? *obj1 : obj);
+    if (!centre || list.Count() < JewelObj::MATCH_SIZE) {
+        return false;
+    }
+    JewelScript = centre;
+    const eng::Vec2 at = centre->jewel.JewelPosition;
+    if (list.Count() == JewelObj::MATCH_SIZE) {
+        DestroyJewel(list);
+    } else if (list.Count() == BLAST_GROUP) {
+        ReGroup(list, type, BOOM, at);
+    } else {
+        eng::Log::Write(MULTICOLOR_CREATED_LOG);
+        ReGroup(list, Jewel::MULTICOLOR, MAGIC, at);
+    }
+    CountCombo();
+    dropjewel();
+    return true;
+}
+
+void GameController::DestroyJewel(const JewelList& list)
+{
+    PlayCrash();
+    FlashGlass();
+    for (JewelObj* member : list) {
+        member->Destroy();
+    }
+}
+
+void GameController::ReGroup(const JewelList& list, int32_t type, int32_t power, eng::Vec2 pos)
+{
+    PlayCrash();
+    FlashGlass();
+    for (JewelObj* member : list) {
+        member->ReGroup(pos);
+    }
+    StartRoutine(SpawnJewelPower(type, power, pos));
+}
+
+eng::Routine GameController::SpawnJewelPower(int32_t type, int32_t power, eng::Vec2 pos)
+{
+    co_await eng::WaitSeconds(POWER_JEWEL_DELAY);
+    JewelSpawner* spawner = JewelSpawner::spawn;
+    if (!spawner) {
+        co_return;
+    }
+    const eng::Ref<eng::SceneObject> made = spawner->SpawnJewelPower(type, power, {pos.x, pos.y, JewelSpawner::JEWEL_DEPTH});
+    co_await eng::WaitSeconds(POWER_JEWEL_TOUCH_DELAY);
+    if (eng::Collider2D* collider = made ? made->GetComponent<eng::Collider2D>() : nullptr) {
+        collider->enabled = true;
+    }
+}
+
+void GameController::dropjewel()
+{
+    if (drop) {
+        drop->DELAY = DROP_DELAY;
+        drop->SetEnabled(true);
+    }
+}
+
+void GameController::PBoom(int x, int y)
+{
+    dropjewel();
+    JewelSpawner* spawner = JewelSpawner::spawn;
+    if (!spawner) {
+        return;
+    }
+    for (int i = x - 1; i <= x + 1; ++i) {
+        for (int j = y - 1; j <= y + 1; ++j) {
+            JewelObj* hit = (i == x && j == y) ? nullptr : spawner->JewelAt(i, j);
+            if (hit && !IsKind(*hit, Jewel::STAR)) {
+                hit->Destroy();
+            }
+        }
+    }
+}
+
+void GameController::PDestroyRow(int x, int y)
+{
+    DestroyLine(x, y, false);
+}
+
+void GameController::PDestroyCollumn(int x, int y)
+{
+    DestroyLine(x, y, true);
+}
+
+void GameController::DestroyLine(int x, int y, bool column)
+{
+    dropjewel();
+    if (SoundController::Sound) {
+        SoundController::Sound->Fire();
+    }
+    JewelSpawner* spawner = JewelSpawner::spawn;
+    const GribManager* grid = GribManager::cell;
+    if (!spawner || !grid) {
+        return;
+    }
+    // Collected first: freeing a jewel can start a match that changes the tables.
+    std::array<CellObj*, BOARD_ROWS> freed{};
+    std::array<JewelObj*, BOARD_ROWS> hit{};
+    size_t freedCount = 0;
+    size_t hitCount = 0;
+    const int length = column ? BOARD_ROWS : BOARD_COLUMNS;
+    for (int k = 0; k < length; ++k) {
+        const int i = column ? x : k;
+        const int j = column ? k : y;
+        if ((column ? j == y : i == x)) {
+            continue;
+        }
+        CellObj* cell = grid->CellAt(i, j);
+        JewelObj* jewel = spawner->JewelAt(i, j);
+        if (cell && cell->cell.CellEffect > 0) {
+            freed[freedCount++] = cell;
+        } else if (cell && jewel && !IsKind(*jewel, Jewel::STAR)) {
+            hit[hitCount++] = jewel;
+        }
+    }
+    for (size_t k = 0; k < freedCount; ++k) {
+        freed[k]->RemoveEffect();
+    }
+    for (size_t k = 0; k < hitCount; ++k) {
+        hit[k]->Destroy();
+    }
+}
+
+eng::Routine GameController::DestroyType(int32_t type, eng::Vec3 pos)
+{
+    SetShown(NoSelect(), true);
+    dropjewel();
+    if (JewelSpawner* spawner = JewelSpawner::spawn) {
+        for (int x = 0; x < BOARD_COLUMNS; ++x) {
+            for (int y = 0; y < BOARD_ROWS; ++y) {
+                JewelObj* jewel = spawner->JewelAt(x, y);
+                if (!jewel || !IsKind(*jewel, type)) {
+                    continue;
+                }
+                if (EffectSpawner::effect) {
+                    EffectSpawner::effect->MGE(pos, jewel->Object().WorldPosition());
+                }
+                jewel->Destroy();
+            }
+        }
+    }
+    co_await eng::WaitSeconds(COLOUR_CLEAR_BLOCK);
+    SetShown(NoSelect(), false);
+}
+
+void GameController::PDestroyType(int32_t type, eng::Vec3 pos)
+{
+    StartRoutine(DestroyType(type, pos));
+}
+
+void GameController::PBonusTime()
+{
+    StartRoutine(TimeInc());
+}
+
+eng::Routine GameController::TimeInc()
+{
+    for (int frame = 0; frame < TIME_POWER_FRAMES; ++frame) {
+        Timer* clock = Timer::timer;
+        if (!clock) {
+            co_return;
+        }
+        ++clock->GameTime;
+        if (clock->GameTime >= TIME_POWER_CAP) {
+            clock->GameTime = TIME_POWER_CAP;
+            co_return;
+        }
+        co_await eng::NextFrame{};
+    }
+}
+
+void GameController::AddBonusPower()
+{
+    JewelSpawner* spawner = JewelSpawner::spawn;
+    const GribManager* grid = GribManager::cell;
+    if (!spawner || !grid) {
+        return;
+    }
+    for (int tries = 0; tries < BONUS_POWER_TRIES; ++tries) {
+        const int x = eng::Random::Range(0, BOARD_COLUMNS);
+        const int y = eng::Random::Range(0, BOARD_ROWS);
+        JewelObj* jewel = spawner->JewelAt(x, y);
+        const CellObj* cell = grid->CellAt(x, y);
+        if (!jewel || IsKind(*jewel, Jewel::MULTICOLOR) || jewel->jewel.JewelPower != 0 || !cell
+            || cell->cell.CellEffect != 0) {
+            continue;
+        }
+        const int32_t power = eng::Random::Range(ROW_LIGHTING, COLLUMN_LIGHTING + 1);
+        jewel->jewel.JewelPower = power;
+        if (EffectSpawner::effect) {
+            EffectSpawner::effect->ThunderRow(&jewel->Object(), power);
+        }
+        return;
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "board/JewelList.hpp"
 #include "engine/Behaviour.hpp"
+#include "engine/Math.hpp"
 #include "engine/Ref.hpp"
 
 #include <cstdint>
@@ -47,6 +49,24 @@ public:
     static constexpr float DROP_SPEED = 8.0f;
     // Seconds of quiet before a drop and refill.
     static constexpr float DROP_DELAY = 0.5f;
+    // Two jewels this far apart or nearer (in cells) can be swapped.
+    static constexpr float NEIGHBOUR_DISTANCE = 1.0f;
+    static constexpr float SWAP_TIME = 0.2f;
+    // Group sizes that leave a power jewel behind.
+    static constexpr int BLAST_GROUP = 4;
+    static constexpr int MULTICOLOR_GROUP = 5;
+    // A new power jewel appears this long after its group went, and can be
+    // touched a little later.
+    static constexpr double POWER_JEWEL_DELAY = 0.4;
+    static constexpr double POWER_JEWEL_TOUCH_DELAY = 0.2;
+    // Touches stay blocked this long while a colour is cleared.
+    static constexpr double COLOUR_CLEAR_BLOCK = 0.2;
+    // The time power adds a second a frame for this many frames, up to the cap.
+    static constexpr int TIME_POWER_FRAMES = 22;
+    static constexpr int32_t TIME_POWER_CAP = 270;
+    static constexpr int BONUS_POWER_TRIES = 62;
+    static constexpr const char* MULTICOLOR_CREATED_LOG = "multi Color Booster created ";
+    static constexpr const char* BOOSTER_REFUSED_LOG = "Already has multicolor candy - ";
 
     int32_t GameState = 0;
     int32_t CellNotEmpty = 0;
@@ -93,12 +113,54 @@ public:
     // A destroyed jewel frees the effects of its four neighbours.
     void CellRemoveEffect(int x, int y);
 
+    // Selection and swap, once per frame.
+    void JewelSelecter();
+    // The object whose collider holds the pointer's screen position.
+    eng::SceneObject* JewelTouchChecker(eng::Vec3 mousePos) const;
+    void EnableSelector(eng::Vec3 pos);
+    bool DistanceChecker(const eng::SceneObject& obj1, const eng::SceneObject& obj2) const;
+    // The swap attempt: refused with a nudge, or slid, exchanged and resolved.
+    void RuleChecker(eng::SceneObject& obj1, eng::SceneObject& obj2);
+    void SwapJewelPosition(eng::SceneObject& jewel1, eng::SceneObject& jewel2);
+
+    // Match resolution: after a swap (obj1 first selected, now where obj2
+    // was) and after a landing.
+    void JewelProcess(const JewelList& list1, const JewelList& list2, eng::SceneObject& obj1, eng::SceneObject& obj2);
+    void JewelProcess(const JewelList& list1, eng::SceneObject& obj1);
+    bool ListProcess(const JewelList& list, eng::SceneObject& obj, eng::SceneObject* obj1, int32_t type);
+    void DestroyJewel(const JewelList& list);
+    // The group is drawn into pos, where a power jewel then appears.
+    void ReGroup(const JewelList& list, int32_t type, int32_t power, eng::Vec2 pos);
+    eng::Routine SpawnJewelPower(int32_t type, int32_t power, eng::Vec2 pos);
+    // Arms the drop and refill, DROP_DELAY from now.
+    void dropjewel();
+
+    // Powers.
+    void PBoom(int x, int y);
+    void PDestroyRow(int x, int y);
+    void PDestroyCollumn(int x, int y);
+    // Clears every jewel of a kind, shots flying from pos.
+    eng::Routine DestroyType(int32_t type, eng::Vec3 pos);
+    void PDestroyType(int32_t type, eng::Vec3 pos);
+    void PBonusTime();
+    // Gives a random plain jewel a row or column power.
+    void AddBonusPower();
+
 private:
     static constexpr const char* SHARE_TEXT = "Play with me with new free game ";
     static constexpr const char* GAME_LINK = "Download the game on play store at ";
     static constexpr const char* SUBJECT = "Glimmerix!";
 
     eng::Routine StartUp();
+    eng::Routine TimeInc();
+    void PointerWentDown();
+    void PointerHeld();
+    // The row booster's touch; false when its target is refused.
+    bool RowBoosterTouch();
+    void ColourClear(eng::SceneObject& multicolor, eng::SceneObject& other);
+    // Frees the effects and destroys the plain jewels of one line through
+    // (x, y), (x, y) itself left out.
+    void DestroyLine(int x, int y, bool column);
     void OpenLevel();
     void ShowBrokenLevel(const std::string& mapName);
     void PrepareShareTexts();

@@ -1,14 +1,24 @@
 #include "rules/EffectSpawner.hpp"
 
 #include "board/GribManager.hpp"
+#include "board/Ulti.hpp"
+#include "engine/Animation.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
+#include "play/GameController.hpp"
+#include "play/PLayerInfo.hpp"
+#include "shell/SoundController.hpp"
+
+#include <cmath>
 
 #include <string>
 
 namespace {
+
+// The degrees of a radian as the effects have always turned them.
+constexpr float DEGREES_PER_RADIAN = 57.2957763671875f;
 
 eng::World& TheWorld()
 {
@@ -59,6 +69,9 @@ eng::SceneObject* EffectSpawner::JewelCash(eng::Vec2 position)
 void EffectSpawner::boom(eng::Vec3 position)
 {
     SpawnFor(BOOM_EFFECT, position, BOOM_TIME);
+    if (SoundController::Sound) {
+        SoundController::Sound->Boom();
+    }
 }
 
 void EffectSpawner::Enchant(eng::SceneObject* object)
@@ -93,6 +106,43 @@ void EffectSpawner::IceCrash(int x, int y)
 void EffectSpawner::LockCrash(int x, int y)
 {
     CellCrash(LOCK_CRASH_EFFECT, x, y);
+}
+
+void EffectSpawner::glass()
+{
+    if (redglass && PLayerInfo::MODE == PLayerInfo::MAP_MODE) {
+        redglass->enabled = true;
+        redglass->Play(GLASS_CLIP);
+    }
+}
+
+eng::SceneObject* EffectSpawner::MGE(eng::Vec3 pos, eng::Vec3 target)
+{
+    eng::SceneObject* shot = SpawnFor(MGE_EFFECT, {pos.x, pos.y, MGE_DEPTH}, THUNDER_TIME);
+    shot->SetLocalRotation(std::atan2(target.y - pos.y, target.x - pos.x) * DEGREES_PER_RADIAN);
+    const eng::Vec3 there = parent ? parent->InverseTransformPoint(target) : target;
+    Ulti::MoveTo(*shot, there.XY(), THUNDER_TIME, shot->LocalPosition().z);
+    if (SoundController::Sound) {
+        SoundController::Sound->Gun();
+    }
+    return shot;
+}
+
+void EffectSpawner::Mark(int index, eng::SceneObject* object, float degrees)
+{
+    if (eng::SceneObject* visual = object ? object->Child(0) : nullptr) {
+        TheWorld().Instantiate(EffectPrefabs[static_cast<size_t>(index)], visual).SetLocalRotation(degrees);
+    }
+}
+
+void EffectSpawner::ThunderRow(eng::SceneObject* object, int power)
+{
+    Mark(THUNDER_ROW_EFFECT, object, power == GameController::COLLUMN_LIGHTING ? COLUMN_TURN : 0);
+}
+
+void EffectSpawner::Clock(eng::SceneObject* object)
+{
+    Mark(CLOCK_EFFECT, object, 0);
 }
 
 void EffectSpawner::SetScore(int32_t score)

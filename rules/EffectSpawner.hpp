@@ -9,6 +9,7 @@
 #include <cstdint>
 
 namespace eng {
+class Animation;
 class Text;
 }
 
@@ -20,9 +21,12 @@ public:
     static constexpr int JEWEL_CRASH_EFFECT = 0;
     static constexpr int BOOM_EFFECT = 1;
     static constexpr int ENCHANT_EFFECT = 2;
+    static constexpr int THUNDER_ROW_EFFECT = 5;
     static constexpr int FIRE_ARROW_EFFECT = 6;
+    static constexpr int CLOCK_EFFECT = 7;
     static constexpr int ICE_CRASH_EFFECT = 9;
     static constexpr int LOCK_CRASH_EFFECT = 10;
+    static constexpr int MGE_EFFECT = 11;
     static constexpr int EFFECT_COUNT = 13;
 
     // Lifetimes in seconds.
@@ -34,12 +38,16 @@ public:
 
     static constexpr float CRASH_DEPTH = -0.2f;
     static constexpr float ARROW_DEPTH = -2.2f;
+    static constexpr float MGE_DEPTH = -0.22f;
     static constexpr float COLUMN_TURN = 90.0f;
+    // The red-glass flash's clip; it switches its player off when it ends.
+    static constexpr const char* GLASS_CLIP = "RedGlass";
 
     static inline EffectSpawner* effect = nullptr;
 
     eng::SceneObject* parent = nullptr;
     std::array<eng::Template, EFFECT_COUNT> EffectPrefabs{};
+    eng::Animation* redglass = nullptr;
     BoardGrid<eng::SceneObject*> JewelCrashArray{};
     eng::SceneObject* JewelCrashParent = nullptr;
     eng::Text* level = nullptr;
@@ -62,6 +70,14 @@ public:
     void FireArrow(eng::Vec3 position, bool c);
     void IceCrash(int x, int y);
     void LockCrash(int x, int y);
+    // The red flash over the board after a match (map mode only).
+    void glass();
+    // A shot from pos to target, pointing at it (world positions).
+    eng::SceneObject* MGE(eng::Vec3 pos, eng::Vec3 target);
+    // The mark of a row or column power on a jewel object.
+    void ThunderRow(eng::SceneObject* object, int power);
+    // The mark of the time power on a jewel object.
+    void Clock(eng::SceneObject* object);
 
     void SetScore(int32_t score);
     void SetLevel(int32_t lv);
@@ -73,4 +89,5 @@ public:
 private:
     eng::SceneObject* SpawnFor(int index, eng::Vec3 worldPosition, float lifetime);
     void CellCrash(int index, int x, int y);
+    void Mark(int index, eng::SceneObject* object, float degrees);
 };

@@ -148,6 +148,7 @@ TEST_F(BuiltBoard, RemovingAnEffectBreaksItOnceAndChecksTheFreedJewel)
     play.JewelAt(1, 6)->jewel.JewelType = 1;
     CellObj& iced = *play.CellAt(1, 8);
     CellObj& plain = *play.CellAt(2, 8);
+    const JewelObj& underIce = *play.JewelAt(1, 8);
 
     plain.RemoveEffect();
     EXPECT_EQ(CountEffects("IceCrash") + CountEffects("LockCrash"), 0);
@@ -158,7 +159,9 @@ TEST_F(BuiltBoard, RemovingAnEffectBreaksItOnceAndChecksTheFreedJewel)
     EXPECT_FALSE(iced.overlay->ActiveSelf());
     EXPECT_EQ(CountEffects("IceCrash"), 1);
     EXPECT_EQ(play.Runner().Audio().CountPlayed("ice"), 1);
-    EXPECT_TRUE(play.JewelAt(1, 8)->Checked);
+    // Its line of three is resolved at once: the jewel leaves the board.
+    EXPECT_TRUE(underIce.Checked);
+    EXPECT_EQ(play.JewelAt(1, 8), nullptr);
     iced.RemoveEffect();
     EXPECT_EQ(play.Runner().Audio().CountPlayed("ice"), 1);
 

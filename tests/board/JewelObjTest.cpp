@@ -184,8 +184,11 @@ TEST_F(MatchRules, ARefusedSwapNudgesTowardThePartnerUnlessAReshuffleIsPending)
 TEST_F(MatchRules, ALandingCheckMarksTheJewelThatResolvedAMatch)
 {
     Set({{2, 4}, {3, 4}, {4, 4}}, 7);
-    At(3, 4).RuleChecker();
-    EXPECT_TRUE(At(3, 4).Checked);
+    JewelObj& landed = At(3, 4);
+    landed.RuleChecker();
+    EXPECT_TRUE(landed.Checked);
+    // The group went to the controller, which destroyed it.
+    EXPECT_EQ(play.JewelAt(3, 4), nullptr);
     At(0, 8).RuleChecker();
     EXPECT_FALSE(At(0, 8).Checked);
 }

@@ -5,6 +5,8 @@
 #include "board/GribManager.hpp"
 #include "board/JewelObj.hpp"
 #include "board/JewelSpawner.hpp"
+#include "engine/AudioClip.hpp"
+#include "engine/AudioSource.hpp"
 #include "engine/Collider2D.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Random.hpp"
@@ -15,6 +17,7 @@
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
 #include "rules/Timer.hpp"
+#include "shell/SoundController.hpp"
 
 #include <cstdlib>
 #include <fstream>
@@ -210,6 +213,28 @@ uint64_t PlayFixture::Frame()
     return eng::Time::FrameCount();
 }
 
+eng::Vec2 PlayFixture::ScreenPointOf(int x, int y)
+{
+    const eng::Vec3 local{static_cast<float>(x), static_cast<float>(y), 0};
+    return runner.WorldToScreen(JewelSpawner::spawn->JewelParent->TransformPoint(local));
+}
+
+void PlayFixture::RecordSounds()
+{
+    auto& player = runner.GetWorld().Create("Sound").AddComponent<SoundController>();
+    player.audiosource = &player.Object().AddComponent<eng::AudioSource>();
+    for (int i = 0; i < SoundController::CLIP_COUNT; ++i) {
+        auto clip = std::make_shared<eng::AudioClip>();
+        clip->name = SoundName(i);
+        player.SoundClips[static_cast<size_t>(i)] = clip;
+    }
+}
+
+std::string PlayFixture::SoundName(int clip)
+{
+    return "clip" + std::to_string(clip);
+}
+
 std::string PlayFixture::LevelText(std::string_view rows)
 {
     std::string out;
@@ -237,6 +262,39 @@ std::string PlayFixture::FullBoard(int code)
         rows += '\n';
     }
     return LevelText(rows);
+}
+
+std::string PlayFixture::FullBoardWith(std::initializer_list<Mark> codes)
+{
+    std::string rows;
+    for (int y = BOARD_TOP_ROW; y >= 0; --y) {
+        for (int x = 0; x < BOARD_COLUMNS; ++x) {
+            int code = 1;
+            for (const Mark& m : codes) {
+                code = m.x == x && m.y == y ? m.what : code;
+            }
+            rows += std::to_string(code) + ' ';
+        }
+        rows += '\n';
+    }
+    return LevelText(rows);
+}
+
+std::string PlayFixture::QuietDiagram(std::initializer_list<Mark> marks)
+{
+    constexpr int KINDS = 6;
+    std::string rows;
+    for (int y = BOARD_TOP_ROW; y >= 0; --y) {
+        for (int x = 0; x < BOARD_COLUMNS; ++x) {
+            char c = static_cast<char>('0' + ((x - 2 * y + 4) % KINDS + KINDS) % KINDS);
+            for (const Mark& m : marks) {
+                c = m.x == x && m.y == y ? static_cast<char>(m.what) : c;
+            }
+            rows += c;
+        }
+        rows += '\n';
+    }
+    return rows;
 }
 
 std::string PlayFixture::WithBoss(std::string levelText, int power, int time, int number)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -50,12 +51,31 @@ public:
     JewelObj* JewelAt(int x, int y) const;
     CellObj* CellAt(int x, int y) const;
     static uint64_t Frame();
+    // The screen point over the centre of board position (x, y).
+    eng::Vec2 ScreenPointOf(int x, int y);
+
+    // Gives the screen a sound player whose clip for effect index i is named
+    // SoundName(i), so the runner's audio log tells which effects played.
+    void RecordSounds();
+    static std::string SoundName(int clip);
 
     // Rows of whitespace-separated codes, top row first, joined the way the
     // level files are: tabs between codes, line feeds between rows.
     static std::string LevelText(std::string_view rows);
     // 63 cells of one code.
     static std::string FullBoard(int code = 1);
+    // A level code or a diagram character at one board position.
+    struct Mark {
+        int x;
+        int y;
+        int what;
+    };
+    // Plain cells everywhere except the given codes.
+    static std::string FullBoardWith(std::initializer_list<Mark> codes);
+    // A layout without any line of three and without a move (kind
+    // (x - 2y + 4) mod 6), with the given characters written over it. Map
+    // mode never draws kind 6, so lines of 6 stay the test's own.
+    static std::string QuietDiagram(std::initializer_list<Mark> marks = {});
     // A boss level's trailing tokens.
     static std::string WithBoss(std::string levelText, int power, int time, int number);
 
