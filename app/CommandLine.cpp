@@ -89,6 +89,8 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
              o.level = level;
              return true;
          }},
+        {"--classic", "", "start a classic game straight away",
+         [](Options& o, std::string_view) { return o.classic = true; }},
     };
     return table;
 }

@@ -21,6 +21,8 @@ struct Options {
     bool artSheet = false;
     // Open this level of the map straight away.
     std::optional<int> level;
+    // Start a classic game straight away.
+    bool classic = false;
     int width = 480;
     int height = 800;
 };

@@ -49,6 +49,8 @@ void Launcher::OpenFirstScreen(eng::Engine& engine, const Options& options)
         engine.Screens().Load(ART_SHEET_SCREEN);
     } else if (options.level) {
         engine.Screens().Load(ChooseMapLevel(*options.level));
+    } else if (options.classic) {
+        engine.Screens().Load(ChooseClassic());
     } else {
         engine.Screens().Load(FirstScreen());
     }

@@ -2,28 +2,57 @@
 
 #include "engine/ScreenManager.hpp"
 #include "layouts/ArtSheetLayout.hpp"
+#include "layouts/HomeLayout.hpp"
+#include "layouts/LoadingLayout.hpp"
+#include "layouts/MapLayout.hpp"
 #include "layouts/PlayLayout.hpp"
+#include "layouts/SharedObjects.hpp"
 #include "play/PLayerInfo.hpp"
 #include "progress/PlayerUtils.hpp"
+#include "shell/ButtonActionController.hpp"
 
 #include <memory>
-
 #include <string>
+
+namespace {
+
+constexpr int FIRST_CLASSIC_LEVEL = 1;
+
+// A level started straight from the command line still has the navigation
+// object and the players the other screens would have made.
+void BuildPlayScreenWithShell()
+{
+    BuildNavigation();
+    BuildAudioPlayers();
+    BuildPlayScreen();
+}
+
+} // namespace
 
 void RegisterScreens(eng::ScreenManager& screens)
 {
     screens.Register(std::string(ART_SHEET_SCREEN), ArtSheetLayout::Build);
-    screens.Register(PLAY_SCREEN, BuildPlayScreen);
+    screens.Register(LOADING_SCREEN, BuildLoadingScreen);
+    screens.Register(ButtonActionController::HOME_SCENE, BuildHomeScreen);
+    screens.Register(ButtonActionController::MAP_SCENE, BuildMapScreen);
+    screens.Register(PLAY_SCREEN, BuildPlayScreenWithShell);
 }
 
 std::string_view FirstScreen()
 {
-    return ART_SHEET_SCREEN;
+    return LOADING_SCREEN;
 }
 
 std::string_view ChooseMapLevel(int level)
 {
     PLayerInfo::MapPlayer = std::make_shared<Player>(PlayerUtils::DefaultRecord(level));
     PLayerInfo::MODE = PLayerInfo::MAP_MODE;
+    return PLAY_SCREEN;
+}
+
+std::string_view ChooseClassic()
+{
+    PLayerInfo::MapPlayer = ButtonActionController::ClassicLevel(FIRST_CLASSIC_LEVEL);
+    PLayerInfo::MODE = PLayerInfo::CLASSIC_MODE;
     return PLAY_SCREEN;
 }

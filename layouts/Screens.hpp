@@ -17,3 +17,5 @@ std::string_view FirstScreen();
 
 // Makes a level of the map the one to play; returns the screen that plays it.
 std::string_view ChooseMapLevel(int level);
+// Makes the classic game's first level the one to play; returns the screen that plays it.
+std::string_view ChooseClassic();

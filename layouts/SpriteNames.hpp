@@ -38,4 +38,19 @@ inline constexpr const char* BUTTON_RESUME = "button_resume";
 inline constexpr const char* CLOCK_BAR = "bar_clock";
 inline constexpr const char* CLOCK_BAR_FILL = "bar_clock_fill";
 
+inline constexpr const char* LOADING_BAR = "bar_loading";
+inline constexpr const char* LOADING_BAR_FILL = "bar_loading_fill";
+inline constexpr const char* BUTTON_HOME = "button_home";
+inline constexpr const char* BUTTON_CLOSE = "button_close";
+// The audio toggles, in the navigation object's order: music on, off, sound on, off.
+inline constexpr std::array<const char*, 4> TOGGLES = {
+    "button_music_on", "button_music_off", "button_sound_on", "button_sound_off"};
+inline constexpr const char* STAR_EARNED = "star_earned";
+inline constexpr const char* STAR_EMPTY = "star_empty";
+// The map's buttons and stars, in the loader's order: locked, open and starred
+// faces, earned and empty stars.
+inline constexpr std::array<const char*, 5> MAP_PICTURES = {
+    "map_button_locked", "map_button_open", "map_button_starred", STAR_EARNED, STAR_EMPTY};
+inline constexpr const char* MAP_MARKER = "map_marker";
+
 } // namespace sprites

@@ -4,6 +4,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
+#include "engine/ScrollView.hpp"
 #include "engine/Text.hpp"
 #include "engine/UiRect.hpp"
 
@@ -12,6 +13,8 @@ namespace ui {
 namespace {
 
 constexpr float BUTTON_FONT_SHARE = 0.4f;
+// Wider and taller than the reference screen, so the bars of an odd display are covered too.
+constexpr eng::Vec2 SINK_SIZE{eng::Canvas::REFERENCE_WIDTH * 2, eng::Canvas::REFERENCE_HEIGHT * 2};
 
 eng::SceneObject& Element(eng::SceneObject* parent, const char* name, eng::Vec2 position, eng::Vec2 size)
 {
@@ -58,6 +61,16 @@ eng::Button& TextButton(eng::SceneObject& parent, const char* name, eng::Vec2 po
         Label(object, "Label", {0, 0}, size, std::move(label), size.y * BUTTON_FONT_SHARE);
     }
     return object.AddComponent<eng::Button>(std::move(click));
+}
+
+eng::SceneObject& TouchSink(eng::SceneObject& parent, const char* name, eng::Color color)
+{
+    eng::SceneObject& object = Picture(parent, name, {0, 0}, SINK_SIZE, "", color).Object();
+    // A list that cannot move and a button that does nothing: the engine gives
+    // presses to the topmost of each, so nothing below sees them.
+    object.AddComponent<eng::ScrollView>().contentHeight = 0;
+    object.AddComponent<eng::Button>([] {});
+    return object;
 }
 
 } // namespace ui

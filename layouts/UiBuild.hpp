@@ -27,5 +27,8 @@ eng::Text& Label(eng::SceneObject& parent, const char* name, eng::Vec2 position,
     float fontSize, eng::Color color = WHITE);
 eng::Button& TextButton(eng::SceneObject& parent, const char* name, eng::Vec2 position, eng::Vec2 size,
     const char* sprite, std::string label, std::function<void()> click);
+// A dimming layer that takes every press and drag meant for what lies under
+// it (buttons and lists of lower canvases); shown and hidden with its object.
+eng::SceneObject& TouchSink(eng::SceneObject& parent, const char* name, eng::Color color = DIM);
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include "play/PLayerInfo.hpp"
 #include "progress/CameraMovement.hpp"
 #include "progress/StoredKeys.hpp"
+#include "services/AdController.hpp"
 #include "shell/PersistentPlayer.hpp"
 #include "shell/SoundController.hpp"
 #include "shell/StoredFlag.hpp"
@@ -89,6 +90,9 @@ void ButtonActionController::HomeScene()
 
 void ButtonActionController::BackHomeScene()
 {
+    if (AdController* ads = AdController::controller) {
+        ads->ShowPromoInterstitial();
+    }
     HomeScene();
 }
 

@@ -5,7 +5,8 @@
 
 float MultiResolution::BaseRatio(float baseWidth, float baseHeight)
 {
-    return baseWidth / baseHeight * static_cast<float>(eng::Engine::Current().ScreenHeight());
+    // Multiplied first, so the reference screen itself comes out exact.
+    return baseWidth * static_cast<float>(eng::Engine::Current().ScreenHeight()) / baseHeight;
 }
 
 float MultiResolution::PercentScale(float ratio)

@@ -25,7 +25,7 @@ TEST(CommandLineTest, EveryOptionIsUnderstood)
 {
     const CommandLine::Result r =
         Parse({"--seed", "42", "--data-dir", "/tmp/d", "--resources=/tmp/r", "--frames", "30", "--screenshot", "s.png",
-               "--size", "960x1600", "--headless", "--art-sheet", "--help", "--level", "720"});
+               "--size", "960x1600", "--headless", "--art-sheet", "--help", "--level", "720", "--classic"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
@@ -38,6 +38,7 @@ TEST(CommandLineTest, EveryOptionIsUnderstood)
     EXPECT_TRUE(r.options.artSheet);
     EXPECT_TRUE(r.options.help);
     EXPECT_EQ(r.options.level, 720);
+    EXPECT_TRUE(r.options.classic);
 }
 
 struct BadCase {

@@ -1,0 +1,62 @@
+#include "layouts/AudioAssets.hpp"
+
+#include "shell/MusicController.hpp"
+#include "shell/SoundController.hpp"
+#include "sound/EffectBank.hpp"
+#include "sound/MusicBank.hpp"
+
+#include <array>
+
+namespace {
+
+static_assert(EffectBank::COUNT == SoundController::CLIP_COUNT, "one effect for each of the sound player's slots");
+static_assert(MusicBank::MENU == MusicController::MENU_TRACK && MusicBank::PLAY == MusicController::PLAY_TRACK,
+    "the music player indexes the tracks as the bank does");
+
+using Clip = AudioAssets::Clip;
+using Builder = Clip (*)(int);
+
+std::array<Clip, SoundController::CLIP_COUNT> effects;
+std::array<Clip, MusicController::TRACK_COUNT> tracks;
+
+template <size_t N>
+const Clip& Ensure(std::array<Clip, N>& clips, size_t index, Builder build)
+{
+    if (!clips[index]) {
+        clips[index] = build(static_cast<int>(index));
+    }
+    return clips[index];
+}
+
+template <size_t N>
+bool BuildFirstMissing(std::array<Clip, N>& clips, Builder build)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (!clips[i]) {
+            Ensure(clips, i, build);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool AudioAssets::BuildNext()
+{
+    return BuildFirstMissing(effects, EffectBank::BuildEffect) || BuildFirstMissing(tracks, MusicBank::BuildTrack);
+}
+
+void AudioAssets::Equip(SoundController& sound)
+{
+    for (size_t i = 0; i < effects.size(); ++i) {
+        sound.SoundClips[i] = Ensure(effects, i, EffectBank::BuildEffect);
+    }
+}
+
+void AudioAssets::Equip(MusicController& music)
+{
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        music.MusicClips[i] = Ensure(tracks, i, MusicBank::BuildTrack);
+    }
+}

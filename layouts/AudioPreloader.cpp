@@ -1,0 +1,14 @@
+#include "layouts/AudioPreloader.hpp"
+
+#include "layouts/AudioAssets.hpp"
+#include "shell/MusicController.hpp"
+#include "shell/SoundController.hpp"
+
+void AudioPreloader::Update()
+{
+    // Players made already were given every clip when they were made.
+    const bool playersMade = SoundController::Sound && MusicController::Music;
+    if (playersMade || !AudioAssets::BuildNext()) {
+        SetEnabled(false);
+    }
+}

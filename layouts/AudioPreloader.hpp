@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Behaviour.hpp"
+
+// Synthesises the game's sounds while the loading bar fills, one clip a
+// frame, so no later screen waits for them.
+class AudioPreloader : public eng::Behaviour {
+public:
+    void Update() override;
+};

@@ -1,0 +1,147 @@
+#include "layouts/HomeLayout.hpp"
+
+#include "engine/Button.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Image.hpp"
+#include "layouts/ScreenParts.hpp"
+#include "layouts/SharedObjects.hpp"
+#include "layouts/SpriteNames.hpp"
+#include "layouts/UiBuild.hpp"
+#include "shell/ButtonActionController.hpp"
+#include "shell/Home.hpp"
+#include "shell/SoundMusicButtonControll.hpp"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr int MENU_ORDER = 0;
+constexpr int RATE_ORDER = 4;
+constexpr int QUIT_ORDER = 5;
+constexpr float TITLE_Y = 236;
+// The menu starts a screen's width to the left and slides to its place.
+constexpr float MENU_START_X = -480;
+constexpr float PLAY_Y = 40;
+constexpr float CLASSIC_Y = -62;
+constexpr float TOGGLES_Y = -172;
+constexpr float TOGGLE_X = 62;
+constexpr float LINKS_Y = -292;
+constexpr float LINK_X = 158;
+constexpr eng::Vec2 PLAY_SIZE{270, 92};
+constexpr eng::Vec2 CLASSIC_SIZE{270, 78};
+constexpr eng::Vec2 TOGGLE_SIZE{88, 88};
+// Buttons at least 200 : 72 across keep the wide picture's ends unbroken.
+constexpr eng::Vec2 LINK_SIZE{150, 54};
+constexpr eng::Vec2 DIALOG_SIZE{400, 290};
+constexpr eng::Vec2 DIALOG_BUTTON{184, 66};
+constexpr float DIALOG_BUTTON_X = 98;
+constexpr float DIALOG_BUTTONS_Y = -84;
+constexpr float DIALOG_TITLE_FONT = 32;
+constexpr float DIALOG_TEXT_FONT = 18;
+constexpr int FIRST_CLASSIC_LEVEL = 1;
+
+struct HomeParts {
+    Home* home;
+    SoundMusicButtonControll* audio;
+};
+
+ButtonActionController* Navigation()
+{
+    return ButtonActionController::Click;
+}
+
+void BuildMenu(eng::SceneObject& canvas, const HomeParts& parts)
+{
+    eng::SceneObject& menu = eng::Engine::Current().GetWorld().Create("Menu", &canvas);
+    menu.SetLocalPosition({MENU_START_X, 0, 0});
+    parts.home->SlideIn = &menu;
+
+    ui::TextButton(menu, "Play", {0, PLAY_Y}, PLAY_SIZE, sprites::BUTTON_WIDE, "Play", [] {
+        if (ButtonActionController* navigation = Navigation()) {
+            navigation->SelectMap(ButtonActionController::MAP_MODE);
+        }
+    });
+    ui::TextButton(menu, "Classic", {0, CLASSIC_Y}, CLASSIC_SIZE, sprites::BUTTON_WIDE, "Classic", [] {
+        if (ButtonActionController* navigation = Navigation()) {
+            navigation->ClassicScene(FIRST_CLASSIC_LEVEL);
+        }
+    });
+
+    SoundMusicButtonControll* audio = parts.audio;
+    eng::Button& music = ui::TextButton(menu, "Music", {-TOGGLE_X, TOGGLES_Y}, TOGGLE_SIZE,
+        sprites::TOGGLES[ButtonActionController::MUSIC_ON], "", [audio] { audio->BMusic(); });
+    audio->Music = music.Object().GetComponent<eng::Image>();
+    eng::Button& sound = ui::TextButton(menu, "Sound", {TOGGLE_X, TOGGLES_Y}, TOGGLE_SIZE,
+        sprites::TOGGLES[ButtonActionController::SOUND_ON], "", [audio] { audio->BSound(); });
+    audio->Sound = sound.Object().GetComponent<eng::Image>();
+
+    ui::TextButton(menu, "MoreGames", {-LINK_X, LINKS_Y}, LINK_SIZE, sprites::BUTTON_WIDE, "More games", [audio] {
+        audio->BMore();
+        if (ButtonActionController* navigation = Navigation()) {
+            navigation->MoreGame(nullptr);
+        }
+    });
+    ui::TextButton(menu, "Rate", {0, LINKS_Y}, LINK_SIZE, sprites::BUTTON_WIDE, "Rate us", [audio] {
+        audio->BRatee();
+        if (ButtonActionController* navigation = Navigation()) {
+            navigation->Rate(nullptr);
+        }
+    });
+    Home* home = parts.home;
+    ui::TextButton(menu, "Privacy", {LINK_X, LINKS_Y}, LINK_SIZE, sprites::BUTTON_WIDE, "Privacy",
+        [home] { home->OpenPolicy(); });
+}
+
+// A dimmed panel with a title, a line of text and two buttons, hidden.
+struct Dialog {
+    eng::SceneObject* root;
+    eng::Text* title;
+    eng::Text* message;
+};
+
+Dialog BuildDialog(const char* name, int order, std::string title, std::string message,
+    std::pair<const char*, std::function<void()>> left, std::pair<const char*, std::function<void()>> right)
+{
+    eng::SceneObject& canvas = ui::CanvasRoot(name, order);
+    ui::TouchSink(canvas, "Dim");
+    ui::Picture(canvas, "Panel", {0, 0}, DIALOG_SIZE, sprites::PANEL);
+    Dialog dialog{&canvas, &ui::Label(canvas, "Title", {0, 80}, {360, 48}, std::move(title), DIALOG_TITLE_FONT, ui::GOLD),
+        &ui::Label(canvas, "Message", {0, 22}, {360, 30}, std::move(message), DIALOG_TEXT_FONT)};
+    ui::TextButton(canvas, left.first, {-DIALOG_BUTTON_X, DIALOG_BUTTONS_Y}, DIALOG_BUTTON, sprites::BUTTON_WIDE,
+        left.first, std::move(left.second));
+    ui::TextButton(canvas, right.first, {DIALOG_BUTTON_X, DIALOG_BUTTONS_Y}, DIALOG_BUTTON, sprites::BUTTON_WIDE,
+        right.first, std::move(right.second));
+    canvas.SetActive(false);
+    return dialog;
+}
+
+} // namespace
+
+void BuildHomeScreen()
+{
+    BuildNavigation();
+    BuildAudioPlayers();
+    screen::Camera();
+    screen::Backdrop(sprites::BACKGROUNDS[1]);
+
+    eng::SceneObject& behaviours = eng::Engine::Current().GetWorld().Create("Home");
+    const HomeParts parts{&behaviours.AddComponent<Home>(), &behaviours.AddComponent<SoundMusicButtonControll>()};
+
+    eng::SceneObject& canvas = ui::CanvasRoot("HomeCanvas", MENU_ORDER);
+    screen::Title(canvas, TITLE_Y);
+    BuildMenu(canvas, parts);
+
+    SoundMusicButtonControll* audio = parts.audio;
+    const Dialog rate = BuildDialog("RateUsMenu", RATE_ORDER, "Enjoying the game?", "Give it a few stars in the store.",
+        {"Rate now", [audio] { audio->BRatee(); }}, {"Later", [audio] { audio->HideRateUsMenu(); }});
+    audio->RateUsMenu = rate.root;
+
+    Home* home = parts.home;
+    const Dialog quit = BuildDialog("PopupAlert", QUIT_ORDER, home->DialogTitle, home->DialogMsg,
+        {"Quit", [home] { home->ExitOK(); }}, {"Stay", [home] { home->ClosePopup(); }});
+    home->PopupAlert = quit.root;
+    home->Titletext = quit.title;
+    home->MessageText = quit.message;
+}

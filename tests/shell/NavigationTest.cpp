@@ -1,0 +1,251 @@
+#include "engine/Application.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Image.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/Text.hpp"
+#include "engine/Time.hpp"
+#include "layouts/LoadingLayout.hpp"
+#include "play/PLayerInfo.hpp"
+#include "progress/CameraMovement.hpp"
+#include "progress/StoredKeys.hpp"
+#include "shell/ButtonActionController.hpp"
+#include "shell/Home.hpp"
+#include "shell/LoadWaiting.hpp"
+#include "shell/Shown.hpp"
+#include "support/AppFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr float NEAR = 1e-5f;
+
+eng::SettingsStore& Store()
+{
+    return eng::SettingsStore::Current();
+}
+
+ButtonActionController& Navigation()
+{
+    return *ButtonActionController::Click;
+}
+
+Home& TheHome()
+{
+    return *eng::Engine::Current().GetWorld().FindByName("Home")->GetComponent<Home>();
+}
+
+TEST(LoadingScreenTest, TheBarFillsOverOneHundredTwentyFramesThenHomeOpens)
+{
+    AppFixture app;
+    app.Open(LOADING_SCREEN);
+    const eng::Image& bar = *eng::Engine::Current().GetWorld().FindByName("LoadWaiting")->GetComponent<LoadWaiting>()->loadbar;
+    // Each frame adds 1/120, the first as the screen starts and the rest as each frame ends.
+    EXPECT_NEAR(bar.fillAmount, 2 * LoadWaiting::FILL_STEP, NEAR);
+    app.Runner().Step(58);
+    EXPECT_NEAR(bar.fillAmount, 60 * LoadWaiting::FILL_STEP, NEAR);
+    app.Runner().Step(60);
+    EXPECT_NEAR(bar.fillAmount, 1.0f, NEAR);
+    app.Runner().Step();
+    EXPECT_EQ(app.CurrentScreen(), LOADING_SCREEN);
+    app.Runner().Step();
+    EXPECT_EQ(AppFixture::Frame(), 121u);
+    EXPECT_EQ(app.CurrentScreen(), ButtonActionController::HOME_SCENE);
+}
+
+TEST(LoadingScreenTest, TheNavigationObjectLivesOnAndLaterCopiesGo)
+{
+    AppFixture app;
+    app.Open(LOADING_SCREEN);
+    ButtonActionController* first = ButtonActionController::Click;
+    ASSERT_NE(first, nullptr);
+    eng::SceneObject& copy = eng::Engine::Current().GetWorld().Create("Copy");
+    copy.AddComponent<ButtonActionController>();
+    EXPECT_TRUE(copy.Destroyed());
+    app.Runner().Step(121);
+    EXPECT_EQ(app.CurrentScreen(), ButtonActionController::HOME_SCENE);
+    EXPECT_EQ(ButtonActionController::Click, first);
+    EXPECT_FALSE(first->Object().Destroyed());
+    EXPECT_EQ(first->ButtonSprite[ButtonActionController::SOUND_OFF], "button_sound_off");
+}
+
+struct TallCase {
+    int width;
+    int height;
+    const char* screen;
+    bool narrowed;
+};
+
+class TallScreenTest : public testing::TestWithParam<TallCase> {};
+
+TEST_P(TallScreenTest, PhonesOfTwoToOneAndTallerGetTheNarrowView)
+{
+    const TallCase c = GetParam();
+    AppFixture app(AppOptions::Sized(c.width, c.height));
+    app.Open(c.screen);
+    const float screenAspect = static_cast<float>(c.width) / static_cast<float>(c.height);
+    EXPECT_FLOAT_EQ(eng::Camera::Main()->Aspect(), c.narrowed ? 0.4864865f : screenAspect);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TallScreenTest,
+    testing::Values(TallCase{1080, 2160, LOADING_SCREEN, true}, TallCase{1080, 2150, LOADING_SCREEN, false},
+        TallCase{1080, 2160, ButtonActionController::HOME_SCENE, true},
+        TallCase{1080, 2150, ButtonActionController::HOME_SCENE, false},
+        TallCase{1080, 2160, ButtonActionController::MAP_SCENE, true},
+        TallCase{720, 1280, ButtonActionController::MAP_SCENE, false}),
+    [](const testing::TestParamInfo<TallCase>& info) {
+        return std::string(info.param.screen) + "_" + std::to_string(info.param.width) + "x" +
+               std::to_string(info.param.height);
+    });
+
+TEST(LoadingScreenTest, TheAspectBeforeTheRuleIsLogged)
+{
+    AppFixture app(AppOptions::Sized(1080, 2160));
+    app.Open(LOADING_SCREEN);
+    EXPECT_TRUE(app.Log().Contains("aspect ration before 0.5"));
+}
+
+TEST(HomeScreenTest, TheMenuSlidesInOverOneAndAHalfSeconds)
+{
+    AppFixture app;
+    app.Open(ButtonActionController::HOME_SCENE);
+    const eng::SceneObject& menu = *TheHome().SlideIn;
+    const float start = menu.LocalPosition().x;
+    EXPECT_LT(start, -400.0f);
+    app.Runner().StepSeconds(0.75);
+    EXPECT_NEAR(menu.LocalPosition().x, start / 2, 6.0f);
+    app.Runner().StepSeconds(0.75);
+    EXPECT_EQ(menu.LocalPosition().x, 0.0f);
+}
+
+TEST(HomeScreenTest, TheQuitPopupShowsOnceAndOnlyItsConfirmQuits)
+{
+    AppFixture app;
+    app.Open(ButtonActionController::HOME_SCENE);
+    Home& home = TheHome();
+    EXPECT_EQ(home.DialogTitle, "Glimmerix");
+    EXPECT_EQ(home.Titletext->text, "Glimmerix");
+    EXPECT_EQ(home.MessageText->text, "Are you sure, you want to quit?");
+    EXPECT_FALSE(IsShown(home.PopupAlert));
+    app.Runner().PressBack();
+    app.Runner().PressBack();
+    app.Runner().Step(3);
+    EXPECT_TRUE(IsShown(home.PopupAlert));
+    EXPECT_FALSE(eng::Application::QuitRequested());
+    app.Tap(*home.PopupAlert->Find("Stay"));
+    EXPECT_FALSE(IsShown(home.PopupAlert));
+    app.Runner().PressBack();
+    app.Runner().Step(2);
+    app.Tap(*home.PopupAlert->Find("Quit"));
+    EXPECT_FALSE(IsShown(home.PopupAlert));
+    EXPECT_TRUE(eng::Application::QuitRequested());
+}
+
+TEST(HomeScreenTest, ThePrivacyPolicyOpensItsLink)
+{
+    AppFixture app;
+    app.Open(ButtonActionController::HOME_SCENE);
+    app.Runner().StepSeconds(Home::SLIDE_TIME);
+    app.Tap(*app.Find("Privacy"));
+    ASSERT_EQ(app.Links().size(), 1u);
+    EXPECT_EQ(app.Links()[0], TheHome().PolicyUrl);
+    EXPECT_EQ(app.Links()[0].rfind("https://", 0), 0u);
+}
+
+TEST(HomeScreenTest, PlayOpensTheMapAndClassicStartsTheClassicGame)
+{
+    struct Case {
+        const char* button;
+        const char* screen;
+        uint8_t mode;
+    };
+    for (const Case c : {Case{"Play", ButtonActionController::MAP_SCENE, PLayerInfo::MAP_MODE},
+             Case{"Classic", ButtonActionController::PLAY_SCENE, PLayerInfo::CLASSIC_MODE}}) {
+        AppFixture app;
+        app.Open(ButtonActionController::HOME_SCENE);
+        app.Runner().StepSeconds(Home::SLIDE_TIME);
+        app.Tap(*app.Find(c.button));
+        app.Runner().Step();
+        EXPECT_EQ(app.CurrentScreen(), c.screen) << c.button;
+        EXPECT_EQ(PLayerInfo::MODE, c.mode) << c.button;
+    }
+}
+
+TEST(NavigationTest, SelectMapGoesToTheMapOrHomeAndNeverGlides)
+{
+    struct Case {
+        int mode;
+        const char* screen;
+    };
+    for (const Case c : {Case{1, ButtonActionController::MAP_SCENE}, Case{0, ButtonActionController::HOME_SCENE}}) {
+        AppFixture app;
+        app.Open(LOADING_SCREEN);
+        eng::Time::SetScale(0);
+        CameraMovement::StarPointMoveIndex = 5;
+        Navigation().SelectMap(c.mode);
+        EXPECT_EQ(CameraMovement::StarPointMoveIndex, CameraMovement::NO_MOVE) << c.mode;
+        app.Runner().Step();
+        EXPECT_EQ(app.CurrentScreen(), c.screen) << c.mode;
+        // The map sets the time scale back itself as it starts.
+        EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.0f) << c.mode;
+    }
+}
+
+TEST(NavigationTest, AClassicGameStartsWithTheStoredClassicBest)
+{
+    AppFixture app;
+    app.Open(LOADING_SCREEN);
+    Store().SetInt(StoredKeys::CLASSIC_HIGH_SCORE, 5000);
+    eng::Time::SetScale(0);
+    Navigation().ClassicScene(1);
+    EXPECT_EQ(PLayerInfo::MODE, PLayerInfo::CLASSIC_MODE);
+    EXPECT_EQ(PLayerInfo::MapPlayer->Level, 1);
+    EXPECT_EQ(PLayerInfo::MapPlayer->HightScore, 5000);
+    EXPECT_FALSE(PLayerInfo::MapPlayer->Locked);
+    EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.0f);
+    app.Runner().Step();
+    EXPECT_EQ(app.CurrentScreen(), ButtonActionController::PLAY_SCENE);
+}
+
+TEST(NavigationTest, StoredSwitchesFlipBetweenOneAndZero)
+{
+    AppFixture app;
+    app.Open(LOADING_SCREEN);
+    Store().SetInt(StoredKeys::MUSIC, 7);
+    Navigation().BMusic(nullptr);
+    EXPECT_EQ(Store().GetInt(StoredKeys::MUSIC), 1);
+    Navigation().BMusic(nullptr);
+    EXPECT_EQ(Store().GetInt(StoredKeys::MUSIC), 0);
+
+    eng::Image image;
+    Navigation().BSound(&image);
+    EXPECT_EQ(Store().GetInt(StoredKeys::SOUND), 1);
+    EXPECT_EQ(image.overrideSprite, "button_sound_off");
+    Navigation().BSound(&image);
+    EXPECT_EQ(Store().GetInt(StoredKeys::SOUND), 0);
+    EXPECT_EQ(image.overrideSprite, "button_sound_on");
+
+    Navigation().MoreGame(nullptr);
+    Navigation().Rate(nullptr);
+    EXPECT_EQ(Store().GetInt(StoredKeys::MORE), 1);
+    EXPECT_EQ(Store().GetInt(StoredKeys::RATE), 1);
+    Navigation().Rate(nullptr);
+    EXPECT_EQ(Store().GetInt(StoredKeys::RATE), 0);
+}
+
+TEST(NavigationTest, HomeClicksSetsTheTimeScaleBackAndLoadsAtOnce)
+{
+    AppFixture app;
+    app.Open(ButtonActionController::MAP_SCENE);
+    eng::Time::SetScale(0);
+    app.Audio().Clear();
+    Navigation().HomeScene();
+    EXPECT_EQ(app.Audio().CountPlayed("click"), 1);
+    EXPECT_FLOAT_EQ(eng::Time::Scale(), 1.0f);
+    app.Runner().Step();
+    EXPECT_EQ(app.CurrentScreen(), ButtonActionController::HOME_SCENE);
+}
+
+} // namespace

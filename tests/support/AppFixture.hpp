@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/Log.hpp"
+#include "engine/backend/headless/HeadlessRunner.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class MusicController;
+class SoundController;
+
+struct AppOptions {
+    int screenWidth = 480;
+    int screenHeight = 800;
+    // Settings kept in this file, as a real run keeps them; empty keeps them in memory.
+    std::filesystem::path settingsFile;
+    // Off: the screens make the real players with the synthesised sounds.
+    bool namedClipPlayers = true;
+
+    static AppOptions Sized(int width, int height);
+    static AppOptions KeptIn(std::filesystem::path file);
+};
+
+// The whole game on the headless backend: every screen registered, a fresh
+// in-memory settings store, links recorded instead of opened. The music and
+// sound players are made up front with short named clips ("click",
+// "music_menu", …) so tests hear what plays without synthesising the sounds.
+// The players are the published ones, whoever made them.
+class AppFixture {
+public:
+    static constexpr int LOADING_FRAMES_LIMIT = 600;
+
+    explicit AppFixture(AppOptions options = {});
+    ~AppFixture();
+    AppFixture(const AppFixture&) = delete;
+    AppFixture& operator=(const AppFixture&) = delete;
+
+    eng::HeadlessRunner& Runner() { return runner; }
+    eng::RecordingAudioDevice& Audio() { return runner.Audio(); }
+    const eng::LogCapture& Log() const { return log; }
+    const std::vector<std::string>& Links() const { return links; }
+    SoundController& Sound() const;
+    MusicController& Music() const;
+
+    // Loads the screen and runs its first frame.
+    void Open(std::string_view screen);
+    // Opens the map and steps until its buttons are built.
+    void OpenMap();
+    std::string CurrentScreen();
+
+    // A tap on a world object (a level button) or an interface element,
+    // then the frames until it is over.
+    void Tap(const eng::SceneObject& object, int holdFrames = 1);
+    eng::Vec2 ScreenPointOf(const eng::SceneObject& object) const;
+    eng::SceneObject* Find(std::string_view name) const;
+    // The map's button of a level, 1 to 720.
+    static eng::SceneObject* LevelButton(int level);
+
+    static uint64_t Frame();
+
+private:
+    eng::HeadlessRunner runner;
+    eng::LogCapture log;
+    std::vector<std::string> links;
+};
