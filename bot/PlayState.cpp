@@ -75,6 +75,11 @@ JewelObj* PlayState::JewelAt(BoardSpot at)
     return JewelSpawner::spawn ? JewelSpawner::spawn->JewelAt(at.x, at.y) : nullptr;
 }
 
+bool PlayState::HasCell(BoardSpot at)
+{
+    return GribManager::cell && GribManager::cell->CellAt(at.x, at.y);
+}
+
 eng::Vec2 PlayState::ScreenPointOf(BoardSpot at)
 {
     const GribManager* grid = GribManager::cell;

@@ -34,6 +34,7 @@ public:
     static bool Settled();
 
     static JewelObj* JewelAt(BoardSpot at);
+    static bool HasCell(BoardSpot at);
     // Where a player touches to reach the cell at a position.
     static eng::Vec2 ScreenPointOf(BoardSpot at);
     // The jewels in the tables.

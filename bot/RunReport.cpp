@@ -1,88 +1,40 @@
 #include "bot/RunReport.hpp"
 
-#include <cstdio>
+#include "bot/ReportLine.hpp"
 
 namespace {
 
-struct Field {
-    const char* key;
-    std::string value;
-    bool text;
-};
-
-using Fields = std::vector<Field>;
-
 constexpr double MS_PER_SECOND = 1000;
-
-std::string Number(double value, int decimals)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
+constexpr const char* SUMMARY = "summary";
 
 bool IsNumber(const std::string& text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::string Quoted(const std::string& text)
+ReportLine RunLine(const RunResult& run)
 {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-        }
-        if (static_cast<unsigned char>(c) < ' ') {
-            out += ' ';
-        } else {
-            out += c;
-        }
+    ReportLine line;
+    if (IsNumber(run.level)) {
+        line.Add("level", std::stoll(run.level));
+    } else {
+        line.AddText("level", run.level);
     }
-    return out + "\"";
-}
-
-std::string AsLine(const char* head, const Fields& fields)
-{
-    std::string out = head;
-    for (const Field& field : fields) {
-        out += (out.empty() ? "" : " ") + std::string(field.key) + " " + field.value;
-    }
-    return out;
-}
-
-std::string AsJson(const char* head, const Fields& fields)
-{
-    std::string out = "{";
-    if (*head) {
-        out += Quoted(head) + ":true";
-    }
-    for (const Field& field : fields) {
-        out += (out.size() > 1 ? "," : "") + Quoted(field.key) + ":" + (field.text ? Quoted(field.value) : field.value);
-    }
-    return out + "}";
-}
-
-Fields RunFields(const RunResult& run)
-{
-    Fields fields{
-        {"level", run.level, !IsNumber(run.level)},
-        {"seed", std::to_string(run.seed), false},
-        {"result", RunReport::OutcomeName(run.outcome), true},
-        {"score", std::to_string(run.score), false},
-        {"stars", std::to_string(run.stars), false},
-        {"seconds_left", std::to_string(run.secondsLeft), false},
-        {"moves", std::to_string(run.moves), false},
-        {"frames", std::to_string(run.frames), false},
-        {"wall_ms", Number(run.wallMs, 1), false},
-    };
+    line.Add("seed", static_cast<int64_t>(run.seed))
+        .AddText("result", RunReport::OutcomeName(run.outcome))
+        .Add("score", run.score)
+        .Add("stars", run.stars)
+        .Add("seconds_left", run.secondsLeft)
+        .Add("moves", run.moves)
+        .Add("frames", static_cast<int64_t>(run.frames))
+        .Add("wall_ms", run.wallMs, 1);
     if (!IsNumber(run.level)) {
-        fields.push_back({"classic_levels", std::to_string(run.classicLevelsPassed), false});
+        line.Add("classic_levels", run.classicLevelsPassed);
     }
     if (!run.violation.empty()) {
-        fields.push_back({"violation", run.violation, true});
+        line.AddText("violation", run.violation);
     }
-    return fields;
+    return line;
 }
 
 // Sums over runs, for the summary.
@@ -114,29 +66,29 @@ struct Totals {
         }
     }
     double Mean(double sum) const { return runs > 0 ? sum / runs : 0; }
-    std::string Count(RunOutcome outcome) const { return std::to_string(outcomes[static_cast<int>(outcome)]); }
+    int64_t Count(RunOutcome outcome) const { return outcomes[static_cast<int>(outcome)]; }
 };
 
-Fields SummaryFields(const std::vector<RunResult>& runs)
+ReportLine SummaryLine(const std::vector<RunResult>& runs)
 {
     const Totals t(runs);
     const double wallSeconds = t.wallMs / MS_PER_SECOND;
-    return {
-        {"runs", std::to_string(t.runs), false},
-        {"won", t.Count(RunOutcome::Won), false},
-        {"lost", t.Count(RunOutcome::Lost), false},
-        {"unfinished", t.Count(RunOutcome::Unfinished), false},
-        {"violations", t.Count(RunOutcome::Violation), false},
-        {"broken", t.Count(RunOutcome::Broken), false},
-        {"mean_score", Number(t.Mean(t.score), 0), false},
-        {"mean_stars", Number(t.Mean(t.stars), 2), false},
-        {"mean_seconds_left", Number(t.Mean(t.secondsLeft), 1), false},
-        {"mean_moves", Number(t.Mean(t.moves), 1), false},
-        {"frames", std::to_string(t.frames), false},
-        {"game_seconds", Number(t.gameSeconds, 1), false},
-        {"wall_ms", Number(t.wallMs, 1), false},
-        {"game_seconds_per_wall_second", Number(wallSeconds > 0 ? t.gameSeconds / wallSeconds : 0, 0), false},
-    };
+    ReportLine line;
+    line.Add("runs", t.runs)
+        .Add("won", t.Count(RunOutcome::Won))
+        .Add("lost", t.Count(RunOutcome::Lost))
+        .Add("unfinished", t.Count(RunOutcome::Unfinished))
+        .Add("violations", t.Count(RunOutcome::Violation))
+        .Add("broken", t.Count(RunOutcome::Broken))
+        .Add("mean_score", t.Mean(t.score), 0)
+        .Add("mean_stars", t.Mean(t.stars), 2)
+        .Add("mean_seconds_left", t.Mean(t.secondsLeft), 1)
+        .Add("mean_moves", t.Mean(t.moves), 1)
+        .Add("frames", static_cast<int64_t>(t.frames))
+        .Add("game_seconds", t.gameSeconds, 1)
+        .Add("wall_ms", t.wallMs, 1)
+        .Add("game_seconds_per_wall_second", wallSeconds > 0 ? t.gameSeconds / wallSeconds : 0, 0);
+    return line;
 }
 
 } // namespace
@@ -160,20 +112,20 @@ const char* RunReport::OutcomeName(RunOutcome outcome)
 
 std::string RunReport::Line(const RunResult& run)
 {
-    return AsLine("", RunFields(run));
+    return RunLine(run).Text();
 }
 
 std::string RunReport::Json(const RunResult& run)
 {
-    return AsJson("", RunFields(run));
+    return RunLine(run).Json();
 }
 
 std::string RunReport::Summary(const std::vector<RunResult>& runs)
 {
-    return AsLine("summary", SummaryFields(runs));
+    return SummaryLine(runs).Text(SUMMARY);
 }
 
 std::string RunReport::SummaryJson(const std::vector<RunResult>& runs)
 {
-    return AsJson("summary", SummaryFields(runs));
+    return SummaryLine(runs).Json(SUMMARY);
 }

@@ -1,0 +1,108 @@
+#include "bot/MonkeyRunner.hpp"
+
+#include "bot/Monkey.hpp"
+#include "bot/ReportLine.hpp"
+#include "engine/Application.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Random.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/backend/headless/HeadlessRunner.hpp"
+#include "layouts/Screens.hpp"
+
+#include <algorithm>
+#include <chrono>
+
+void MonkeyRunner::Open(eng::HeadlessRunner& runner, const MonkeyOptions& options)
+{
+    eng::ScreenManager& screens = runner.GetEngine().Screens();
+    if (options.level) {
+        screens.Load(ChooseMapLevel(*options.level));
+    } else {
+        screens.Load(FirstScreen());
+    }
+}
+
+MonkeyResult MonkeyRunner::Run(const MonkeyOptions& options)
+{
+    MonkeyResult result;
+    const auto start = std::chrono::steady_clock::now();
+    eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory());
+    eng::Random::Seed(options.seed);
+    eng::Application::SetLinkOpener([&result](std::string_view) {
+        ++result.links;
+        return true;
+    });
+    {
+        eng::HeadlessRunner runner;
+        RegisterScreens(runner.GetEngine().Screens());
+        Open(runner, options);
+        Monkey monkey(runner, options.seed);
+        InvariantChecker checker;
+        for (int frame = 0; frame < options.frames; ++frame) {
+            monkey.Think();
+            runner.Step();
+            ++result.frames;
+            const std::string& screen = runner.GetEngine().Screens().CurrentName();
+            if (std::find(result.screens.begin(), result.screens.end(), screen) == result.screens.end()) {
+                result.screens.push_back(screen);
+            }
+            if (options.checkInvariants && !checker.Check()) {
+                result.violation = checker.FirstViolation();
+                break;
+            }
+            if (eng::Application::QuitRequested()) {
+                eng::Application::ResetQuit();
+                ++result.relaunches;
+                Open(runner, options);
+            }
+        }
+        const Monkey::Counts& done = monkey.Done();
+        result.taps = done.taps;
+        result.drags = done.drags;
+        result.swaps = done.swaps;
+        result.backs = done.backs;
+        result.presses = done.presses;
+    }
+    eng::Application::SetLinkOpener(nullptr);
+    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
+    result.wallMs = wall.count();
+    return result;
+}
+
+namespace {
+
+ReportLine MonkeyLine(const MonkeyResult& result)
+{
+    std::string screens;
+    for (const std::string& name : result.screens) {
+        screens += (screens.empty() ? "" : ",") + name;
+    }
+    ReportLine line;
+    line.Add("frames", static_cast<int64_t>(result.frames))
+        .Add("taps", result.taps)
+        .Add("drags", result.drags)
+        .Add("swaps", result.swaps)
+        .Add("backs", result.backs)
+        .Add("presses", result.presses)
+        .Add("relaunches", result.relaunches)
+        .Add("links", result.links)
+        .AddText("screens", screens)
+        .AddText("result", result.violation.empty() ? "ok" : "violation");
+    if (!result.violation.empty()) {
+        line.AddText("violation", result.violation);
+    }
+    line.Add("wall_ms", result.wallMs, 1);
+    return line;
+}
+
+} // namespace
+
+std::string MonkeyRunner::Line(const MonkeyResult& result)
+{
+    return MonkeyLine(result).Text("monkey");
+}
+
+std::string MonkeyRunner::Json(const MonkeyResult& result)
+{
+    return MonkeyLine(result).Json("monkey");
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "bot/InvariantChecker.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct MonkeyOptions {
+    int frames = 100000;
+    uint64_t seed = 1;
+    // Start on a level of the map or a classic game instead of the first screen.
+    std::optional<int> level;
+    bool classic = false;
+    bool checkInvariants = InvariantChecker::ON_BY_DEFAULT;
+};
+
+struct MonkeyResult {
+    uint64_t frames = 0;
+    int taps = 0;
+    int drags = 0;
+    int swaps = 0;
+    int backs = 0;
+    int presses = 0;
+    // The game asked to quit; the monkey opened it again.
+    int relaunches = 0;
+    // Links the game asked the system to open (recorded, never opened).
+    int links = 0;
+    // Every screen that was up, in the order first seen.
+    std::vector<std::string> screens;
+    // The first broken invariant, when one broke; the session stops there.
+    std::string violation;
+    double wallMs = 0;
+};
+
+// A monkey session: the game from its first screen (or a chosen level) with
+// random input for a number of frames, every frame checked. Links are
+// recorded instead of opened and a request to quit opens the game again, so
+// nothing leaves the session.
+class MonkeyRunner {
+public:
+    static MonkeyResult Run(const MonkeyOptions& options);
+    static std::string Line(const MonkeyResult& result);
+    static std::string Json(const MonkeyResult& result);
+
+private:
+    static void Open(eng::HeadlessRunner& runner, const MonkeyOptions& options);
+};

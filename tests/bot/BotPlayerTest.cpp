@@ -1,0 +1,54 @@
+#include "bot/BotPlayer.hpp"
+#include "bot/PlayState.hpp"
+#include "engine/SceneObject.hpp"
+#include "play/GameController.hpp"
+#include "rules/Timer.hpp"
+#include "BotBoards.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int PATIENCE = 60;
+
+bool RunBot(PlayFixture& play, BotPlayer& bot, const std::function<bool()>& done)
+{
+    for (int frame = 0; frame < PATIENCE; ++frame) {
+        if (done()) {
+            return true;
+        }
+        bot.Think();
+        play.Runner().Step();
+    }
+    return done();
+}
+
+TEST(BotPlayer, ClosesTheFirstLevelPopupWithItsButton)
+{
+    PlayOptions options = botboards::Level();
+    options.level = "1";
+    PlayFixture play(options);
+    play.OpenAndSettle();
+    ASSERT_TRUE(GameController::action->FirstLevelPopup->ActiveSelf());
+    BotPlayer bot(play.Runner());
+    EXPECT_TRUE(RunBot(play, bot, [] { return !GameController::action->FirstLevelPopup->ActiveSelf(); }));
+    EXPECT_EQ(bot.PopupsAnswered(), 1);
+    EXPECT_FALSE(PlayState::BlockerUp());
+}
+
+TEST(BotPlayer, WaitsWhileTheBoardIsBlocked)
+{
+    PlayFixture play(botboards::Level());
+    play.OpenAndSettle();
+    play.LayJewels(botboards::Diagram().Set(0, 0, '1').Set(2, 1, '1').Text());
+    Timer::timer->NoSelect->SetActive(true);
+    BotPlayer bot(play.Runner());
+    for (int frame = 0; frame < PATIENCE; ++frame) {
+        bot.Think();
+        EXPECT_EQ(play.Runner().QueuedFrames(), 0u);
+        play.Runner().Step();
+    }
+    EXPECT_EQ(bot.Moves(), 0);
+}
+
+} // namespace
