@@ -3,12 +3,18 @@
 #include "board/GribManager.hpp"
 #include "board/Ulti.hpp"
 #include "engine/Animation.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Image.hpp"
 #include "engine/Ref.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
+#include "engine/WorldText.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
+#include "rules/Timer.hpp"
 #include "shell/SoundController.hpp"
 
 #include <cmath>
@@ -32,6 +38,32 @@ void SetText(eng::Text* label, std::string text)
     }
 }
 
+bool Playing()
+{
+    return GameController::action && GameController::action->GameState == Timer::PLAYING;
+}
+
+bool BossLevel()
+{
+    return GameController::action && GameController::action->isBossLevel;
+}
+
+int32_t CurrentScore()
+{
+    return PLayerInfo::Info ? PLayerInfo::Info->Score : 0;
+}
+
+// Where an object shows in the world; an element of the interface is taken
+// from the canvas to the screen and back through the camera.
+eng::Vec3 ShownAt(const eng::SceneObject& object)
+{
+    const eng::Camera* camera = eng::Camera::Main();
+    if (!eng::Canvas::Of(object) || !camera) {
+        return object.WorldPosition();
+    }
+    return camera->ScreenToWorldPoint(eng::Canvas::CanvasToScreen(object.WorldPosition().XY()));
+}
+
 } // namespace
 
 void EffectSpawner::Awake()
@@ -49,7 +81,12 @@ void EffectSpawner::OnDestroy()
 
 eng::SceneObject* EffectSpawner::SpawnFor(int index, eng::Vec3 worldPosition, float lifetime)
 {
-    eng::SceneObject& copy = TheWorld().Instantiate(EffectPrefabs[static_cast<size_t>(index)], parent);
+    return SpawnUnder(parent, index, worldPosition, lifetime);
+}
+
+eng::SceneObject* EffectSpawner::SpawnUnder(eng::SceneObject* holder, int index, eng::Vec3 worldPosition, float lifetime)
+{
+    eng::SceneObject& copy = TheWorld().Instantiate(EffectPrefabs[static_cast<size_t>(index)], holder);
     copy.SetWorldPosition(worldPosition);
     eng::Ref<eng::SceneObject> made = copy;
     Invoke([made] {
@@ -118,7 +155,12 @@ void EffectSpawner::glass()
 
 eng::SceneObject* EffectSpawner::MGE(eng::Vec3 pos, eng::Vec3 target)
 {
-    eng::SceneObject* shot = SpawnFor(MGE_EFFECT, {pos.x, pos.y, MGE_DEPTH}, THUNDER_TIME);
+    return MGE(pos, target, 0);
+}
+
+eng::SceneObject* EffectSpawner::MGE(eng::Vec3 pos, eng::Vec3 target, float z)
+{
+    eng::SceneObject* shot = SpawnFor(MGE_EFFECT, {pos.x, pos.y, MGE_DEPTH + z}, THUNDER_TIME);
     shot->SetLocalRotation(std::atan2(target.y - pos.y, target.x - pos.x) * DEGREES_PER_RADIAN);
     const eng::Vec3 there = parent ? parent->InverseTransformPoint(target) : target;
     Ulti::MoveTo(*shot, there.XY(), THUNDER_TIME, shot->LocalPosition().z);
@@ -175,4 +217,100 @@ eng::Routine EffectSpawner::ComboTick()
         }
         co_await eng::NextFrame{};
     }
+}
+
+void EffectSpawner::ScoreInc(eng::Vec3 pos)
+{
+    const int32_t points = JEWEL_POINTS * ComboCount + JEWEL_POINTS;
+    if (PLayerInfo::MODE == PLayerInfo::MAP_MODE) {
+        if (Playing() && PLayerInfo::Info) {
+            PLayerInfo::Info->Score += points;
+        }
+        BonusEffect();
+        // A boss level's jewels hit the boss instead.
+        if (!BossLevel()) {
+            MiniStar(pos);
+        }
+    } else if (Timer* clock = Timer::timer) {
+        const int32_t level = PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : 0;
+        if (CurrentScore() < level * Timer::ClassicBaseScore) {
+            clock->ScoreBarProcess(points);
+        } else if (Playing()) {
+            clock->ClassicLvUp();
+        }
+    }
+    ScoreEff(points, pos);
+    SetScore(CurrentScore());
+}
+
+void EffectSpawner::BonusEffect()
+{
+    ++ThunderCount;
+    ++PowerCount;
+    EnergyStack += ENERGY_PER_JEWEL;
+    EnergyInc();
+    if (PowerCount >= BONUS_POWER_JEWELS) {
+        PowerCount = 0;
+        if (GameController::action) {
+            GameController::action->isAddPower = true;
+        }
+    }
+}
+
+void EffectSpawner::EnergyInc()
+{
+    if (!isEnergyInc) {
+        StartRoutine(IEEnergyInc());
+    }
+}
+
+eng::Routine EffectSpawner::IEEnergyInc()
+{
+    isEnergyInc = true;
+    for (bool first = true;; first = false) {
+        // A full bar empties at the step after it filled, never at a routine's first.
+        if (!first && Energy && Energy->fillAmount == 1) {
+            Energy->SetFillAmount(0);
+        }
+        if (EnergyStack <= 0) {
+            break;
+        }
+        if (Energy) {
+            Energy->SetFillAmount(Energy->fillAmount + ENERGY_STEP);
+        }
+        EnergyStack -= ENERGY_STEP;
+        co_await eng::NextFrame{};
+    }
+    EnergyStack = 0;
+    isEnergyInc = false;
+}
+
+void EffectSpawner::ScoreEff(int32_t score, eng::Vec3 pos)
+{
+    eng::SceneObject* copy = SpawnFor(SCORE_EFFECT, {pos.x, pos.y, SCORE_DEPTH}, SCORESHOW_TIME);
+    if (eng::SceneObject* label = copy->Child(0)) {
+        if (auto* text = label->GetComponent<eng::WorldText>()) {
+            text->text = std::to_string(score);
+        }
+    }
+}
+
+void EffectSpawner::MiniStar(eng::Vec3 pos)
+{
+    eng::SceneObject* star = SpawnUnder(StarParents, MINI_STAR_EFFECT, pos, MINI_STAR_LIFETIME);
+    if (auto* picture = star->GetComponent<eng::SpriteRenderer>()) {
+        picture->sortingOrder = MINI_STAR_ORDER;
+    }
+    const eng::Vec3 destination = starsDestPos ? ShownAt(*starsDestPos) : pos;
+    const auto local = [star](eng::Vec3 world) {
+        const eng::SceneObject* holder = star->Parent();
+        return (holder ? holder->InverseTransformPoint(world) : world).XY();
+    };
+    Ulti::MoveTo(*star, local(pos), local(destination), MINI_STAR_FLIGHT, MINI_STAR_DEPTH);
+}
+
+void EffectSpawner::Thunder(eng::Vec3 position)
+{
+    // The shot leaves from the energy bar, in front of the colour-clear shots.
+    MGE(Energy ? ShownAt(Energy->Object()) : position, position, THUNDER_DEPTH);
 }

@@ -10,6 +10,7 @@
 
 namespace eng {
 class Animation;
+class Image;
 class Text;
 }
 
@@ -21,12 +22,14 @@ public:
     static constexpr int JEWEL_CRASH_EFFECT = 0;
     static constexpr int BOOM_EFFECT = 1;
     static constexpr int ENCHANT_EFFECT = 2;
+    static constexpr int SCORE_EFFECT = 4;
     static constexpr int THUNDER_ROW_EFFECT = 5;
     static constexpr int FIRE_ARROW_EFFECT = 6;
     static constexpr int CLOCK_EFFECT = 7;
     static constexpr int ICE_CRASH_EFFECT = 9;
     static constexpr int LOCK_CRASH_EFFECT = 10;
     static constexpr int MGE_EFFECT = 11;
+    static constexpr int MINI_STAR_EFFECT = 12;
     static constexpr int EFFECT_COUNT = 13;
 
     // Lifetimes in seconds.
@@ -35,6 +38,23 @@ public:
     static constexpr float SCORESHOW_TIME = 0.5f;
     static constexpr float THUNDER_TIME = 0.4f;
     static constexpr float FILEARROW_TIME = 0.4f;
+
+    // A jewel scores this many points, and this many more for every match
+    // already counted in its combo.
+    static constexpr int32_t JEWEL_POINTS = 10;
+    // Map mode: 21 scored jewels fill the energy bar, moved in ten steps each.
+    static constexpr int32_t ENERGY_JEWELS = 21;
+    static constexpr float ENERGY_PER_JEWEL = 1.0f / ENERGY_JEWELS;
+    static constexpr float ENERGY_STEP = 1.0f / (ENERGY_JEWELS * 10);
+    // Every this many scored jewels a random jewel gets a row or column power.
+    static constexpr int32_t BONUS_POWER_JEWELS = 32;
+    static constexpr float MINI_STAR_FLIGHT = 1.0f;
+    static constexpr float MINI_STAR_LIFETIME = 1.01f;
+    static constexpr float MINI_STAR_DEPTH = -3.2f;
+    static constexpr int MINI_STAR_ORDER = 1;
+    // Floating points show in front of the jewels and their crash flashes.
+    static constexpr float SCORE_DEPTH = -0.5f;
+    static constexpr float THUNDER_DEPTH = -0.4f;
 
     static constexpr float CRASH_DEPTH = -0.2f;
     static constexpr float ARROW_DEPTH = -2.2f;
@@ -59,6 +79,15 @@ public:
     int32_t ComboCount = 0;
     float ComboCountdown = 0;
     int32_t bossNumber = 0;
+    eng::SceneObject* StarParents = nullptr;
+    // What the mini-stars fly to; an element of the HUD is followed to where
+    // it shows in the world.
+    eng::SceneObject* starsDestPos = nullptr;
+    eng::Image* Energy = nullptr;
+    int32_t ThunderCount = 0;
+    int32_t PowerCount = 0;
+    float EnergyStack = 0;
+    bool isEnergyInc = false;
 
     void Awake() override;
     void OnDestroy() override;
@@ -74,6 +103,10 @@ public:
     void glass();
     // A shot from pos to target, pointing at it (world positions).
     eng::SceneObject* MGE(eng::Vec3 pos, eng::Vec3 target);
+    // The same, z further along the depth.
+    eng::SceneObject* MGE(eng::Vec3 pos, eng::Vec3 target, float z);
+    // A shot from the energy bar to a world position (the objective help).
+    void Thunder(eng::Vec3 position);
     // The mark of a row or column power on a jewel object.
     void ThunderRow(eng::SceneObject* object, int power);
     // The mark of the time power on a jewel object.
@@ -85,9 +118,18 @@ public:
     void ContinueCombo();
     // Runs once per frame for the life of the screen.
     eng::Routine ComboTick();
+    // A destroyed jewel at this world position scores.
+    void ScoreInc(eng::Vec3 pos);
+    void BonusEffect();
+    void EnergyInc();
+    // The points floating at a world position.
+    void ScoreEff(int32_t score, eng::Vec3 pos);
+    void MiniStar(eng::Vec3 pos);
 
 private:
     eng::SceneObject* SpawnFor(int index, eng::Vec3 worldPosition, float lifetime);
+    eng::SceneObject* SpawnUnder(eng::SceneObject* holder, int index, eng::Vec3 worldPosition, float lifetime);
+    eng::Routine IEEnergyInc();
     void CellCrash(int index, int x, int y);
     void Mark(int index, eng::SceneObject* object, float degrees);
 };
