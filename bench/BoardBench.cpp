@@ -2,17 +2,22 @@
 #include "board/GribManager.hpp"
 #include "board/JewelObj.hpp"
 #include "board/JewelSpawner.hpp"
+#include "board/SpawnController.hpp"
 #include "board/Supporter.hpp"
+#include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Random.hpp"
 #include "engine/Resources.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
 #include "layouts/PlayLayout.hpp"
+#include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
 #include "rules/Timer.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -147,5 +152,65 @@ void BM_QuietPlayFrame(benchmark::State& state)
     bench::ReportAllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_QuietPlayFrame);
+
+// Multicolor jewels spread over the board; the two at (3, 4) and (3, 5) are swapped.
+constexpr std::pair<int, int> MULTICOLORS[] = {{3, 4}, {3, 5}, {0, 0}, {6, 0}, {0, 8}, {6, 8}, {1, 2}, {5, 6}};
+// Long enough for the drop, the refill, the landings and the cascades they start.
+constexpr int CASCADE_FRAMES = 360;
+
+void LayMulticolors()
+{
+    JewelSpawner& spawner = *JewelSpawner::spawn;
+    for (auto [x, y] : MULTICOLORS) {
+        spawner.SpawnJewelPower(Jewel::MULTICOLOR, GameController::MAGIC, {static_cast<float>(x), static_cast<float>(y), 0});
+    }
+}
+
+int CountMulticolors(const JewelSpawner& spawner)
+{
+    int count = 0;
+    for (const auto& column : spawner.JewelGribScript) {
+        for (const JewelObj* jewel : column) {
+            count += jewel && jewel->jewel.JewelType == Jewel::MULTICOLOR ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The worst logic frame from a multicolor-with-multicolor swap on a full
+// board through every cascade that follows: each iteration plays one such
+// turn on a fresh filling and counts its slowest frame. A busy machine can
+// stall any single frame, so the median of the turns is reported beside the
+// worst of all.
+void BM_MulticolorSwapWorstFrame(benchmark::State& state)
+{
+    PlayScreen screen(FULL);
+    GribManager& grid = *GribManager::cell;
+    JewelSpawner& spawner = *JewelSpawner::spawn;
+    std::vector<double> worsts;
+    for (auto _ : state) {
+        spawner.RemakeGrib();
+        spawner.JewelMapCreate(grid.Map);
+        LayMulticolors();
+        screen.runner.Step(2);
+        GameController::action->RuleChecker(*spawner.JewelGrib[3][4], *spawner.JewelGrib[3][5]);
+        if (CountMulticolors(spawner) != 0) {
+            state.SkipWithError("the swap did not clear the multicolor jewels");
+            return;
+        }
+        double worst = 0;
+        for (int frame = 0; frame < CASCADE_FRAMES; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            screen.runner.Step();
+            worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        worsts.push_back(worst);
+        state.SetIterationTime(worst);
+    }
+    std::sort(worsts.begin(), worsts.end());
+    state.counters["median_worst_us"] = worsts[worsts.size() / 2] * 1e6;
+    state.counters["max_worst_us"] = worsts.back() * 1e6;
+}
+BENCHMARK(BM_MulticolorSwapWorstFrame)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 } // namespace
