@@ -11,6 +11,7 @@
 #include "engine/Application.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Collider2D.hpp"
+#include "engine/Engine.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/Physics2D.hpp"
@@ -23,6 +24,8 @@
 #include "rules/Timer.hpp"
 #include "shell/MusicController.hpp"
 #include "shell/SoundController.hpp"
+
+#include <exception>
 
 namespace {
 
@@ -44,6 +47,38 @@ eng::SceneObject* NoSelect()
 int32_t PlayedLevel()
 {
     return PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : 0;
+}
+
+// The objective help's shot from the energy bar.
+void ThunderAt(const eng::SceneObject& target)
+{
+    if (EffectSpawner::effect) {
+        EffectSpawner::effect->Thunder(target.WorldPosition());
+    }
+}
+
+void ThunderAtCell(int x, int y)
+{
+    const GribManager* grid = GribManager::cell;
+    if (const eng::SceneObject* cell = grid && InsideBoard(x, y) ? grid->GribCell[x][y] : nullptr) {
+        ThunderAt(*cell);
+    }
+}
+
+template <class Keep>
+GameController::CellList CellsWhere(Keep keep)
+{
+    GameController::CellList cells;
+    if (const GribManager* grid = GribManager::cell) {
+        for (int y = 0; y < BOARD_ROWS; ++y) {
+            for (int x = 0; x < BOARD_COLUMNS; ++x) {
+                if (CellObj* cell = grid->CellAt(x, y); cell && keep(*cell, x, y)) {
+                    cells.Add(cell);
+                }
+            }
+        }
+    }
+    return cells;
 }
 
 // Touches pick jewels by their object's name.
@@ -257,6 +292,142 @@ void GameController::CellRemoveEffect(int x, int y)
         if (CellObj* neighbour = grid->CellAt(x + step[0], y + step[1])) {
             neighbour->RemoveEffect();
         }
+    }
+}
+
+void GameController::ShowStar()
+{
+    const GribManager* grid = GribManager::cell;
+    JewelSpawner* spawner = JewelSpawner::spawn;
+    if (!grid || !spawner) {
+        return;
+    }
+    // The topmost row that has cells.
+    for (int y = BOARD_TOP_ROW; y >= 0; --y) {
+        std::array<int, BOARD_COLUMNS> columns{};
+        int count = 0;
+        for (int x = 0; x < BOARD_COLUMNS; ++x) {
+            if (grid->CellAt(x, y)) {
+                columns[static_cast<size_t>(count++)] = x;
+            }
+        }
+        if (count > 0) {
+            const int x = columns[static_cast<size_t>(eng::Random::Range(0, count))];
+            spawner->SpawnStar({static_cast<float>(x), static_cast<float>(y)});
+            if (SoundController::Sound) {
+                SoundController::Sound->StarIn();
+            }
+            return;
+        }
+    }
+}
+
+void GameController::WinChecker()
+{
+    const JewelObj* star = JewelStar.Get();
+    const GribManager* grid = GribManager::cell;
+    if (isBossLevel || !star || !grid) {
+        return;
+    }
+    const int x = static_cast<int>(star->jewel.JewelPosition.x);
+    int lowest = 0;
+    while (lowest < BOARD_TOP_ROW && !grid->CellAt(x, lowest)) {
+        ++lowest;
+    }
+    if (!grid->CellAt(x, lowest)) {
+        lowest = 0;
+    }
+    if (static_cast<int>(star->jewel.JewelPosition.y) != lowest) {
+        return;
+    }
+    if (Timer::timer) {
+        Timer::timer->Win();
+    }
+    eng::Engine::Current().GetWorld().Destroy(&star->Object());
+}
+
+void GameController::DestroyRandom()
+{
+    dropjewel();
+    if (PLayerInfo::MODE == PLayerInfo::CLASSIC_MODE) {
+        return;
+    }
+    if (isStar) {
+        if (isBossLevel) {
+            eng::Log::Write(BOSS_LEVEL_LOG);
+            return;
+        }
+        const eng::Vec2 p = posUnderStar();
+        JewelObj* jewel = JewelSpawner::spawn ? JewelSpawner::spawn->JewelAt(static_cast<int>(p.x), static_cast<int>(p.y))
+                                              : nullptr;
+        if (jewel && !IsKind(*jewel, Jewel::STAR)) {
+            const eng::Vec2 at = jewel->jewel.JewelPosition;
+            jewel->Destroy();
+            ThunderAtCell(static_cast<int>(at.x), static_cast<int>(at.y));
+        }
+        return;
+    }
+    const CellList effects = getListCellEffect();
+    if (effects.count == 0) {
+        destroynotempty();
+        return;
+    }
+    CellObj* cell = effects.items[static_cast<size_t>(eng::Random::Range(0, effects.count))];
+    cell->RemoveEffect();
+    ThunderAt(cell->Object());
+}
+
+eng::Vec2 GameController::posUnderStar()
+{
+    const JewelObj* star = JewelStar.Get();
+    const JewelSpawner* spawner = JewelSpawner::spawn;
+    if (!star || !spawner) {
+        return NO_POSITION;
+    }
+    const int x = static_cast<int>(star->jewel.JewelPosition.x);
+    const int starRow = static_cast<int>(star->jewel.JewelPosition.y);
+    std::array<eng::Vec2, BOARD_ROWS> below{};
+    int count = 0;
+    for (int y = 0; y < starRow; ++y) {
+        if (const JewelObj* jewel = spawner->JewelAt(x, y)) {
+            below[static_cast<size_t>(count++)] = jewel->jewel.JewelPosition;
+        }
+    }
+    if (count == 0) {
+        return {static_cast<float>(x), static_cast<float>(starRow)};
+    }
+    return below[static_cast<size_t>(eng::Random::Range(0, count))];
+}
+
+GameController::CellList GameController::getListCellEffect()
+{
+    return CellsWhere([](const CellObj& cell, int, int) { return cell.cell.CellEffect > 0; });
+}
+
+GameController::CellList GameController::getListNotEmpty()
+{
+    const JewelSpawner* spawner = JewelSpawner::spawn;
+    return CellsWhere([spawner](const CellObj& cell, int x, int y) {
+        return cell.cell.CellType > Cell::PLAIN && spawner && spawner->JewelAt(x, y);
+    });
+}
+
+void GameController::destroynotempty()
+{
+    try {
+        const CellList layered = getListNotEmpty();
+        if (layered.count == 0) {
+            return;
+        }
+        CellObj* cell = layered.items[static_cast<size_t>(eng::Random::Range(0, layered.count))];
+        const int x = static_cast<int>(cell->cell.CellPosition.x);
+        const int y = static_cast<int>(cell->cell.CellPosition.y);
+        if (JewelObj* jewel = JewelSpawner::spawn ? JewelSpawner::spawn->JewelAt(x, y) : nullptr) {
+            jewel->Destroy();
+            ThunderAt(cell->Object());
+        }
+    } catch (const std::exception& e) {
+        eng::Log::Write(std::string("The objective help could not clear a layer: ") + e.what());
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "board/BoardGrid.hpp"
 #include "board/JewelList.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +15,7 @@ class SceneObject;
 class Slider;
 class Text;
 }
+class CellObj;
 class JewelObj;
 class SpawnController;
 
@@ -67,6 +70,9 @@ public:
     static constexpr int BONUS_POWER_TRIES = 62;
     static constexpr const char* MULTICOLOR_CREATED_LOG = "multi Color Booster created ";
     static constexpr const char* BOOSTER_REFUSED_LOG = "Already has multicolor candy - ";
+    static constexpr const char* BOSS_LEVEL_LOG = "Boss level";
+    // A board position that holds nothing.
+    static constexpr eng::Vec2 NO_POSITION{-1, -1};
 
     int32_t GameState = 0;
     int32_t CellNotEmpty = 0;
@@ -112,6 +118,27 @@ public:
     void SetLevelParams(int bNumber, int bossPower, int timer);
     // A destroyed jewel frees the effects of its four neighbours.
     void CellRemoveEffect(int x, int y);
+
+    // Cells in board order: rows from the bottom, each from the left.
+    struct CellList {
+        std::array<CellObj*, BOARD_COLUMNS * BOARD_ROWS> items{};
+        int count = 0;
+        void Add(CellObj* cell) { items[static_cast<size_t>(count++)] = cell; }
+    };
+    // The level objective: the star comes in at the top, and the level is
+    // won when it stands in the lowest cell of its column.
+    void ShowStar();
+    void WinChecker();
+    // The objective help after a big match: an obstacle, or a jewel under
+    // the star, goes.
+    void DestroyRandom();
+    // A random position holding a jewel below the star in its column; the
+    // star's own when there is none.
+    eng::Vec2 posUnderStar();
+    CellList getListCellEffect();
+    // Cells with layers left that hold a jewel.
+    CellList getListNotEmpty();
+    void destroynotempty();
 
     // Selection and swap, once per frame.
     void JewelSelecter();
