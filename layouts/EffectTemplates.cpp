@@ -2,7 +2,9 @@
 
 #include "engine/Animation.hpp"
 #include "engine/AnimationClip.hpp"
+#include "engine/Engine.hpp"
 #include "engine/SpriteRenderer.hpp"
+#include "engine/WorldText.hpp"
 #include "layouts/BoardTemplates.hpp"
 #include "layouts/PlayOnEnable.hpp"
 #include "layouts/SpriteNames.hpp"
@@ -27,6 +29,14 @@ constexpr float CLOCK_SIZE = 0.45f;
 // The clock mark sits in the jewel's top-right corner.
 constexpr float CLOCK_CORNER = 0.3f;
 constexpr eng::Vec2 SHOT_SIZE{0.9f, 0.3f};
+// Floating points rise and swell a little while they last.
+constexpr eng::Vec2 SCORE_PLATE{0.9f, 0.45f};
+constexpr float SCORE_TEXT_HEIGHT = 0.3f;
+constexpr float SCORE_RISE = 0.6f;
+constexpr eng::Color SCORE_COLOUR{1, 0.95f, 0.6f, 1};
+constexpr float MINI_STAR_SIZE = 0.45f;
+constexpr float MINI_STAR_SPIN = 0.5f;
+constexpr float FULL_TURN = 360;
 
 // A picture that grows from `fromScale` to `toScale` while it fades out.
 std::shared_ptr<eng::AnimationClip> Burst(float length, float fromScale, float toScale)
@@ -104,6 +114,44 @@ void Shot(eng::SceneObject& root)
     Picture(root, "MGE", sprites::SHOT, SHOT_SIZE, EFFECT_ORDER);
 }
 
+// The first child carries the text, as the spawner expects.
+void FloatingScore(eng::SceneObject& root)
+{
+    root.SetName("ScoreEff");
+    eng::SceneObject& label = eng::Engine::Current().GetWorld().Create("Text", &root);
+    label.AddComponent<eng::SpriteRenderer>(sprites::SCORE_BACK, EFFECT_ORDER).size = SCORE_PLATE;
+    auto& text = label.AddComponent<eng::WorldText>();
+    text.height = SCORE_TEXT_HEIGHT;
+    text.color = SCORE_COLOUR;
+    text.sortingOrder = EFFECT_ORDER;
+    const float time = EffectSpawner::SCORESHOW_TIME;
+    auto rise = std::make_shared<eng::AnimationClip>();
+    rise->name = PLAY_CLIP;
+    rise->length = time;
+    rise->Curve("Text", AnimProperty::PositionY, {{0, 0}, {time, SCORE_RISE}});
+    rise->Curve("Text", AnimProperty::ScaleX, {{0, 0.7f}, {time * 0.3f, 1.15f}, {time, 1}});
+    rise->Curve("Text", AnimProperty::ScaleY, {{0, 0.7f}, {time * 0.3f, 1.15f}, {time, 1}});
+    rise->Curve("Text", AnimProperty::SpriteAlpha, {{0, 1}, {time * 0.6f, 1}, {time, 0}});
+    root.AddComponent<eng::Animation>().AddClip(rise);
+    root.GetComponent<eng::Animation>()->Play(PLAY_CLIP);
+}
+
+// Flown to the energy bar by the spawner; its picture turns on the way.
+void MiniStar(eng::SceneObject& root)
+{
+    root.SetName("MiniStar");
+    root.AddComponent<eng::Animation>();
+    eng::SceneObject& picture = eng::Engine::Current().GetWorld().Create("Picture", &root);
+    picture.AddComponent<eng::SpriteRenderer>(sprites::MINI_STAR, EFFECT_ORDER).size = {MINI_STAR_SIZE, MINI_STAR_SIZE};
+    auto spin = std::make_shared<eng::AnimationClip>();
+    spin->name = PLAY_CLIP;
+    spin->length = MINI_STAR_SPIN;
+    spin->loop = true;
+    spin->Curve("", AnimProperty::RotationZ, {{0, 0}, {MINI_STAR_SPIN, FULL_TURN}});
+    picture.AddComponent<eng::Animation>().AddClip(spin);
+    picture.GetComponent<eng::Animation>()->Play(PLAY_CLIP);
+}
+
 } // namespace
 
 std::array<eng::Template, EffectSpawner::EFFECT_COUNT> PlayEffectTemplates()
@@ -116,6 +164,8 @@ std::array<eng::Template, EffectSpawner::EFFECT_COUNT> PlayEffectTemplates()
     templates[EffectSpawner::THUNDER_ROW_EFFECT] = LightningMark;
     templates[EffectSpawner::CLOCK_EFFECT] = ClockMark;
     templates[EffectSpawner::MGE_EFFECT] = Shot;
+    templates[EffectSpawner::SCORE_EFFECT] = FloatingScore;
+    templates[EffectSpawner::MINI_STAR_EFFECT] = MiniStar;
     templates[EffectSpawner::FIRE_ARROW_EFFECT] =
         OneShot("FireArrow", sprites::ARROW, {ARROW_LENGTH, ARROW_WIDTH}, EffectSpawner::FILEARROW_TIME, 1.0f, 1.0f);
     templates[EffectSpawner::ICE_CRASH_EFFECT] = OneShot(

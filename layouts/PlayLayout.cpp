@@ -16,6 +16,7 @@
 #include "layouts/BoardTemplates.hpp"
 #include "layouts/EffectTemplates.hpp"
 #include "layouts/FrameTemplates.hpp"
+#include "layouts/PlayHud.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
 #include "play/GameController.hpp"
@@ -42,18 +43,6 @@ constexpr eng::Color RED_GLASS{1, 0.15f, 0.1f, 0};
 constexpr float RED_GLASS_PEAK = 0.22f;
 constexpr float RED_GLASS_TIME = 0.3f;
 
-// Canvas sorting orders: the HUD, the clock (raised above popups on the first
-// levels), the notices and popups, the pause panel on top.
-constexpr int HUD_ORDER = 0;
-constexpr int NOTICE_ORDER = 3;
-constexpr int PAUSE_ORDER = 4;
-
-constexpr float HUD_TOP_Y = 366;
-constexpr float CLOCK_Y = 322;
-constexpr float CLOCK_BAR_Y = 290;
-constexpr eng::Vec2 CLOCK_BAR_SIZE{360, 24};
-constexpr eng::Vec2 HUD_LABEL_SIZE{150, 40};
-constexpr float HUD_FONT = 22;
 constexpr float TITLE_FONT = 34;
 constexpr float BODY_FONT = 20;
 constexpr eng::Vec2 POPUP_SIZE{420, 340};
@@ -75,6 +64,7 @@ struct Controllers {
     PLayerInfo* info;
     EffectSpawner* effects;
     Timer* timer;
+    JewelSpawner* spawner;
 };
 
 eng::World& TheWorld()
@@ -139,6 +129,7 @@ Controllers BuildControllers(const BoardParents& board)
     spawner.JewelColor = ColorBombTemplate;
     spawner.Star = StarTemplate;
     spawner.JewelSprite.assign(sprites::JEWELS.begin(), sprites::JEWELS.end());
+    made.spawner = &spawner;
 
     Controller<Supporter>("Supporter");
     auto& drop = Controller<SpawnController>("SpawnController");
@@ -192,23 +183,6 @@ void BuildRedGlass(const BoardParents& board, EffectSpawner& effects)
     effects.redglass = &animation;
 }
 
-void BuildHud(const Controllers& play)
-{
-    eng::SceneObject& hud = ui::CanvasRoot("Hud", HUD_ORDER);
-    play.effects->level = &ui::Label(hud, "Level", {-160, HUD_TOP_Y}, HUD_LABEL_SIZE, "Level", HUD_FONT, ui::GOLD);
-    play.effects->Score = &ui::Label(hud, "Score", {0, HUD_TOP_Y}, HUD_LABEL_SIZE, "Score : 0", HUD_FONT);
-    ui::Label(hud, "BestCaption", {160, HUD_TOP_Y + 14}, HUD_LABEL_SIZE, "Best", HUD_FONT * 0.7f, ui::GOLD);
-    play.effects->best = &ui::Label(hud, "Best", {160, HUD_TOP_Y - 10}, HUD_LABEL_SIZE, "0", HUD_FONT);
-
-    eng::SceneObject& clock = ui::CanvasRoot("ClockCanvas", Timer::CANVAS_ORDER);
-    play.timer->timerText = &ui::Label(clock, "Clock", {0, CLOCK_Y}, {240, 36},
-        Timer::CLOCK_PREFIX + Timer::ClockText(Timer::DEFAULT_TIME), HUD_FONT);
-
-    eng::SceneObject& bar = ui::CanvasRoot("TimebarCanvas", Timer::CANVAS_ORDER);
-    ui::Picture(bar, "TimebarTrack", {0, CLOCK_BAR_Y}, CLOCK_BAR_SIZE, sprites::CLOCK_BAR);
-    play.timer->Timebar = &ui::Picture(bar, "Timebar", {0, CLOCK_BAR_Y}, CLOCK_BAR_SIZE, sprites::CLOCK_BAR_FILL);
-}
-
 eng::SceneObject& HiddenPanel(const char* name, int order, float height)
 {
     eng::SceneObject& canvas = ui::CanvasRoot(name, order);
@@ -234,29 +208,6 @@ void BuildFirstLevelPopup(GameController& game)
     game.FirstLevelPopup = &popup;
 }
 
-void BuildPausePanel(const Controllers& play)
-{
-    eng::SceneObject& panel = HiddenPanel("PauseUI", PAUSE_ORDER, POPUP_SIZE.y);
-    ui::Label(panel, "Title", {0, 120}, {380, 50}, "Paused", TITLE_FONT, ui::GOLD);
-    ui::Label(panel, "LevelCaption", {0, 64}, {380, 30}, "Level", BODY_FONT);
-    play.info->textlv = &ui::Label(panel, "LevelNumber", {0, 24}, {380, 50}, "", TITLE_FONT);
-    ui::TextButton(panel, "Resume", {0, -100}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Resume", [] {
-        if (Timer::timer) {
-            Timer::timer->Resume();
-        }
-    });
-    play.timer->PauseUI = &panel;
-}
-
-void BuildNoMoveNotice(Timer& timer)
-{
-    eng::SceneObject& notice = ui::CanvasRoot("Nomove", NOTICE_ORDER);
-    ui::Picture(notice, "Ribbon", {0, 0}, {320, 64}, sprites::RIBBON);
-    ui::Label(notice, "Text", {0, 0}, {300, 40}, "No more moves", BODY_FONT);
-    notice.SetActive(false);
-    timer.Nomove = &notice;
-}
-
 void BuildBrokenLevelNotice(GameController& game)
 {
     eng::SceneObject& notice = HiddenPanel("BrokenLevelNotice", NOTICE_ORDER, 220);
@@ -276,9 +227,7 @@ void BuildPlayScreen()
     BuildTouchBlocker(board, *play.timer);
     BuildSelector(board, *play.game);
     BuildRedGlass(board, *play.effects);
-    BuildHud(play);
+    BuildPlayHud({*play.game, *play.info, *play.effects, *play.timer, *play.spawner});
     BuildFirstLevelPopup(*play.game);
-    BuildPausePanel(play);
-    BuildNoMoveNotice(*play.timer);
     BuildBrokenLevelNotice(*play.game);
 }

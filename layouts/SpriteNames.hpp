@@ -35,8 +35,15 @@ inline constexpr const char* PANEL = "panel";
 inline constexpr const char* RIBBON = "panel_ribbon";
 inline constexpr const char* BUTTON_WIDE = "button_wide";
 inline constexpr const char* BUTTON_RESUME = "button_resume";
+inline constexpr const char* BUTTON_PAUSE = "button_pause";
+inline constexpr const char* BUTTON_RESTART = "button_restart";
+inline constexpr const char* BUTTON_NEXT = "button_next";
 inline constexpr const char* CLOCK_BAR = "bar_clock";
 inline constexpr const char* CLOCK_BAR_FILL = "bar_clock_fill";
+inline constexpr const char* ENERGY_BAR = "bar_energy";
+inline constexpr const char* ENERGY_BAR_FILL = "bar_energy_fill";
+inline constexpr const char* SCORE_BACK = "effect_score_back";
+inline constexpr const char* MINI_STAR = "effect_mini_star";
 
 inline constexpr const char* LOADING_BAR = "bar_loading";
 inline constexpr const char* LOADING_BAR_FILL = "bar_loading_fill";

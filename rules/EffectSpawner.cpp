@@ -8,7 +8,6 @@
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
 #include "engine/Ref.hpp"
-#include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
 #include "engine/WorldText.hpp"
@@ -298,9 +297,6 @@ void EffectSpawner::ScoreEff(int32_t score, eng::Vec3 pos)
 void EffectSpawner::MiniStar(eng::Vec3 pos)
 {
     eng::SceneObject* star = SpawnUnder(StarParents, MINI_STAR_EFFECT, pos, MINI_STAR_LIFETIME);
-    if (auto* picture = star->GetComponent<eng::SpriteRenderer>()) {
-        picture->sortingOrder = MINI_STAR_ORDER;
-    }
     const eng::Vec3 destination = starsDestPos ? ShownAt(*starsDestPos) : pos;
     const auto local = [star](eng::Vec3 world) {
         const eng::SceneObject* holder = star->Parent();

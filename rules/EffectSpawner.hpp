@@ -51,7 +51,6 @@ public:
     static constexpr float MINI_STAR_FLIGHT = 1.0f;
     static constexpr float MINI_STAR_LIFETIME = 1.01f;
     static constexpr float MINI_STAR_DEPTH = -3.2f;
-    static constexpr int MINI_STAR_ORDER = 1;
     // Floating points show in front of the jewels and their crash flashes.
     static constexpr float SCORE_DEPTH = -0.5f;
     static constexpr float THUNDER_DEPTH = -0.4f;

@@ -1,0 +1,358 @@
+#include "layouts/PlayHud.hpp"
+
+#include "board/JewelSpawner.hpp"
+#include "engine/Animation.hpp"
+#include "engine/AnimationClip.hpp"
+#include "engine/Button.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Image.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/Text.hpp"
+#include "layouts/PlayOnEnable.hpp"
+#include "layouts/SpriteNames.hpp"
+#include "layouts/UiBuild.hpp"
+#include "play/GameController.hpp"
+#include "play/PLayerInfo.hpp"
+#include "rules/EffectSpawner.hpp"
+#include "rules/LoseUI.hpp"
+#include "rules/StarMove.hpp"
+#include "rules/Timer.hpp"
+#include "rules/TimerUpdate.hpp"
+#include "rules/WinUI.hpp"
+#include "shell/SoundMusicButtonControll.hpp"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using eng::Vec2;
+
+constexpr Vec2 SCREEN_SIZE{480, 800};
+constexpr eng::Color CAPTION{0.8f, 0.85f, 1, 1};
+constexpr eng::Color BAR_BACK{0, 0, 0, 0.35f};
+
+// The HUD: a plate from the board's frame to past the top of the screen, so
+// new jewels come in from behind it. Row one holds the pause button, the
+// level, the score and the best; row two the clock and its bar; row three
+// the energy bar (or, in the classic mode, the level's target).
+constexpr float PLATE_BOTTOM = 270;
+constexpr float PLATE_TOP = 440;
+constexpr Vec2 HUD_STRIP_CENTRE{0, (PLATE_BOTTOM + PLATE_TOP) / 2};
+constexpr Vec2 HUD_STRIP_SIZE{480, PLATE_TOP - PLATE_BOTTOM};
+constexpr float ROW_ONE_Y = 368;
+constexpr float ROW_TWO_Y = 328;
+constexpr float ROW_THREE_Y = 294;
+constexpr Vec2 PAUSE_BUTTON_AT{-196, 352};
+constexpr Vec2 ROUND_BUTTON{56, 56};
+constexpr Vec2 LEVEL_AT{-96, ROW_ONE_Y};
+constexpr Vec2 SCORE_AT{40, ROW_ONE_Y};
+constexpr Vec2 BEST_CAPTION_AT{176, ROW_ONE_Y + 12};
+constexpr Vec2 BEST_AT{176, ROW_ONE_Y - 10};
+constexpr Vec2 HUD_LABEL{140, 32};
+constexpr Vec2 CLOCK_AT{-88, ROW_TWO_Y};
+constexpr Vec2 CLOCK_SIZE{150, 30};
+constexpr Vec2 TIME_BAR_AT{92, ROW_TWO_Y};
+constexpr Vec2 TIME_BAR_SIZE{200, 22};
+constexpr Vec2 ENERGY_ICON_AT{-118, ROW_THREE_Y};
+constexpr Vec2 ENERGY_ICON{26, 26};
+constexpr Vec2 ENERGY_BAR_AT{28, ROW_THREE_Y};
+constexpr Vec2 ENERGY_BAR_SIZE{260, 16};
+constexpr float HUD_FONT = 21;
+constexpr float SMALL_FONT = 14;
+
+// Panels.
+constexpr float TITLE_FONT = 32;
+constexpr float BODY_FONT = 20;
+constexpr float NUMBER_FONT = 26;
+constexpr Vec2 WIDE_BUTTON{200, 72};
+constexpr Vec2 PANEL_BUTTON{84, 84};
+constexpr Vec2 RIBBON_SIZE{360, 70};
+constexpr Vec2 LINE{360, 30};
+constexpr Vec2 PAUSE_PANEL{420, 420};
+constexpr Vec2 WIN_PANEL{430, 520};
+constexpr Vec2 LOSE_PANEL{430, 400};
+constexpr float BUTTON_ROW_GAP = 108;
+
+// The win panel's stars: the middle one higher and larger.
+constexpr float STAR_ROW_Y = 130;
+constexpr float STAR_SPACING = 112;
+constexpr float STAR_LIFT = 18;
+constexpr Vec2 SIDE_STAR{88, 88};
+constexpr Vec2 MIDDLE_STAR{110, 110};
+constexpr float STAR_POP_TIME = 0.35f;
+constexpr float STAR_POP_FROM = 1.8f;
+constexpr const char* POP_CLIP = "Pop";
+
+// The flying star starts above the view, large, and shrinks to the jewel's size
+// while it turns once; its clip ends just before it hands over to the jewel.
+constexpr float FLYING_STAR_START_Y = 6;
+constexpr float FLYING_STAR_DEPTH = -3;
+constexpr float FLYING_STAR_TIME = 1.7f;
+constexpr float FLYING_STAR_FROM = 2.6f;
+constexpr float FLYING_STAR_TO = 0.8f;
+constexpr float FULL_TURN = 360;
+constexpr int FLYING_STAR_ORDER = 20;
+constexpr Vec2 INSTRUCTION_STAR{96, 96};
+
+eng::SceneObject& Hidden(eng::SceneObject& object)
+{
+    object.SetActive(false);
+    return object;
+}
+
+// A dimming layer that also takes the presses meant for buttons under it.
+void Backdrop(eng::SceneObject& canvas)
+{
+    ui::Picture(canvas, "Dim", {0, 0}, SCREEN_SIZE * 2, sprites::PLAIN, ui::DIM).Object().AddComponent<eng::Button>(
+        [] {});
+}
+
+eng::SceneObject& Panel(const char* name, int order, Vec2 size)
+{
+    eng::SceneObject& canvas = ui::CanvasRoot(name, order);
+    Backdrop(canvas);
+    ui::Picture(canvas, "Panel", {0, 0}, size, sprites::PANEL);
+    return canvas;
+}
+
+void Ribbon(eng::SceneObject& parent, float y, const std::string& title)
+{
+    ui::Picture(parent, "Ribbon", {0, y}, RIBBON_SIZE, sprites::RIBBON);
+    ui::Label(parent, "Title", {0, y + 2}, RIBBON_SIZE, title, TITLE_FONT, ui::GOLD);
+}
+
+void Caption(eng::SceneObject& parent, const char* name, float y, const char* text)
+{
+    ui::Label(parent, name, {0, y}, LINE, text, BODY_FONT, CAPTION);
+}
+
+eng::Text& Number(eng::SceneObject& parent, const char* name, float y)
+{
+    return ui::Label(parent, name, {0, y}, LINE, "0", NUMBER_FONT);
+}
+
+template <class Action>
+eng::Button& TimerButton(eng::SceneObject& parent, const char* name, Vec2 at, const char* sprite, Action action)
+{
+    return ui::TextButton(parent, name, at, PANEL_BUTTON, sprite, "", [action] {
+        if (Timer* timer = Timer::timer) {
+            (timer->*action)();
+        }
+    });
+}
+
+// Restart and home (and next on the win panel) along the bottom of a panel.
+void LeaveButtons(eng::SceneObject& panel, float y, bool withNext)
+{
+    const float first = withNext ? -BUTTON_ROW_GAP : -BUTTON_ROW_GAP / 2;
+    TimerButton(panel, "Restart", {first, y}, sprites::BUTTON_RESTART, &Timer::Restart);
+    TimerButton(panel, "Home", {first + BUTTON_ROW_GAP, y}, sprites::BUTTON_HOME, &Timer::Home);
+    if (withNext) {
+        TimerButton(panel, "Next", {first + 2 * BUTTON_ROW_GAP, y}, sprites::BUTTON_NEXT, &Timer::Next);
+    }
+}
+
+eng::Image& Bar(eng::SceneObject& parent, const char* name, Vec2 at, Vec2 size, const char* track, const char* fill)
+{
+    ui::Picture(parent, (std::string(name) + "Track").c_str(), at, size, track);
+    return ui::Picture(parent, name, at, size, fill);
+}
+
+bool ClassicMode()
+{
+    return PLayerInfo::MODE == PLayerInfo::CLASSIC_MODE;
+}
+
+void BuildScoreRow(const PlayHudWiring& play, eng::SceneObject& hud)
+{
+    ui::Picture(hud, "Strip", HUD_STRIP_CENTRE, HUD_STRIP_SIZE, sprites::PANEL);
+    ui::TextButton(hud, "Pause", PAUSE_BUTTON_AT, ROUND_BUTTON, sprites::BUTTON_PAUSE, "", [] {
+        if (Timer::timer) {
+            Timer::timer->Pause();
+        }
+    });
+    play.effects.level = &ui::Label(hud, "Level", LEVEL_AT, HUD_LABEL, "Level", HUD_FONT, ui::GOLD);
+    play.effects.Score = &ui::Label(hud, "Score", SCORE_AT, HUD_LABEL, "Score : 0", HUD_FONT);
+    ui::Label(hud, "BestCaption", BEST_CAPTION_AT, HUD_LABEL, "Best", SMALL_FONT, ui::GOLD);
+    play.effects.best = &ui::Label(hud, "Best", BEST_AT, HUD_LABEL, "0", HUD_FONT);
+}
+
+void BuildClock(Timer& timer)
+{
+    eng::SceneObject& clock = ui::CanvasRoot("ClockCanvas", Timer::CANVAS_ORDER);
+    timer.timerText = &ui::Label(clock, "Clock", CLOCK_AT, CLOCK_SIZE,
+        Timer::CLOCK_PREFIX + Timer::ClockText(Timer::DEFAULT_TIME), HUD_FONT);
+    eng::SceneObject& bar = ui::CanvasRoot("TimebarCanvas", Timer::CANVAS_ORDER);
+    timer.Timebar = &Bar(bar, "Timebar", TIME_BAR_AT, TIME_BAR_SIZE, sprites::CLOCK_BAR, sprites::CLOCK_BAR_FILL);
+    timer.update = &clock.AddComponent<TimerUpdate>();
+}
+
+// Map mode: the energy bar the mini-stars fly into. Classic mode: the target.
+void BuildEnergyRow(const PlayHudWiring& play, eng::SceneObject& hud)
+{
+    if (ClassicMode()) {
+        const int32_t level = PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : 0;
+        ui::Label(hud, "Target", {0, ROW_THREE_Y}, {300, 26},
+            "Target : " + std::to_string(level * Timer::ClassicBaseScore), BODY_FONT, CAPTION);
+        return;
+    }
+    ui::Picture(hud, "EnergyIcon", ENERGY_ICON_AT, ENERGY_ICON, sprites::MINI_STAR);
+    eng::Image& energy = Bar(hud, "Energy", ENERGY_BAR_AT, ENERGY_BAR_SIZE, sprites::ENERGY_BAR, sprites::ENERGY_BAR_FILL);
+    energy.SetFillAmount(0);
+    play.effects.Energy = &energy;
+    play.effects.starsDestPos = &energy.Object();
+}
+
+void BuildPausePanel(const PlayHudWiring& play)
+{
+    eng::SceneObject& panel = Hidden(Panel("PauseUI", PAUSE_ORDER, PAUSE_PANEL));
+    Ribbon(panel, 186, "Paused");
+    Caption(panel, "LevelCaption", 110, "Level");
+    play.info.textlv = &ui::Label(panel, "LevelNumber", {0, 74}, LINE, "", TITLE_FONT);
+    ui::TextButton(panel, "Resume", {0, -6}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Resume", [] {
+        if (Timer::timer) {
+            Timer::timer->Resume();
+        }
+    });
+    LeaveButtons(panel, -120, false);
+    // The music toggle shows and applies the stored flag; the player's
+    // pictures come from the navigation object.
+    auto& toggles = panel.AddComponent<SoundMusicButtonControll>();
+    eng::Button& music = ui::TextButton(panel, "Music", {BUTTON_ROW_GAP * 1.5f, -120}, PANEL_BUTTON,
+        sprites::TOGGLES[0], "", {});
+    toggles.Music = music.Object().GetComponent<eng::Image>();
+    music.onClick = [&music, &toggles] {
+        if (Timer::timer) {
+            Timer::timer->Music(&music);
+        }
+        toggles.SetButtonState();
+    };
+    play.timer.PauseUI = &panel;
+}
+
+void AddPop(eng::SceneObject& object)
+{
+    auto pop = std::make_shared<eng::AnimationClip>();
+    pop->name = POP_CLIP;
+    pop->length = STAR_POP_TIME;
+    pop->Curve("", eng::AnimProperty::ScaleX, {{0, STAR_POP_FROM}, {STAR_POP_TIME, 1}});
+    pop->Curve("", eng::AnimProperty::ScaleY, {{0, STAR_POP_FROM}, {STAR_POP_TIME, 1}});
+    object.AddComponent<eng::Animation>().AddClip(pop);
+    object.AddComponent<PlayOnEnable>(POP_CLIP);
+}
+
+void BuildWinStars(eng::SceneObject& panel, WinUI& screen)
+{
+    for (int i = 0; i < WinUI::STAR_COUNT; ++i) {
+        const bool middle = i == 1;
+        const Vec2 at{STAR_SPACING * static_cast<float>(i - 1), STAR_ROW_Y + (middle ? STAR_LIFT : 0)};
+        const Vec2 size = middle ? MIDDLE_STAR : SIDE_STAR;
+        const std::string name = "Star" + std::to_string(i);
+        ui::Picture(panel, (name + "Slot").c_str(), at, size, sprites::STAR_EMPTY);
+        eng::SceneObject& gold = ui::Picture(panel, name.c_str(), at, size, sprites::STAR_EARNED).Object();
+        AddPop(gold);
+        screen.Stargold[static_cast<size_t>(i)] = &Hidden(gold);
+    }
+}
+
+void BuildWinPanel(Timer& timer)
+{
+    eng::SceneObject& backdrop = ui::CanvasRoot("StarsUIWin", END_BACKDROP_ORDER);
+    Backdrop(backdrop);
+    timer.StarsUIWin = &Hidden(backdrop);
+
+    eng::SceneObject& panel = ui::CanvasRoot("WinUI", END_PANEL_ORDER);
+    ui::Picture(panel, "Panel", {0, 0}, WIN_PANEL, sprites::PANEL);
+    Ribbon(panel, 244, "Level complete!");
+    auto& screen = panel.AddComponent<WinUI>();
+    BuildWinStars(panel, screen);
+    Caption(panel, "ScoreCaption", 48, "Score");
+    screen.Score = &Number(panel, "Score", 18);
+    Caption(panel, "TimeBonusCaption", -22, "Seconds left");
+    screen.TimeBonus = &Number(panel, "TimeBonus", -52);
+    Caption(panel, "BestCaption", -92, "Best");
+    screen.Best = &Number(panel, "Best", -122);
+    LeaveButtons(panel, -200, true);
+    timer.WinUI = &Hidden(panel);
+}
+
+void BuildLosePanel(Timer& timer)
+{
+    eng::SceneObject& backdrop = ui::CanvasRoot("StarsUILose", END_BACKDROP_ORDER);
+    Backdrop(backdrop);
+    timer.StarsUILose = &Hidden(backdrop);
+
+    eng::SceneObject& panel = ui::CanvasRoot("LoseUI", END_PANEL_ORDER);
+    ui::Picture(panel, "Panel", {0, 0}, LOSE_PANEL, sprites::PANEL);
+    Ribbon(panel, 184, ClassicMode() ? "Game over" : "Out of time");
+    auto& screen = panel.AddComponent<LoseUI>();
+    Caption(panel, "ScoreCaption", 96, "Score");
+    screen.Score = &Number(panel, "Score", 64);
+    Caption(panel, "BestCaption", 16, "Best");
+    screen.Best = &Number(panel, "Best", -16);
+    LeaveButtons(panel, -120, false);
+    timer.LoseUI = &Hidden(panel);
+}
+
+void BuildNoMoveNotice(Timer& timer)
+{
+    eng::SceneObject& notice = ui::CanvasRoot("Nomove", NOTICE_ORDER);
+    ui::Picture(notice, "Ribbon", {0, 0}, {360, 76}, sprites::RIBBON);
+    ui::Label(notice, "Text", {0, 10}, {320, 34}, "No more moves", BODY_FONT * 1.2f, ui::GOLD);
+    ui::Label(notice, "Detail", {0, -16}, {320, 24}, "Shuffling the board...", SMALL_FONT);
+    timer.Nomove = &Hidden(notice);
+}
+
+eng::SceneObject& BuildStarInstruction(Timer& timer)
+{
+    eng::SceneObject& popup = Hidden(Panel("StarInstruction", NOTICE_ORDER, {420, 360}));
+    Ribbon(popup, 150, "The star!");
+    ui::Picture(popup, "Star", {0, 62}, INSTRUCTION_STAR, sprites::STAR);
+    Caption(popup, "Line1", -10, "Every layer is cleared.");
+    ui::Label(popup, "Line2", {0, -40}, LINE, "Bring the star down to the", BODY_FONT);
+    ui::Label(popup, "Line3", {0, -66}, LINE, "bottom of its column to win!", BODY_FONT);
+    eng::SceneObject* blocker = timer.NoSelect;
+    ui::TextButton(popup, "Close", {0, -130}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Got it",
+        [&popup, blocker] { StarMove::closeInstruction(&popup, blocker); });
+    return popup;
+}
+
+void BuildFlyingStar(const PlayHudWiring& play, eng::SceneObject& instruction)
+{
+    eng::SceneObject& star = eng::Engine::Current().GetWorld().Create("FlyingStar");
+    star.SetLocalPosition({0, FLYING_STAR_START_Y, FLYING_STAR_DEPTH});
+    star.AddComponent<eng::SpriteRenderer>(sprites::STAR, FLYING_STAR_ORDER);
+    auto fly = std::make_shared<eng::AnimationClip>();
+    fly->name = StarMove::FLY_CLIP;
+    fly->length = FLYING_STAR_TIME;
+    fly->Curve("", eng::AnimProperty::ScaleX, {{0, FLYING_STAR_FROM}, {FLYING_STAR_TIME, FLYING_STAR_TO}});
+    fly->Curve("", eng::AnimProperty::ScaleY, {{0, FLYING_STAR_FROM}, {FLYING_STAR_TIME, FLYING_STAR_TO}});
+    fly->Curve("", eng::AnimProperty::RotationZ, {{0, 0}, {FLYING_STAR_TIME, FULL_TURN}});
+    fly->Event(FLYING_STAR_TIME, [](eng::SceneObject& object) {
+        if (auto* flying = object.GetComponent<StarMove>()) {
+            flying->FinishAnim();
+        }
+    });
+    star.AddComponent<eng::Animation>().AddClip(fly);
+    auto& move = star.AddComponent<StarMove>();
+    move.Instruction = &instruction;
+    move.NoSelect = play.timer.NoSelect;
+    play.spawner.StarEffect = &Hidden(star);
+}
+
+} // namespace
+
+void BuildPlayHud(const PlayHudWiring& play)
+{
+    eng::SceneObject& hud = ui::CanvasRoot("Hud", HUD_ORDER);
+    BuildScoreRow(play, hud);
+    BuildEnergyRow(play, hud);
+    BuildClock(play.timer);
+    BuildPausePanel(play);
+    BuildWinPanel(play.timer);
+    BuildLosePanel(play.timer);
+    BuildNoMoveNotice(play.timer);
+    BuildFlyingStar(play, BuildStarInstruction(play.timer));
+}
