@@ -23,6 +23,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -86,7 +87,10 @@ void LayOne(char c, int x, int y)
         return;
     }
     if (c == 'S') {
+        // A laid star is already in place: no flying star presents it.
+        eng::SceneObject* flying = std::exchange(spawner.StarEffect, nullptr);
         spawner.SpawnStar(at);
+        spawner.StarEffect = flying;
         if (JewelObj* star = spawner.JewelAt(x, y); star && star->Object().Child(0)) {
             star->Object().Child(0)->SetActive(true);
         }
