@@ -118,6 +118,9 @@ void JewelObj::RuleChecker()
 {
     // The star never matches; its landing is the win check of the objective.
     if (jewel.JewelType == Jewel::STAR) {
+        if (GameController* controller = GameController::action) {
+            controller->WinChecker();
+        }
         return;
     }
     const JewelList group = getList();

@@ -57,6 +57,7 @@ eng::Routine SpawnController::DropAndSpawn()
     co_await eng::EndOfFrame{};
     Spawn();
     BonusPower();
+    ShowStar();
 }
 
 void SpawnController::Drop()
@@ -121,6 +122,8 @@ eng::Routine SpawnController::checkNomoremove()
     SetShown(Timer::timer ? Timer::timer->NoSelect : nullptr, true);
     if (PLayerInfo::MODE == PLayerInfo::MAP_MODE) {
         StartRoutine(ReSpawnGrib());
+    } else if (Timer::timer) {
+        Timer::timer->Lost();
     }
 }
 
@@ -148,5 +151,15 @@ void SpawnController::BonusPower()
     if (controller && controller->isAddPower) {
         controller->AddBonusPower();
         controller->isAddPower = false;
+    }
+}
+
+void SpawnController::ShowStar()
+{
+    GameController* controller = GameController::action;
+    if (controller && controller->isShowStar) {
+        controller->isShowStar = false;
+        controller->ShowStar();
+        controller->isStar = true;
     }
 }

@@ -29,4 +29,6 @@ public:
     eng::Routine checkNomoremove();
     eng::Routine ReSpawnGrib();
     void BonusPower();
+    // Places the star once the last layered cell is cleared.
+    void ShowStar();
 };

@@ -578,6 +578,10 @@ void GameController::SwapJewelPosition(eng::SceneObject& jewel1, eng::SceneObjec
             spawner->JewelGribScript[x][y] = moved;
         }
     }
+    // A swap can bring the star to its goal.
+    if (IsKind(*first, Jewel::STAR) || IsKind(*second, Jewel::STAR)) {
+        WinChecker();
+    }
 }
 
 void GameController::JewelProcess(
@@ -628,11 +632,16 @@ bool GameController::ListProcess(const JewelList& list, eng::SceneObject& obj, e
         DestroyJewel(list);
     } else if (list.Count() == BLAST_GROUP) {
         ReGroup(list, type, BOOM, at);
+        DestroyRandom();
     } else {
         eng::Log::Write(MULTICOLOR_CREATED_LOG);
         ReGroup(list, Jewel::MULTICOLOR, MAGIC, at);
     }
     CountCombo();
+    if (list.Count() >= MULTICOLOR_GROUP) {
+        DestroyRandom();
+        DestroyRandom();
+    }
     dropjewel();
     return true;
 }

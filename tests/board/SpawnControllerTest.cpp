@@ -238,6 +238,24 @@ TEST(SpawnControllerTest, WithoutAMoveTheClassicBoardIsBlockedAndNotReshuffled)
     EXPECT_TRUE(Refill::Shown(Timer::timer->NoSelect));
     EXPECT_FALSE(Refill::Shown(Timer::timer->Nomove));
     EXPECT_TRUE(sample);
+    EXPECT_EQ(refill.controller.GameState, Timer::LOST);
+}
+
+TEST(SpawnControllerTest, ABonusPowerAndADueStarAreBothHandedOutAtTheEndOfTheSameRefill)
+{
+    Refill refill;
+    refill.play.LayJewels(PlayFixture::QuietDiagram());
+    refill.controller.isAddPower = true;
+    refill.controller.isShowStar = true;
+    refill.Destroy({{3, 0}});
+    ASSERT_TRUE(refill.StepUntilDropped());
+    EXPECT_FALSE(refill.controller.isAddPower);
+    EXPECT_FALSE(refill.controller.isShowStar);
+    EXPECT_TRUE(refill.controller.isStar);
+    const JewelObj* star = refill.controller.JewelStar.Get();
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->jewel.JewelPosition.y, 8);
+    EXPECT_EQ(star->jewel.JewelPower, 0);
 }
 
 } // namespace

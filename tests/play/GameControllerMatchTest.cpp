@@ -264,6 +264,38 @@ TEST(Resolution, AnLOfFiveLeavesAMulticolorAndAnAbsorbedBlastStillFiresAtItsOldP
     EXPECT_TRUE(turn.Empty(0, 5));
 }
 
+TEST(Resolution, AFourCallsTheObjectiveHelpOnceAFiveTwice)
+{
+    struct Case {
+        std::initializer_list<Mark> line;
+        int helps;
+    };
+    // The help breaks one effect of the iced top row each time.
+    const Case cases[] = {
+        {{{1, 4, '6'}, {2, 4, '6'}, {4, 4, '6'}, {3, 5, '6'}}, 1},
+        {{{1, 4, '6'}, {2, 4, '6'}, {4, 4, '6'}, {5, 4, '6'}, {3, 5, '6'}}, 2},
+    };
+    for (const Case& c : cases) {
+        Turn turn(c.line, PlayFixture::FullBoardWith({{0, 8, 15}, {1, 8, 15}, {2, 8, 15}, {3, 8, 15}, {4, 8, 15},
+                                                     {5, 8, 15}, {6, 8, 15}}));
+        turn.Swap(3, 5, 3, 4);
+        int broken = 0;
+        for (int x = 0; x < 7; ++x) {
+            broken += turn.play.CellAt(x, 8)->cell.CellEffect == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(broken, c.helps);
+    }
+}
+
+TEST(Resolution, SwappingTheStarIntoTheLowestCellOfItsColumnWinsTheLevel)
+{
+    Turn turn({{3, 1, 'S'}, {3, 0, '6'}, {2, 1, '6'}, {4, 1, '6'}});
+    const eng::Ref<eng::SceneObject> star = turn.At(3, 1).Object();
+    turn.Swap(3, 0, 3, 1);
+    EXPECT_EQ(turn.controller.GameState, Timer::WIN);
+    EXPECT_FALSE(star);
+}
+
 TEST(Resolution, AMulticolorSwappedWithAColourClearsThatColourBehindTheBlockerForTwoTenths)
 {
     Turn turn({{3, 4, 'M'}});
