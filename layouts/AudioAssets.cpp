@@ -6,6 +6,7 @@
 #include "sound/MusicBank.hpp"
 
 #include <array>
+#include <span>
 
 namespace {
 
@@ -19,21 +20,19 @@ using Builder = Clip (*)(int);
 std::array<Clip, SoundController::CLIP_COUNT> effects;
 std::array<Clip, MusicController::TRACK_COUNT> tracks;
 
-template <size_t N>
-const Clip& Ensure(std::array<Clip, N>& clips, size_t index, Builder build)
+const Clip& Ensure(Clip& slot, size_t index, Builder build)
 {
-    if (!clips[index]) {
-        clips[index] = build(static_cast<int>(index));
+    if (!slot) {
+        slot = build(static_cast<int>(index));
     }
-    return clips[index];
+    return slot;
 }
 
-template <size_t N>
-bool BuildFirstMissing(std::array<Clip, N>& clips, Builder build)
+bool BuildFirstMissing(std::span<Clip> clips, Builder build)
 {
-    for (size_t i = 0; i < N; ++i) {
+    for (size_t i = 0; i < clips.size(); ++i) {
         if (!clips[i]) {
-            Ensure(clips, i, build);
+            Ensure(clips[i], i, build);
             return true;
         }
     }
@@ -50,13 +49,13 @@ bool AudioAssets::BuildNext()
 void AudioAssets::Equip(SoundController& sound)
 {
     for (size_t i = 0; i < effects.size(); ++i) {
-        sound.SoundClips[i] = Ensure(effects, i, EffectBank::BuildEffect);
+        sound.SoundClips[i] = Ensure(effects[i], i, EffectBank::BuildEffect);
     }
 }
 
 void AudioAssets::Equip(MusicController& music)
 {
     for (size_t i = 0; i < tracks.size(); ++i) {
-        music.MusicClips[i] = Ensure(tracks, i, MusicBank::BuildTrack);
+        music.MusicClips[i] = Ensure(tracks[i], i, MusicBank::BuildTrack);
     }
 }
