@@ -91,6 +91,14 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
          }},
         {"--classic", "", "start a classic game straight away",
          [](Options& o, std::string_view) { return o.classic = true; }},
+        {"--bot", "", "the bot plays --level N (default 1) or --classic, headless, and prints each result",
+         [](Options& o, std::string_view) { return o.bot = true; }},
+        {"--runs", "K", "with --bot: play K runs, seeds S, S+1, ... (default 1)",
+         [](Options& o, std::string_view v) { return ParsePositive(v, o.runs); }},
+        {"--json", "", "with --bot or --monkey: print one JSON object per line",
+         [](Options& o, std::string_view) { return o.json = true; }},
+        {"--monkey", "", "random touches, drags, back keys and button presses for --frames N (default 100000), headless",
+         [](Options& o, std::string_view) { return o.monkey = true; }},
     };
     return table;
 }

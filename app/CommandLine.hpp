@@ -23,6 +23,13 @@ struct Options {
     std::optional<int> level;
     // Start a classic game straight away.
     bool classic = false;
+    // The bot plays the chosen level (or classic game) `runs` times, headless,
+    // one line per run and a summary, as text or JSON.
+    bool bot = false;
+    int runs = 1;
+    bool json = false;
+    // Random input on every screen for --frames frames, headless.
+    bool monkey = false;
     int width = 480;
     int height = 800;
 };

@@ -1,5 +1,6 @@
 #include "app/Launcher.hpp"
 
+#include "app/BotCommand.hpp"
 #include "app/LogFile.hpp"
 #include "engine/Application.hpp"
 #include "engine/Engine.hpp"
@@ -63,7 +64,12 @@ int Launcher::Run(const Options& options)
     eng::Log::Write(std::string(eng::Application::ProductName()) + " starting; data in " + dataDir.string());
     eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenFile(dataDir / eng::SettingsStore::DEFAULT_FILE_NAME));
     Prepare(options);
-    const int code = options.headless ? RunHeadless(options) : RunWindow(options);
+    int code = 0;
+    if (options.bot || options.monkey) {
+        code = BotCommand::Run(options);
+    } else {
+        code = options.headless ? RunHeadless(options) : RunWindow(options);
+    }
     eng::SettingsStore::SetCurrent(nullptr);
     return code;
 }

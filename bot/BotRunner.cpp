@@ -8,11 +8,9 @@
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
-#include "layouts/PlayLayout.hpp"
 #include "layouts/Screens.hpp"
 #include "play/PLayerInfo.hpp"
 #include "rules/Timer.hpp"
-#include "shell/ButtonActionController.hpp"
 
 #include <chrono>
 #include <string>
@@ -38,13 +36,7 @@ void BotRunner::OpenLevel(eng::HeadlessRunner& runner, const RunOptions& options
 {
     eng::ScreenManager& screens = runner.GetEngine().Screens();
     RegisterScreens(screens);
-    if (options.classic) {
-        PLayerInfo::MODE = PLayerInfo::CLASSIC_MODE;
-        PLayerInfo::MapPlayer = ButtonActionController::ClassicLevel(FIRST_CLASSIC_LEVEL);
-        screens.Load(PLAY_SCREEN);
-    } else {
-        screens.Load(ChooseMapLevel(options.level));
-    }
+    screens.Load(options.classic ? ChooseClassic() : ChooseMapLevel(options.level));
 }
 
 void BotRunner::ReadEndPanel(RunResult& result)
@@ -94,7 +86,8 @@ RunResult BotRunner::Play(const RunOptions& options)
         OpenLevel(runner, options);
         BotPlayer bot(runner);
         InvariantChecker checker;
-        const double limit = options.classic ? CLASSIC_MAX_GAME_SECONDS : options.maxGameSeconds;
+        const double modeLimit = options.classic ? CLASSIC_MAX_GAME_SECONDS : MAP_MAX_GAME_SECONDS;
+        const double limit = options.maxGameSeconds > 0 ? options.maxGameSeconds : modeLimit;
         const auto maxFrames = static_cast<uint64_t>(limit / runner.FrameTime());
         for (uint64_t frame = 0; frame < maxFrames && !Ended(options, result); ++frame) {
             bot.Think();

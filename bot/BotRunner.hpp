@@ -14,9 +14,9 @@ struct RunOptions {
     bool classic = false;
     uint64_t seed = 1;
     bool checkInvariants = InvariantChecker::ON_BY_DEFAULT;
-    // A map level ends within its 270 s clock and the end panels; a run
-    // still going after this much game time has hung.
-    double maxGameSeconds = 600;
+    // A run still going after this much game time has hung; 0 takes the
+    // mode's own limit.
+    double maxGameSeconds = 0;
     // A classic run stops after passing this many classic levels; 0 plays
     // on until the run is lost.
     int classicLevels = 0;
@@ -27,6 +27,8 @@ struct RunOptions {
 // is never touched), from the seed to the end panel.
 class BotRunner {
 public:
+    // A map level ends within its 270 s clock and the end panels.
+    static constexpr double MAP_MAX_GAME_SECONDS = 600;
     // A classic run goes on level after level; it still stops some time.
     static constexpr double CLASSIC_MAX_GAME_SECONDS = 7200;
 

@@ -18,7 +18,7 @@ void MonkeyRunner::Open(eng::HeadlessRunner& runner, const MonkeyOptions& option
     if (options.level) {
         screens.Load(ChooseMapLevel(*options.level));
     } else {
-        screens.Load(FirstScreen());
+        screens.Load(options.classic ? ChooseClassic() : FirstScreen());
     }
 }
 
