@@ -185,7 +185,9 @@ eng::Routine JewelObj::DestroyRoutine()
     }
     JewelCrash();
     co_await eng::EndOfFrame{};
-    // The jewel's score is counted at this point, a frame before the combo.
+    if (EffectSpawner* effects = EffectSpawner::effect) {
+        effects->ScoreInc(Object().WorldPosition());
+    }
     co_await eng::EndOfFrame{};
     if (EffectSpawner* effects = EffectSpawner::effect) {
         effects->ContinueCombo();
