@@ -27,8 +27,9 @@ public:
         const char* panel;
         const char* button;
     };
-    static constexpr std::array<Answer, 2> ANSWERS{{
+    static constexpr std::array<Answer, 3> ANSWERS{{
         {"FirstLevelPopup", "Close"},
+        {"StarInstruction", "Close"},
         {"PauseUI", "Resume"},
     }};
 

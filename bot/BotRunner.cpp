@@ -7,11 +7,15 @@
 #include "engine/Random.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
+#include "engine/Text.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
 #include "layouts/Screens.hpp"
 #include "play/PLayerInfo.hpp"
+#include "rules/LoseUI.hpp"
 #include "rules/Timer.hpp"
+#include "rules/WinUI.hpp"
 
+#include <charconv>
 #include <chrono>
 #include <string>
 
@@ -23,6 +27,18 @@ constexpr int FIRST_CLASSIC_LEVEL = 1;
 bool Shown(const eng::SceneObject* object)
 {
     return object && object->ActiveInHierarchy();
+}
+
+// The number a panel shows, or the fallback when it shows none.
+int64_t NumberOn(const eng::Text* label, int64_t fallback)
+{
+    int64_t value = 0;
+    if (!label) {
+        return fallback;
+    }
+    const std::string& text = label->text;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : fallback;
 }
 
 int ClassicLevel()
@@ -43,6 +59,14 @@ void BotRunner::ReadEndPanel(RunResult& result)
 {
     result.score = PlayState::Score();
     result.secondsLeft = PlayState::SecondsLeft();
+    const Timer* timer = Timer::timer;
+    if (const WinUI* win = timer && Shown(timer->WinUI) ? timer->WinUI->GetComponent<WinUI>() : nullptr) {
+        result.score = NumberOn(win->Score, win->playerScore);
+        result.secondsLeft = static_cast<int>(NumberOn(win->TimeBonus, result.secondsLeft));
+        result.stars = win->star;
+    } else if (const LoseUI* lose = timer && Shown(timer->LoseUI) ? timer->LoseUI->GetComponent<LoseUI>() : nullptr) {
+        result.score = NumberOn(lose->Score, lose->playerScore);
+    }
 }
 
 bool BotRunner::Ended(const RunOptions& options, RunResult& result)
