@@ -209,6 +209,33 @@ TEST(MapScreenTest, PressingDraggingAndReleasingScrollsInsteadOfChoosing)
     EXPECT_NEAR(CameraAt().y, -CameraMovement::DEFAULT_DISTANCE * (CameraMovement::mcamera->ContentY() + 10365), NEAR);
 }
 
+TEST(MapScreenTest, TheMapGlidesOnAfterAFlickAndScrollsWithTheMouseWheel)
+{
+    AppFixture app;
+    StoreWins({3});
+    app.OpenMap();
+    const eng::Vec2 centre{240, 400};
+    app.Runner().Drag(centre, centre + eng::Vec2{0, 240}, 4);
+    app.Runner().Step(6);
+    const float released = CameraAt().y;
+    app.Runner().Step(10);
+    const float coasting = CameraAt().y;
+    EXPECT_LT(coasting, released);
+    app.Runner().StepSeconds(5.0);
+    const float rest = CameraAt().y;
+    EXPECT_LT(rest, coasting);
+    app.Runner().Step(10);
+    EXPECT_EQ(CameraAt().y, rest);
+
+    eng::InputFrame wheel;
+    wheel.pointerPosition = centre;
+    wheel.scrollWheel = 1;
+    app.Runner().Queue(wheel);
+    app.Runner().Step();
+    EXPECT_GT(CameraAt().y, rest);
+    EXPECT_FALSE(PopupOpen());
+}
+
 TEST(MapScreenTest, TheBackKeyClosesThePopupThenLeavesForHome)
 {
     AppFixture app;
