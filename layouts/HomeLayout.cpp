@@ -35,11 +35,11 @@ constexpr eng::Vec2 TOGGLE_SIZE{88, 88};
 // Buttons at least 200 : 72 across keep the wide picture's ends unbroken.
 constexpr eng::Vec2 LINK_SIZE{150, 54};
 constexpr eng::Vec2 DIALOG_SIZE{400, 290};
-constexpr eng::Vec2 DIALOG_BUTTON{184, 66};
-constexpr float DIALOG_BUTTON_X = 98;
+constexpr eng::Vec2 DIALOG_BUTTON{168, 60};
+constexpr float DIALOG_BUTTON_X = 92;
 constexpr float DIALOG_BUTTONS_Y = -84;
-constexpr float DIALOG_TITLE_FONT = 32;
-constexpr float DIALOG_TEXT_FONT = 18;
+constexpr float DIALOG_TITLE_FONT = 30;
+constexpr float DIALOG_TEXT_FONT = 19;
 constexpr int FIRST_CLASSIC_LEVEL = 1;
 
 struct HomeParts {

@@ -11,9 +11,7 @@
 namespace {
 
 constexpr float TITLE_Y = 90;
-constexpr float CAPTION_Y = -226;
 constexpr float BAR_Y = -262;
-constexpr float CAPTION_FONT = 22;
 
 } // namespace
 
@@ -24,8 +22,7 @@ void BuildLoadingScreen()
     screen::Backdrop(sprites::BACKGROUNDS[0]);
     eng::SceneObject& canvas = ui::CanvasRoot("LoadingCanvas", 0);
     screen::Title(canvas, TITLE_Y);
-    ui::Label(canvas, "Caption", {0, CAPTION_Y}, {360, 32}, "Loading...", CAPTION_FONT);
     eng::SceneObject& loader = eng::Engine::Current().GetWorld().Create("LoadWaiting");
-    loader.AddComponent<LoadWaiting>().loadbar = &screen::LoadingBar(canvas, BAR_Y);
+    loader.AddComponent<LoadWaiting>().loadbar = &screen::LoadingBar(canvas, BAR_Y, "Loading...");
     loader.AddComponent<AudioPreloader>();
 }

@@ -210,7 +210,7 @@ eng::SceneObject& BuildLoadingOverlay(DataLoader& loader)
     eng::SceneObject& overlay = ui::CanvasRoot("LoadingParent", LOADING_ORDER);
     ui::TouchSink(overlay, "Cover", screen::NIGHT);
     screen::Title(overlay, LOADING_TITLE_Y);
-    loader.processbar = &screen::LoadingBar(overlay, LOADING_BAR_Y);
+    loader.processbar = &screen::LoadingBar(overlay, LOADING_BAR_Y, "Opening the map...");
     return overlay;
 }
 

@@ -24,6 +24,8 @@ constexpr float JEWEL_SIZE = 52;
 constexpr float JEWEL_STEP = 62;
 constexpr int TITLE_JEWELS = 5;
 constexpr eng::Vec2 BAR_SIZE{360, 28};
+constexpr float CAPTION_RISE = 36;
+constexpr float CAPTION_FONT = 22;
 
 } // namespace
 
@@ -53,8 +55,9 @@ void Title(eng::SceneObject& parent, float y)
     ui::Label(parent, "Title", {0, y}, {440, 80}, std::string(eng::Application::ProductName()), TITLE_FONT, ui::GOLD);
 }
 
-eng::Image& LoadingBar(eng::SceneObject& parent, float y)
+eng::Image& LoadingBar(eng::SceneObject& parent, float y, const char* caption)
 {
+    ui::Label(parent, "Caption", {0, y + CAPTION_RISE}, {360, 32}, caption, CAPTION_FONT);
     ui::Picture(parent, "LoadingTrack", {0, y}, BAR_SIZE, sprites::LOADING_BAR);
     eng::Image& fill = ui::Picture(parent, "LoadingFill", {0, y}, BAR_SIZE, sprites::LOADING_BAR_FILL);
     fill.fillAmount = 0;

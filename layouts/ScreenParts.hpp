@@ -19,7 +19,7 @@ eng::SceneObject& Camera();
 eng::SceneObject& Backdrop(const char* sprite, eng::SceneObject* parent = nullptr);
 // The game's name over a row of jewels, centred at `y` on the canvas.
 void Title(eng::SceneObject& parent, float y);
-// A loading bar's track and fill at `y`; the fill starts empty.
-eng::Image& LoadingBar(eng::SceneObject& parent, float y);
+// A loading bar's track and fill at `y` under its caption; the fill starts empty.
+eng::Image& LoadingBar(eng::SceneObject& parent, float y, const char* caption);
 
 } // namespace screen
