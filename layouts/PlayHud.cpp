@@ -203,6 +203,7 @@ void BuildEnergyRow(const PlayHudWiring& play, eng::SceneObject& hud)
     energy.SetFillAmount(0);
     play.effects.Energy = &energy;
     play.effects.starsDestPos = &energy.Object();
+    play.effects.StarParents = &eng::Engine::Current().GetWorld().Create("StarParents");
 }
 
 void BuildPausePanel(const PlayHudWiring& play)
