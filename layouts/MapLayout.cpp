@@ -15,6 +15,7 @@
 #include "layouts/ScreenParts.hpp"
 #include "layouts/SharedObjects.hpp"
 #include "layouts/SpriteNames.hpp"
+#include "layouts/TouchShield.hpp"
 #include "layouts/UiBuild.hpp"
 #include "progress/CameraMovement.hpp"
 #include "progress/DataLoader.hpp"
@@ -66,10 +67,12 @@ constexpr eng::Vec2 RIBBON_SIZE{240, 48};
 constexpr float RIBBON_X = -38;
 constexpr float RIBBON_FONT = 22;
 // World colliders take presses whatever interface lies over them, so the
-// bar has a collider of its own in front of the buttons that pass under it.
+// bar, and the dimming layer while it is shown, have colliders of their own
+// in front of the buttons (the camera stands 10 units before them).
 constexpr float BAR_SHIELD_Y = 4.55f;
 constexpr eng::Vec2 BAR_SHIELD_SIZE{8, 0.95f};
-constexpr float BAR_SHIELD_DEPTH = 9;
+constexpr eng::Vec2 FADE_SHIELD_SIZE{20, 20};
+constexpr float SHIELD_DEPTH = 9;
 
 // The popup.
 constexpr eng::Vec2 POPUP_SIZE{400, 400};
@@ -146,6 +149,14 @@ eng::ScrollView& BuildScroll(CameraMovement& view)
     return scroll;
 }
 
+// A collider that moves with the camera in front of the level buttons.
+eng::BoxCollider2D& Shield(eng::SceneObject& cameraObject, const char* name, eng::Vec2 at, eng::Vec2 size)
+{
+    eng::SceneObject& shield = TheWorld().Create(name, &cameraObject);
+    shield.SetLocalPosition({at.x, at.y, SHIELD_DEPTH});
+    return shield.AddComponent<eng::BoxCollider2D>(size);
+}
+
 eng::Image& ToggleImage(const eng::Button& button)
 {
     return *button.Object().GetComponent<eng::Image>();
@@ -153,9 +164,7 @@ eng::Image& ToggleImage(const eng::Button& button)
 
 void BuildBar(eng::SceneObject& cameraObject)
 {
-    eng::SceneObject& shield = TheWorld().Create("BarShield", &cameraObject);
-    shield.SetLocalPosition({0, BAR_SHIELD_Y, BAR_SHIELD_DEPTH});
-    shield.AddComponent<eng::BoxCollider2D>(BAR_SHIELD_SIZE);
+    Shield(cameraObject, "BarShield", {0, BAR_SHIELD_Y}, BAR_SHIELD_SIZE);
 
     eng::SceneObject& bar = ui::CanvasRoot("BarCanvas", BAR_ORDER);
     ui::TextButton(bar, "Home", {HOME_X, BAR_Y}, BAR_BUTTON, sprites::BUTTON_HOME, "", [] {
@@ -251,6 +260,7 @@ void BuildMapScreen()
     BuildBar(cameraObject);
 
     eng::SceneObject& fade = ui::TouchSink(ui::CanvasRoot("FadeCanvas", FADE_ORDER), "Fade");
+    fade.AddComponent<TouchShield>().shield = &Shield(cameraObject, "FadeShield", {0, 0}, FADE_SHIELD_SIZE);
     view.fade = &fade;
     view.PopUp = &BuildPopup(view);
 

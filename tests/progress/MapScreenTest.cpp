@@ -187,6 +187,24 @@ TEST(MapScreenTest, ChoosingALevelRemembersItAndMovesTheMarker)
     EXPECT_FALSE(DataLoader::enableclick);
 }
 
+TEST(MapScreenTest, ClosingThePopupOverALevelButtonChoosesNothing)
+{
+    AppFixture app;
+    StoreWins(std::vector<int>(10, 3));
+    app.OpenMap();
+    app.Tap(*AppFixture::LevelButton(1));
+    ASSERT_TRUE(PopupOpen());
+    app.Runner().StepSeconds(0.5);
+    const eng::SceneObject& close = *CameraMovement::mcamera->PopUp->Find("Close");
+    // The close button lies over level 5's button at the top of the map.
+    const eng::Vec3 under = eng::Camera::Main()->ScreenToWorldPoint(app.ScreenPointOf(close));
+    ASSERT_NEAR(under.x, 2.0f, 0.3f);
+    ASSERT_NEAR(under.y, 3.0f, 0.3f);
+    app.Tap(close);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_FLOAT_EQ(Store().GetFloat(StoredKeys::LAST_POS_X, 0), -2.0f);
+}
+
 TEST(MapScreenTest, PressingDraggingAndReleasingScrollsInsteadOfChoosing)
 {
     AppFixture app;

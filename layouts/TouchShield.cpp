@@ -1,0 +1,17 @@
+#include "layouts/TouchShield.hpp"
+
+#include "engine/Collider2D.hpp"
+
+void TouchShield::OnEnable()
+{
+    if (shield) {
+        shield->enabled = true;
+    }
+}
+
+void TouchShield::OnDisable()
+{
+    if (shield) {
+        shield->enabled = false;
+    }
+}
