@@ -4,6 +4,7 @@
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
 #include "progress/Player.hpp"
+#include "progress/PlayerUtils.hpp"
 
 #include <array>
 #include <memory>
@@ -21,7 +22,7 @@ class CameraMovement : public eng::Behaviour {
 public:
     // StarPointMoveIndex values that mean "no glide".
     static constexpr int NO_MOVE = -1;
-    static constexpr int PAST_LAST_LEVEL = 720;
+    static constexpr int PAST_LAST_LEVEL = PlayerUtils::LEVEL_COUNT;
 
     static constexpr float DEFAULT_DISTANCE = 0.01046083f;
     // The scroll content's y that puts the camera at height 0.

@@ -4,6 +4,7 @@
 #include "engine/Math.hpp"
 #include "engine/World.hpp"
 #include "progress/Player.hpp"
+#include "progress/PlayerUtils.hpp"
 #include "progress/StoredKeys.hpp"
 
 #include <array>
@@ -24,7 +25,7 @@ class SceneObject;
 class DataLoader : public eng::Behaviour {
 public:
     static constexpr std::string_view KEY_FRISTTIME = StoredKeys::FIRST_TIME;
-    static constexpr int LEVEL_COUNT = 720;
+    static constexpr int LEVEL_COUNT = PlayerUtils::LEVEL_COUNT;
     static constexpr float STARMOVE_TIME = 1.0f;
 
     // The map is rows of five buttons, one unit apart across and 1.5 down.
