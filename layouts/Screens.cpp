@@ -8,6 +8,7 @@
 #include "layouts/PlayLayout.hpp"
 #include "layouts/SharedObjects.hpp"
 #include "play/PLayerInfo.hpp"
+#include "progress/DataLoader.hpp"
 #include "progress/PlayerUtils.hpp"
 #include "shell/ButtonActionController.hpp"
 
@@ -45,7 +46,13 @@ std::string_view FirstScreen()
 
 std::string_view ChooseMapLevel(int level)
 {
-    PLayerInfo::MapPlayer = std::make_shared<Player>(PlayerUtils::DefaultRecord(level));
+    // The level's stored record, as the map would hand it over, so a win
+    // keeps the best score and stars already earned and is stored with them.
+    DataLoader::SeedFirstUse();
+    DataLoader::MyData = PlayerUtils().Load();
+    const bool onMap = level >= 1 && level <= PlayerUtils::LEVEL_COUNT;
+    PLayerInfo::MapPlayer = onMap ? DataLoader::MyData[static_cast<size_t>(level - 1)]
+                                  : std::make_shared<Player>(PlayerUtils::DefaultRecord(level));
     PLayerInfo::MODE = PLayerInfo::MAP_MODE;
     return PLAY_SCREEN;
 }
