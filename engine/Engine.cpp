@@ -12,12 +12,19 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace eng {
 
 namespace {
 
-Engine* current = nullptr;
+// Live engines, newest last; the newest is current. Tests make and drop them
+// in any order.
+std::vector<Engine*>& LiveEngines()
+{
+    static std::vector<Engine*> engines;
+    return engines;
+}
 
 // A press that moves further than this (canvas units) is a drag, not a click.
 constexpr float DRAG_THRESHOLD = 12;
@@ -86,29 +93,29 @@ void ForBehavioursOf(SceneObject& object, const char* what, Call call)
 
 } // namespace
 
-Engine::Engine() : previous(current)
+Engine::Engine()
 {
-    current = this;
+    LiveEngines().push_back(this);
 }
 
 Engine::~Engine()
 {
     world.DestroyAll();
     world.ReleaseDestroyed();
-    current = previous;
+    std::erase(LiveEngines(), this);
 }
 
 Engine& Engine::Current()
 {
-    if (!current) {
+    if (LiveEngines().empty()) {
         std::abort();
     }
-    return *current;
+    return *LiveEngines().back();
 }
 
 bool Engine::HasCurrent()
 {
-    return current != nullptr;
+    return !LiveEngines().empty();
 }
 
 void Engine::SetScreenSize(int width, int height)

@@ -59,7 +59,6 @@ private:
     TimeState time;
     InputFrame input;
     AudioDevice* audio = nullptr;
-    Engine* previous = nullptr;
     Ref<SceneObject> pressedObject;
     Ref<Button> pressedButton;
     Ref<ScrollView> draggedView;

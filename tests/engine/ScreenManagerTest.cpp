@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 int staticCounter = 0;
@@ -51,6 +53,20 @@ TEST(ScreenManager, UnknownScreenIsLoggedAndChangesNothing)
     eng::Log::SetStderr(true);
     EXPECT_EQ(screens.CurrentName(), "HomeScene");
     EXPECT_TRUE(capture.Contains("Unknown screen: NoSuchScene"));
+}
+
+TEST(Engine, TheNewestLiveEngineIsCurrentWhateverOrderTheyGo)
+{
+    auto first = std::make_unique<eng::HeadlessRunner>();
+    auto second = std::make_unique<eng::HeadlessRunner>();
+    EXPECT_EQ(&eng::Engine::Current(), &second->GetEngine());
+    first.reset();
+    EXPECT_EQ(&eng::Engine::Current(), &second->GetEngine());
+    auto third = std::make_unique<eng::HeadlessRunner>();
+    second.reset();
+    EXPECT_EQ(&eng::Engine::Current(), &third->GetEngine());
+    third.reset();
+    EXPECT_FALSE(eng::Engine::HasCurrent());
 }
 
 } // namespace
