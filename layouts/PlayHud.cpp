@@ -143,15 +143,17 @@ eng::Button& TimerButton(eng::SceneObject& parent, const char* name, Vec2 at, co
     });
 }
 
-// Restart and home (and next on the win panel) along the bottom of a panel.
-void LeaveButtons(eng::SceneObject& panel, float y, bool withNext)
+// A row of `count` round buttons along the bottom of a panel, centred.
+Vec2 RowSlot(int index, int count, float y)
 {
-    const float first = withNext ? -BUTTON_ROW_GAP : -BUTTON_ROW_GAP / 2;
-    TimerButton(panel, "Restart", {first, y}, sprites::BUTTON_RESTART, &Timer::Restart);
-    TimerButton(panel, "Home", {first + BUTTON_ROW_GAP, y}, sprites::BUTTON_HOME, &Timer::Home);
-    if (withNext) {
-        TimerButton(panel, "Next", {first + 2 * BUTTON_ROW_GAP, y}, sprites::BUTTON_NEXT, &Timer::Next);
-    }
+    return {BUTTON_ROW_GAP * (static_cast<float>(index) - static_cast<float>(count - 1) / 2), y};
+}
+
+// Restart and home lead the row; a third button may follow.
+void LeaveButtons(eng::SceneObject& panel, float y, int count)
+{
+    TimerButton(panel, "Restart", RowSlot(0, count, y), sprites::BUTTON_RESTART, &Timer::Restart);
+    TimerButton(panel, "Home", RowSlot(1, count, y), sprites::BUTTON_HOME, &Timer::Home);
 }
 
 eng::Image& Bar(eng::SceneObject& parent, const char* name, Vec2 at, Vec2 size, const char* track, const char* fill)
@@ -217,11 +219,11 @@ void BuildPausePanel(const PlayHudWiring& play)
             Timer::timer->Resume();
         }
     });
-    LeaveButtons(panel, -120, false);
+    LeaveButtons(panel, -120, 3);
     // The music toggle shows and applies the stored flag; the player's
     // pictures come from the navigation object.
     auto& toggles = panel.AddComponent<SoundMusicButtonControll>();
-    eng::Button& music = ui::TextButton(panel, "Music", {BUTTON_ROW_GAP * 1.5f, -120}, PANEL_BUTTON,
+    eng::Button& music = ui::TextButton(panel, "Music", RowSlot(2, 3, -120), PANEL_BUTTON,
         sprites::TOGGLES[0], "", {});
     toggles.Music = music.Object().GetComponent<eng::Image>();
     music.onClick = [&music, &toggles] {
@@ -275,7 +277,8 @@ void BuildWinPanel(Timer& timer)
     screen.TimeBonus = &Number(panel, "TimeBonus", -52);
     Caption(panel, "BestCaption", -92, "Best");
     screen.Best = &Number(panel, "Best", -122);
-    LeaveButtons(panel, -200, true);
+    LeaveButtons(panel, -200, 3);
+    TimerButton(panel, "Next", RowSlot(2, 3, -200), sprites::BUTTON_NEXT, &Timer::Next);
     timer.WinUI = &Hidden(panel);
 }
 
@@ -293,7 +296,7 @@ void BuildLosePanel(Timer& timer)
     screen.Score = &Number(panel, "Score", 64);
     Caption(panel, "BestCaption", 16, "Best");
     screen.Best = &Number(panel, "Best", -16);
-    LeaveButtons(panel, -120, false);
+    LeaveButtons(panel, -120, 2);
     timer.LoseUI = &Hidden(panel);
 }
 
