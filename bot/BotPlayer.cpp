@@ -7,6 +7,7 @@
 #include "engine/Button.hpp"
 #include "engine/Log.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
+#include "rules/Timer.hpp"
 
 #include <limits>
 
@@ -39,6 +40,12 @@ void BotPlayer::Think()
 
 bool BotPlayer::AnswerPopup()
 {
+    const int32_t state = PlayState::GameState();
+    // Every popup that asks for an answer holds the board while it is up.
+    if (!PlayState::BlockerUp() || (state != Timer::PLAYING && state != Timer::PAUSE) || --framesToPopupLook > 0) {
+        return false;
+    }
+    framesToPopupLook = POPUP_LOOK_FRAMES;
     for (const Answer& answer : ANSWERS) {
         if (const eng::Button* button = ScreenButtons::Find(answer.panel, answer.button)) {
             runner.Tap(ScreenButtons::ScreenPoint(*button));

@@ -19,6 +19,8 @@ class BotPlayer {
 public:
     // A drag from one cell to the next takes this many frames of movement.
     static constexpr int DRAG_FRAMES = 4;
+    // A player takes a moment to read a popup; the bot looks for one this often.
+    static constexpr int POPUP_LOOK_FRAMES = 15;
     // Swaps the game turned down are not tried again on the same jewels.
     static constexpr int REFUSED_CAPACITY = SwapLister::CAPACITY;
 
@@ -65,4 +67,5 @@ private:
     int refusedTotal = 0;
     int moves = 0;
     int popupsAnswered = 0;
+    int framesToPopupLook = 0;
 };

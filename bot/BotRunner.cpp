@@ -8,6 +8,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Text.hpp"
+#include "engine/Time.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
 #include "layouts/Screens.hpp"
 #include "play/PLayerInfo.hpp"
@@ -48,11 +49,20 @@ int ClassicLevel()
 
 } // namespace
 
-void BotRunner::OpenLevel(eng::HeadlessRunner& runner, const RunOptions& options)
+BotRunner::BotRunner() : runner(std::make_unique<eng::HeadlessRunner>())
 {
-    eng::ScreenManager& screens = runner.GetEngine().Screens();
-    RegisterScreens(screens);
-    screens.Load(options.classic ? ChooseClassic() : ChooseMapLevel(options.level));
+    RegisterScreens(runner->GetEngine().Screens());
+}
+
+BotRunner::~BotRunner() = default;
+
+void BotRunner::OpenLevel(const RunOptions& options)
+{
+    eng::Time::SetScale(1);
+    runner->GetEngine().Screens().Load(options.classic ? ChooseClassic() : ChooseMapLevel(options.level));
+    // The screen is built at the start of the next frame; until then the
+    // last run's panels are still up.
+    runner->Step();
 }
 
 void BotRunner::ReadEndPanel(RunResult& result)
@@ -105,31 +115,29 @@ RunResult BotRunner::Play(const RunOptions& options)
     const auto start = std::chrono::steady_clock::now();
     eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory());
     eng::Random::Seed(options.seed);
-    {
-        eng::HeadlessRunner runner;
-        OpenLevel(runner, options);
-        BotPlayer bot(runner);
-        InvariantChecker checker;
-        const double modeLimit = options.classic ? CLASSIC_MAX_GAME_SECONDS : MAP_MAX_GAME_SECONDS;
-        const double limit = options.maxGameSeconds > 0 ? options.maxGameSeconds : modeLimit;
-        const auto maxFrames = static_cast<uint64_t>(limit / runner.FrameTime());
-        for (uint64_t frame = 0; frame < maxFrames && !Ended(options, result); ++frame) {
-            bot.Think();
-            runner.Step();
-            if (options.checkInvariants && !checker.Check()) {
-                result.outcome = RunOutcome::Violation;
-                result.violation = checker.FirstViolation();
-                ReadEndPanel(result);
-                break;
-            }
+    const eng::TimeState& clock = runner->GetEngine().Clock();
+    const eng::TimeState begin = clock;
+    OpenLevel(options);
+    BotPlayer bot(*runner);
+    InvariantChecker checker;
+    const double modeLimit = options.classic ? CLASSIC_MAX_GAME_SECONDS : MAP_MAX_GAME_SECONDS;
+    const double limit = options.maxGameSeconds > 0 ? options.maxGameSeconds : modeLimit;
+    const auto maxFrames = static_cast<uint64_t>(limit / runner->FrameTime());
+    while (clock.frameCount - begin.frameCount < maxFrames && !Ended(options, result)) {
+        bot.Think();
+        runner->Step();
+        if (options.checkInvariants && !checker.Check()) {
+            result.outcome = RunOutcome::Violation;
+            result.violation = checker.FirstViolation();
+            break;
         }
-        if (result.outcome == RunOutcome::Unfinished) {
-            ReadEndPanel(result);
-        }
-        result.moves = bot.Moves();
-        result.frames = runner.GetEngine().Clock().frameCount;
-        result.gameSeconds = runner.GetEngine().Clock().now;
     }
+    if (result.outcome == RunOutcome::Unfinished || result.outcome == RunOutcome::Violation) {
+        ReadEndPanel(result);
+    }
+    result.moves = bot.Moves();
+    result.frames = clock.frameCount - begin.frameCount;
+    result.gameSeconds = clock.now - begin.now;
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
     result.wallMs = wall.count();
     return result;
@@ -138,10 +146,11 @@ RunResult BotRunner::Play(const RunOptions& options)
 std::vector<RunResult> BotRunner::PlayMany(
     const RunOptions& options, int runs, const std::function<void(const RunResult&)>& each)
 {
+    BotRunner session;
     std::vector<RunResult> results;
     RunOptions next = options;
     for (int i = 0; i < runs; ++i, ++next.seed) {
-        results.push_back(Play(next));
+        results.push_back(session.Play(next));
         if (each) {
             each(results.back());
         }

@@ -5,7 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace eng {
+class HeadlessRunner;
+}
 
 // What one run plays.
 struct RunOptions {
@@ -22,9 +27,12 @@ struct RunOptions {
     int classicLevels = 0;
 };
 
-// Plays whole games with the bot on the headless backend, one fresh engine
-// and one fresh in-memory settings store per run (the player's own progress
-// is never touched), from the seed to the end panel.
+// Plays whole games with the bot on the headless backend, from the seed to
+// the end panel. Runs follow each other on one engine, as a player's games
+// follow each other in one session: the objects kept across screens (the
+// navigation, the music and sound players) are made once. Each run gets a
+// fresh in-memory settings store, so the player's own progress is never
+// touched and a run's result depends on its seed alone.
 class BotRunner {
 public:
     // A map level ends within its 270 s clock and the end panels.
@@ -32,15 +40,22 @@ public:
     // A classic run goes on level after level; it still stops some time.
     static constexpr double CLASSIC_MAX_GAME_SECONDS = 7200;
 
-    static RunResult Play(const RunOptions& options);
+    BotRunner();
+    ~BotRunner();
+    BotRunner(const BotRunner&) = delete;
+    BotRunner& operator=(const BotRunner&) = delete;
+
+    RunResult Play(const RunOptions& options);
     // `runs` runs with the seeds options.seed, options.seed + 1, …; `each`
     // hears of every run as it ends.
     static std::vector<RunResult> PlayMany(const RunOptions& options, int runs,
         const std::function<void(const RunResult&)>& each);
 
 private:
-    static void OpenLevel(eng::HeadlessRunner& runner, const RunOptions& options);
+    void OpenLevel(const RunOptions& options);
     // Whether the run is over; fills the result when it is.
     static bool Ended(const RunOptions& options, RunResult& result);
     static void ReadEndPanel(RunResult& result);
+
+    std::unique_ptr<eng::HeadlessRunner> runner;
 };

@@ -106,13 +106,14 @@ int PlayState::JewelCount()
 
 bool PlayState::JewelAtRest(const JewelObj& jewel, BoardSpot at)
 {
-    const eng::SceneObject& object = jewel.Object();
-    const eng::Vec3 local = object.LocalPosition();
-    if (std::fabs(local.x - static_cast<float>(at.x)) > REST_TOLERANCE ||
-        std::fabs(local.y - static_cast<float>(at.y)) > REST_TOLERANCE) {
-        return false;
-    }
-    const eng::Collider2D* collider = object.GetComponent<eng::Collider2D>();
+    const eng::Vec3 local = jewel.Object().LocalPosition();
+    return std::fabs(local.x - static_cast<float>(at.x)) <= REST_TOLERANCE
+           && std::fabs(local.y - static_cast<float>(at.y)) <= REST_TOLERANCE;
+}
+
+bool PlayState::Touchable(const JewelObj& jewel)
+{
+    const eng::Collider2D* collider = jewel.Object().GetComponent<eng::Collider2D>();
     return collider && collider->enabled;
 }
 
@@ -130,10 +131,18 @@ bool PlayState::Settled()
     if (!spawner.JewelParent || spawner.JewelParent->ChildCount() != JewelCount()) {
         return false;
     }
+    // Positions first: they are cheap, and a falling jewel is the usual answer.
+    const auto& jewels = spawner.JewelGribScript;
     for (int x = 0; x < BOARD_COLUMNS; ++x) {
         for (int y = 0; y < BOARD_ROWS; ++y) {
-            const JewelObj* jewel = spawner.JewelGribScript[x][y];
-            if (jewel && !JewelAtRest(*jewel, {x, y})) {
+            if (jewels[x][y] && !JewelAtRest(*jewels[x][y], {x, y})) {
+                return false;
+            }
+        }
+    }
+    for (const auto& column : jewels) {
+        for (const JewelObj* jewel : column) {
+            if (jewel && !Touchable(*jewel)) {
                 return false;
             }
         }

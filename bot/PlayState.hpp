@@ -39,6 +39,8 @@ public:
     static eng::Vec2 ScreenPointOf(BoardSpot at);
     // The jewels in the tables.
     static int JewelCount();
+    // Its collider is on: it is not falling, just landed or just made.
+    static bool Touchable(const JewelObj& jewel);
 
 private:
     static bool JewelAtRest(const JewelObj& jewel, BoardSpot at);

@@ -4,16 +4,8 @@
 #include "board/JewelObj.hpp"
 #include "board/Ulti.hpp"
 #include "bot/PlayState.hpp"
-#include "engine/Collider2D.hpp"
-#include "engine/SceneObject.hpp"
 
 namespace {
-
-bool Touchable(const JewelObj* jewel)
-{
-    const eng::Collider2D* collider = jewel ? jewel->Object().GetComponent<eng::Collider2D>() : nullptr;
-    return collider && collider->enabled;
-}
 
 bool IsKind(const JewelObj& jewel, int32_t kind)
 {
@@ -47,7 +39,7 @@ void SwapLister::Consider(BoardSpot from, BoardSpot to)
 {
     JewelObj* mover = PlayState::JewelAt(from);
     JewelObj* partner = PlayState::JewelAt(to);
-    if (!Touchable(mover) || !Touchable(partner) || count >= CAPACITY) {
+    if (!mover || !partner || !PlayState::Touchable(*mover) || !PlayState::Touchable(*partner) || count >= CAPACITY) {
         return;
     }
     SwapCandidate& candidate = items[static_cast<size_t>(count)];
