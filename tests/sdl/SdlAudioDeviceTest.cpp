@@ -47,6 +47,7 @@ protected:
         eng::Engine engine;
         {
             eng::SdlAudioDevice device;
+            device.Open();
             EXPECT_TRUE(device.IsOpen());
             engine.SetAudioDevice(&device);
             auto& source = engine.GetWorld().Create("Speaker").AddComponent<eng::AudioSource>();
@@ -77,6 +78,27 @@ TEST_F(DiskAudioTest, MutedSourceStaysSilent)
     EXPECT_FALSE(Heard(true));
 }
 
+TEST_F(DiskAudioTest, ATrackStartedBeforeTheDeviceOpensPlaysOnceItDoes)
+{
+    eng::Engine engine;
+    {
+        eng::SdlAudioDevice device;
+        engine.SetAudioDevice(&device);
+        auto& source = engine.GetWorld().Create("Music").AddComponent<eng::AudioSource>();
+        source.clip = SquareWave();
+        source.loop = true;
+        source.Play();
+        device.Open();
+        SDL_Delay(LISTEN_MS);
+        engine.GetWorld().DestroyAll();
+        engine.GetWorld().ReleaseDestroyed();
+        engine.SetAudioDevice(nullptr);
+    }
+    std::ifstream in(output, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find_first_not_of('\0'), std::string::npos);
+}
+
 TEST(SdlAudioDeviceTest, WithoutADeviceItRunsSilentWithOneLogLine)
 {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
@@ -85,6 +107,7 @@ TEST(SdlAudioDeviceTest, WithoutADeviceItRunsSilentWithOneLogLine)
     {
         eng::Engine engine;
         eng::SdlAudioDevice device;
+        device.Open();
         EXPECT_FALSE(device.IsOpen());
         engine.SetAudioDevice(&device);
         auto& source = engine.GetWorld().Create("Speaker").AddComponent<eng::AudioSource>();

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -21,8 +22,11 @@ constexpr int LOOP_FOREVER = -1;
 
 } // namespace
 
-SdlAudioDevice::SdlAudioDevice()
+void SdlAudioDevice::Open()
 {
+    if (open) {
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Write(std::string("No sound device, playing silent: ") + SDL_GetError());
         return;
@@ -35,6 +39,11 @@ SdlAudioDevice::SdlAudioDevice()
     Mix_QuerySpec(&frequency, &format, &channels);
     Mix_AllocateChannels(MIXING_CHANNELS);
     open = true;
+    std::vector<const AudioSource*> started;
+    started.swap(waiting);
+    for (const AudioSource* source : started) {
+        Play(*source);
+    }
 }
 
 SdlAudioDevice::~SdlAudioDevice()
@@ -115,7 +124,13 @@ void SdlAudioDevice::PlayOneShot(const AudioSource& source, const AudioClip& cli
 
 void SdlAudioDevice::Play(const AudioSource& source)
 {
-    if (!open || !source.clip) {
+    if (!source.clip) {
+        return;
+    }
+    if (!open) {
+        if (std::find(waiting.begin(), waiting.end(), &source) == waiting.end()) {
+            waiting.push_back(&source);
+        }
         return;
     }
     Stop(source);
@@ -132,6 +147,7 @@ void SdlAudioDevice::Play(const AudioSource& source)
 
 void SdlAudioDevice::Stop(const AudioSource& source)
 {
+    std::erase(waiting, &source);
     const auto it = tracks.find(&source);
     if (it == tracks.end()) {
         return;

@@ -17,11 +17,16 @@ namespace eng {
 // after one log line.
 class SdlAudioDevice : public AudioDevice {
 public:
-    SdlAudioDevice();
+    SdlAudioDevice() = default;
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
+    // Opening a sound device can take a tenth of a second (more while ALSA
+    // probes for a card that is not there), so the window opens first and
+    // the device after the first frame. Tracks started before it opens
+    // begin when it does; one-shots before then are not heard.
+    void Open();
     bool IsOpen() const { return open; }
 
     void PlayOneShot(const AudioSource& source, const AudioClip& clip) override;
@@ -53,6 +58,7 @@ private:
     int channels = 0;
     std::unordered_map<const AudioClip*, std::unique_ptr<Converted>> clips;
     std::unordered_map<const AudioSource*, Playing> tracks;
+    std::vector<const AudioSource*> waiting;
 };
 
 } // namespace eng

@@ -224,6 +224,11 @@ int SdlRunner::Run()
         if (last) {
             break;
         }
+        if (frame == 0) {
+            audio->Open();
+            // The device's start is not game time.
+            previous = SDL_GetPerformanceCounter();
+        }
     }
     return state->exitCode;
 }
