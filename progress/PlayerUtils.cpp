@@ -6,7 +6,6 @@
 
 #include <array>
 #include <charconv>
-#include <cctype>
 
 namespace {
 
@@ -31,13 +30,20 @@ constexpr std::array<BackgroundGroup, 12> BACKGROUND_GROUPS{{
     {720, 2},
 }};
 
+// The stored booleans are plain ASCII; the locale's tolower is not needed
+// and costs a call per letter on the map's every visit.
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) {
         return false;
     }
     for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) {
             return false;
         }
     }
@@ -132,11 +138,17 @@ bool PlayerUtils::FillRecord(Player& record, size_t first) const
     if (first + FIELDS_PER_RECORD > dataSplit.size()) {
         return false;
     }
-    Player read = record;
-    const bool ok = ParseBool(dataSplit[first], read.Locked) && ParseInt(dataSplit[first + 1], read.Stars) &&
-                    ParseInt(dataSplit[first + 2], read.HightScore) && ParseInt(dataSplit[first + 3], read.Background);
+    bool locked = false;
+    int32_t stars = 0;
+    int32_t best = 0;
+    int32_t background = 0;
+    const bool ok = ParseBool(dataSplit[first], locked) && ParseInt(dataSplit[first + 1], stars) &&
+                    ParseInt(dataSplit[first + 2], best) && ParseInt(dataSplit[first + 3], background);
     if (ok) {
-        record = read;
+        record.Locked = locked;
+        record.Stars = stars;
+        record.HightScore = best;
+        record.Background = background;
     }
     return ok;
 }
