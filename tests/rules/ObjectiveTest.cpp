@@ -66,26 +66,11 @@ struct Objective {
     StarMove& FlyingStar() const { return *JewelSpawner::spawn->StarEffect->GetComponent<StarMove>(); }
 };
 
-// Row 8 is all holes, so the star comes into row 7.
-std::string BoardWithoutTopRow(std::initializer_list<Mark> codes)
-{
-    std::string rows = "0 0 0 0 0 0 0\n";
-    for (int y = BOARD_TOP_ROW - 1; y >= 0; --y) {
-        for (int x = 0; x < BOARD_COLUMNS; ++x) {
-            int code = 1;
-            for (const Mark& m : codes) {
-                code = m.x == x && m.y == y ? m.what : code;
-            }
-            rows += std::to_string(code) + ' ';
-        }
-        rows += '\n';
-    }
-    return PlayFixture::LevelText(rows);
-}
-
 TEST(Star, ComesIntoTheTopmostRowWithCellsAtTheRefillAfterTheLastLayerGoes)
 {
-    Objective game(BoardWithoutTopRow({{3, 4, 2}}));
+    // Row 8 is all holes, so the star comes into row 7.
+    Objective game(PlayFixture::FullBoardWith(
+        {{0, 8, 0}, {1, 8, 0}, {2, 8, 0}, {3, 8, 0}, {4, 8, 0}, {5, 8, 0}, {6, 8, 0}, {3, 4, 2}}));
     EXPECT_EQ(game.controller.CellNotEmpty, 1);
     std::initializer_list<Mark> marks = {{2, 4, '6'}, {4, 4, '6'}, {3, 5, '6'}, {0, 8, 'x'}, {1, 8, 'x'}, {2, 8, 'x'},
         {3, 8, 'x'}, {4, 8, 'x'}, {5, 8, 'x'}, {6, 8, 'x'}};
