@@ -14,6 +14,7 @@
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
 #include "rules/Timer.hpp"
+#include "shell/MusicController.hpp"
 #include "shell/SoundController.hpp"
 
 #include <cmath>
@@ -69,6 +70,13 @@ void EffectSpawner::Awake()
 {
     effect = this;
     JewelCrashArray = {};
+}
+
+void EffectSpawner::Start()
+{
+    if (MusicController::Music) {
+        MusicController::Music->BG_play();
+    }
 }
 
 void EffectSpawner::OnDestroy()

@@ -89,6 +89,8 @@ public:
     bool isEnergyInc = false;
 
     void Awake() override;
+    // The play screen's music starts with it.
+    void Start() override;
     void OnDestroy() override;
 
     // The crash holder of a board position, kept by the caller.

@@ -1,4 +1,6 @@
 #include "board/JewelObj.hpp"
+#include "engine/AudioClip.hpp"
+#include "engine/AudioSource.hpp"
 #include "engine/Image.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
@@ -7,10 +9,12 @@
 #include "play/PLayerInfo.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
+#include "shell/MusicController.hpp"
 #include "support/PlayFixture.hpp"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -154,6 +158,18 @@ TEST(Scoring, AfterTheWinJewelsAddNothingButStillShowTheirEffects)
     EXPECT_EQ(game.effects.ThunderCount, 2);
     EXPECT_EQ(CountChildren(game.effects.parent, "ScoreEff"), 2);
     EXPECT_EQ(CountChildren(game.effects.StarParents, "MiniStar"), 2);
+}
+
+TEST(Scoring, ThePlayScreensMusicStartsWithIt)
+{
+    PlayFixture play({.level = "4", .levelText = PlayFixture::FullBoard()});
+    auto& music = play.Runner().GetWorld().Create("Music").AddComponent<MusicController>();
+    music.audiosource = &music.Object().AddComponent<eng::AudioSource>();
+    auto track = std::make_shared<eng::AudioClip>();
+    track->name = "music_play";
+    music.MusicClips[MusicController::PLAY_TRACK] = track;
+    play.Open();
+    EXPECT_EQ(play.Runner().Audio().CountPlayed("music_play"), 1);
 }
 
 } // namespace
