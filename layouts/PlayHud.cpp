@@ -74,6 +74,7 @@ constexpr Vec2 PAUSE_PANEL{420, 420};
 constexpr Vec2 WIN_PANEL{430, 520};
 constexpr Vec2 LOSE_PANEL{430, 400};
 constexpr float BUTTON_ROW_GAP = 108;
+constexpr float PANEL_BUTTON_ROW_Y = -120;
 
 // The win panel's stars: the middle one higher and larger.
 constexpr float STAR_ROW_Y = 130;
@@ -208,7 +209,7 @@ void BuildEnergyRow(const PlayHudWiring& play, eng::SceneObject& hud)
     play.effects.StarParents = &eng::Engine::Current().GetWorld().Create("StarParents");
 }
 
-void BuildPausePanel(const PlayHudWiring& play)
+void BuildPausePanel(const PlayHudWiring& play, eng::SceneObject& hud)
 {
     eng::SceneObject& panel = Hidden(Panel("PauseUI", PAUSE_ORDER, PAUSE_PANEL));
     Ribbon(panel, 186, "Paused");
@@ -219,11 +220,12 @@ void BuildPausePanel(const PlayHudWiring& play)
             Timer::timer->Resume();
         }
     });
-    LeaveButtons(panel, -120, 3);
+    LeaveButtons(panel, PANEL_BUTTON_ROW_Y, 3);
     // The music toggle shows and applies the stored flag; the player's
-    // pictures come from the navigation object.
-    auto& toggles = panel.AddComponent<SoundMusicButtonControll>();
-    eng::Button& music = ui::TextButton(panel, "Music", RowSlot(2, 3, -120), PANEL_BUTTON,
+    // pictures come from the navigation object. The toggles live on the
+    // HUD, so the stored flags apply from the screen's start.
+    auto& toggles = hud.AddComponent<SoundMusicButtonControll>();
+    eng::Button& music = ui::TextButton(panel, "Music", RowSlot(2, 3, PANEL_BUTTON_ROW_Y), PANEL_BUTTON,
         sprites::TOGGLES[0], "", {});
     toggles.Music = music.Object().GetComponent<eng::Image>();
     music.onClick = [&music, &toggles] {
@@ -296,7 +298,7 @@ void BuildLosePanel(Timer& timer)
     screen.Score = &Number(panel, "Score", 64);
     Caption(panel, "BestCaption", 16, "Best");
     screen.Best = &Number(panel, "Best", -16);
-    LeaveButtons(panel, -120, 2);
+    LeaveButtons(panel, PANEL_BUTTON_ROW_Y, 2);
     timer.LoseUI = &Hidden(panel);
 }
 
@@ -354,7 +356,7 @@ void BuildPlayHud(const PlayHudWiring& play)
     BuildScoreRow(play, hud);
     BuildEnergyRow(play, hud);
     BuildClock(play.timer);
-    BuildPausePanel(play);
+    BuildPausePanel(play, hud);
     BuildWinPanel(play.timer);
     BuildLosePanel(play.timer);
     BuildNoMoveNotice(play.timer);

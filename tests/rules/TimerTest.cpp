@@ -1,5 +1,6 @@
 #include "board/JewelObj.hpp"
 #include "engine/Animation.hpp"
+#include "engine/Button.hpp"
 #include "engine/Image.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
@@ -322,6 +323,18 @@ TEST(LeavingTheScreen, RestartingABossLevelKeepsItsBossAndClassicRestartsAtLevel
     classic.timer.Restart();
     EXPECT_EQ(PLayerInfo::MapPlayer->Level, 1);
     EXPECT_EQ(PLayerInfo::MODE, PLayerInfo::CLASSIC_MODE);
+}
+
+TEST(LeavingTheScreen, ThePausePanelsMusicButtonSwitchesTheStoredFlag)
+{
+    Level level;
+    level.Navigation();
+    level.timer.Pause();
+    eng::Button& music = *level.timer.PauseUI->Find("Music")->GetComponent<eng::Button>();
+    music.Click();
+    EXPECT_EQ(eng::SettingsStore::Current().GetInt(StoredKeys::MUSIC), 1);
+    music.Click();
+    EXPECT_EQ(eng::SettingsStore::Current().GetInt(StoredKeys::MUSIC), 0);
 }
 
 TEST(LeavingTheScreen, WithoutNavigationThePanelStaysWithOneLogLine)
