@@ -66,6 +66,11 @@ void BotPlayer::ReviewLastSwap()
         refusedCount = 0;
         return;
     }
+    // A popup that came up during the drag took the touch; the swap was never tried.
+    if (!PlayState::Playing() || PlayState::BlockerUp()) {
+        ++interrupted;
+        return;
+    }
     if (refusedTotal == 0) {
         eng::Log::Write("Bot: the game refused the swap of " + Describe(sentFrom, sentTo) + ", which makes a line");
     }

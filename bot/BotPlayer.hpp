@@ -44,6 +44,8 @@ public:
     // Swaps the bot's rule allowed and the game turned down.
     int Refused() const { return refusedTotal; }
     int PopupsAnswered() const { return popupsAnswered; }
+    // Drags a popup cut short by coming up while they were made.
+    int Interrupted() const { return interrupted; }
 
 private:
     struct Pair {
@@ -66,6 +68,7 @@ private:
     int refusedCount = 0;
     int refusedTotal = 0;
     int moves = 0;
+    int interrupted = 0;
     int popupsAnswered = 0;
     int framesToPopupLook = 0;
 };

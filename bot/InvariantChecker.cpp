@@ -113,7 +113,8 @@ void InvariantChecker::CheckClock()
 bool InvariantChecker::RaisingPanelShown()
 {
     const bool infoShowing = EffectSpawner::effect && EffectSpawner::effect->isInfoShowing;
-    return infoShowing || Shown(GameController::action->FirstLevelPopup) || Shown(Timer::timer->Nomove);
+    const Timer& timer = *Timer::timer;
+    return infoShowing || Shown(GameController::action->FirstLevelPopup) || Shown(timer.Nomove) || Shown(timer.watchAdUI);
 }
 
 void InvariantChecker::CheckBlocker()
