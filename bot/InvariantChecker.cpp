@@ -15,12 +15,20 @@
 #include "rules/Timer.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
 std::string Where(int x, int y)
 {
     return "at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+std::string Seconds(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", seconds);
+    return text;
 }
 
 bool Shown(const eng::SceneObject* object)
@@ -49,11 +57,17 @@ bool InvariantChecker::LiveJewel(const JewelObj* jewel) const
     return std::find(live.begin(), live.end(), jewel) != live.end();
 }
 
+bool InvariantChecker::Tabled(const JewelObj* jewel) const
+{
+    return std::find(tabled.begin(), tabled.end(), jewel) != tabled.end();
+}
+
 void InvariantChecker::CheckTables()
 {
     const JewelSpawner& spawner = *JewelSpawner::spawn;
     const GribManager& grid = *GribManager::cell;
     live.clear();
+    tabled.clear();
     if (spawner.JewelParent) {
         for (const eng::SceneObject* child : spawner.JewelParent->Children()) {
             live.push_back(child->GetComponent<JewelObj>());
@@ -74,6 +88,7 @@ void InvariantChecker::CheckTables()
                 Report(TABLES, TABLES_DISAGREE, Where(x, y) + ": the tables name different jewels");
                 continue;
             }
+            tabled.push_back(jewel);
             if (!grid.GribCellObj[x][y]) {
                 Report(HOLE, JEWEL_ON_HOLE, Where(x, y));
             }
@@ -84,6 +99,26 @@ void InvariantChecker::CheckTables()
             }
         }
     }
+}
+
+void InvariantChecker::CheckLeaving()
+{
+    const double now = eng::Time::Now();
+    stillOutside.clear();
+    for (const JewelObj* jewel : live) {
+        if (!jewel || Tabled(jewel)) {
+            continue;
+        }
+        const auto known = std::find_if(outside.begin(), outside.end(), [&](const Outside& o) { return o.jewel == jewel; });
+        const double since = known == outside.end() ? now : known->since;
+        stillOutside.push_back({jewel, since});
+        if (now - since > LEAVING_GRACE) {
+            const eng::Vec2 at = jewel->jewel.JewelPosition;
+            Report(OUTSIDE, JEWEL_OUTSIDE_TABLES, Where(static_cast<int>(at.x), static_cast<int>(at.y)) + " for "
+                + Seconds(now - since) + ": no table holds it and it is not leaving");
+        }
+    }
+    std::swap(outside, stillOutside);
 }
 
 void InvariantChecker::CheckLayerCounter()
@@ -127,7 +162,7 @@ void InvariantChecker::CheckBlocker()
     if (blockerSince < 0) {
         blockerSince = now;
     } else if (now - blockerSince > BLOCKER_GRACE) {
-        Report(BLOCKER, BLOCKER_UP, "for " + std::to_string(now - blockerSince) + " s with no panel open");
+        Report(BLOCKER, BLOCKER_UP, "for " + Seconds(now - blockerSince) + " with no panel open");
     }
 }
 
@@ -135,6 +170,7 @@ bool InvariantChecker::Check()
 {
     if (PlayState::ScreenUp()) {
         CheckTables();
+        CheckLeaving();
         CheckLayerCounter();
         CheckClock();
         CheckBlocker();

@@ -28,9 +28,13 @@ public:
     static constexpr const char* LAYER_COUNTER = "layered-cell counter";
     static constexpr const char* NEGATIVE_CLOCK = "negative clock";
     static constexpr const char* BLOCKER_UP = "touch blocker up while playing";
+    static constexpr const char* JEWEL_OUTSIDE_TABLES = "jewel on the board outside the tables";
 
     // The colour clear holds the blocker 0.2 s with no panel open.
     static constexpr double BLOCKER_GRACE = 0.3;
+    // A jewel drawn into a power jewel leaves the tables 0.385 s before its
+    // object goes; one still there after this long has been lost by the tables.
+    static constexpr double LEAVING_GRACE = 1.0;
 
     // Checks the play screen as it stands (nothing to check without one);
     // true when every rule holds.
@@ -52,6 +56,12 @@ private:
         LAYERS = 1u << 3,
         CLOCK = 1u << 4,
         BLOCKER = 1u << 5,
+        OUTSIDE = 1u << 6,
+    };
+
+    struct Outside {
+        const JewelObj* jewel;
+        double since;
     };
 
     void Report(Rule rule, const char* name, const std::string& where);
@@ -60,6 +70,8 @@ private:
     void CheckClock();
     void CheckBlocker();
     bool LiveJewel(const JewelObj* jewel) const;
+    bool Tabled(const JewelObj* jewel) const;
+    void CheckLeaving();
     static bool RaisingPanelShown();
 
     int violations = 0;
@@ -67,6 +79,11 @@ private:
     std::string first;
     // Game time at which the blocker was first seen up with nothing to raise it.
     double blockerSince = -1;
-    // The jewel behaviours under the jewels' parent this frame; kept to reuse its storage.
+    // The jewel behaviours under the jewels' parent this frame, the ones the
+    // tables hold, and since when each of the others has been outside them;
+    // kept to reuse their storage.
     std::vector<const JewelObj*> live;
+    std::vector<const JewelObj*> tabled;
+    std::vector<Outside> outside;
+    std::vector<Outside> stillOutside;
 };

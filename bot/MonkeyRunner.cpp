@@ -1,6 +1,5 @@
 #include "bot/MonkeyRunner.hpp"
 
-#include "bot/Monkey.hpp"
 #include "bot/ReportLine.hpp"
 #include "engine/Application.hpp"
 #include "engine/Engine.hpp"
@@ -56,12 +55,7 @@ MonkeyResult MonkeyRunner::Run(const MonkeyOptions& options)
                 Open(runner, options);
             }
         }
-        const Monkey::Counts& done = monkey.Done();
-        result.taps = done.taps;
-        result.drags = done.drags;
-        result.swaps = done.swaps;
-        result.backs = done.backs;
-        result.presses = done.presses;
+        result.actions = monkey.Done();
     }
     eng::Application::SetLinkOpener(nullptr);
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
@@ -79,11 +73,11 @@ ReportLine MonkeyLine(const MonkeyResult& result)
     }
     ReportLine line;
     line.Add("frames", static_cast<int64_t>(result.frames))
-        .Add("taps", result.taps)
-        .Add("drags", result.drags)
-        .Add("swaps", result.swaps)
-        .Add("backs", result.backs)
-        .Add("presses", result.presses)
+        .Add("taps", result.actions.taps)
+        .Add("drags", result.actions.drags)
+        .Add("swaps", result.actions.swaps)
+        .Add("backs", result.actions.backs)
+        .Add("presses", result.actions.presses)
         .Add("relaunches", result.relaunches)
         .Add("links", result.links)
         .AddText("screens", screens)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bot/InvariantChecker.hpp"
+#include "bot/Monkey.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -18,11 +19,7 @@ struct MonkeyOptions {
 
 struct MonkeyResult {
     uint64_t frames = 0;
-    int taps = 0;
-    int drags = 0;
-    int swaps = 0;
-    int backs = 0;
-    int presses = 0;
+    Monkey::Counts actions;
     // The game asked to quit; the monkey opened it again.
     int relaunches = 0;
     // Links the game asked the system to open (recorded, never opened).

@@ -91,19 +91,6 @@ eng::Vec2 PlayState::ScreenPointOf(BoardSpot at)
     return camera->WorldToScreenPoint(cell->WorldPosition());
 }
 
-int PlayState::JewelCount()
-{
-    int count = 0;
-    if (const JewelSpawner* spawner = JewelSpawner::spawn) {
-        for (const auto& column : spawner->JewelGribScript) {
-            for (const JewelObj* jewel : column) {
-                count += jewel ? 1 : 0;
-            }
-        }
-    }
-    return count;
-}
-
 bool PlayState::JewelAtRest(const JewelObj& jewel, BoardSpot at)
 {
     const eng::Vec3 local = jewel.Object().LocalPosition();
@@ -126,11 +113,9 @@ bool PlayState::Settled()
     if (controller.drop && controller.drop->Enabled()) {
         return false;
     }
+    // Every destruction arms the drop, which runs only once the destroyed
+    // jewels are gone; so with the drop idle, nothing is on its way out.
     const JewelSpawner& spawner = *JewelSpawner::spawn;
-    // A jewel on its way out has left the tables but not yet the scene.
-    if (!spawner.JewelParent || spawner.JewelParent->ChildCount() != JewelCount()) {
-        return false;
-    }
     // Positions first: they are cheap, and a falling jewel is the usual answer.
     const auto& jewels = spawner.JewelGribScript;
     for (int x = 0; x < BOARD_COLUMNS; ++x) {

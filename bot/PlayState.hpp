@@ -37,8 +37,6 @@ public:
     static bool HasCell(BoardSpot at);
     // Where a player touches to reach the cell at a position.
     static eng::Vec2 ScreenPointOf(BoardSpot at);
-    // The jewels in the tables.
-    static int JewelCount();
     // Its collider is on: it is not falling, just landed or just made.
     static bool Touchable(const JewelObj& jewel);
 

@@ -76,6 +76,19 @@ TEST(InvariantChecker, TheBlockerMayStayUpOnlyBrieflyWithNothingOpen)
     EXPECT_EQ(checker.FirstViolation().rfind(InvariantChecker::BLOCKER_UP, 0), 0u);
 }
 
+TEST(InvariantChecker, AJewelTheTablesLostIsFoundOnceItHasHadTimeToLeave)
+{
+    PlayFixture play(Board());
+    play.OpenAndSettle();
+    InvariantChecker checker;
+    // Out of both tables, yet neither destroyed nor drawn into a power jewel.
+    JewelSpawner::spawn->JewelGrib[4][4] = nullptr;
+    JewelSpawner::spawn->JewelGribScript[4][4] = nullptr;
+    EXPECT_TRUE(checker.Step(play.Runner(), 55));
+    EXPECT_FALSE(checker.Step(play.Runner(), 10));
+    EXPECT_EQ(checker.FirstViolation().rfind(InvariantChecker::JEWEL_OUTSIDE_TABLES, 0), 0u);
+}
+
 TEST(InvariantChecker, TheFirstLevelPopupRaisesTheBlockerRightly)
 {
     PlayOptions options = Board();

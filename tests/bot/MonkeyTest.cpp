@@ -38,8 +38,8 @@ TEST_F(Monkeying, AHundredThousandFramesOfRandomInputBreakNothing)
     EXPECT_TRUE(Visited(result, ButtonActionController::HOME_SCENE)) << MonkeyRunner::Line(result);
     EXPECT_TRUE(Visited(result, ButtonActionController::MAP_SCENE)) << MonkeyRunner::Line(result);
     EXPECT_TRUE(Visited(result, PLAY_SCREEN)) << MonkeyRunner::Line(result);
-    EXPECT_GT(result.swaps, 0);
-    EXPECT_GT(result.presses, 0);
+    EXPECT_GT(result.actions.swaps, 0);
+    EXPECT_GT(result.actions.presses, 0);
 }
 
 TEST_F(Monkeying, OneSeedReplaysTheSameSession)
