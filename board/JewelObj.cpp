@@ -116,6 +116,11 @@ int JewelObj::getListcount()
 
 void JewelObj::RuleChecker()
 {
+    // A jewel already leaving the board (absorbed or destroyed while it
+    // fell) lands somewhere another jewel may stand by now: it checks nothing.
+    if (!OnBoard()) {
+        return;
+    }
     // The star never matches; its landing is the win check of the objective.
     if (jewel.JewelType == Jewel::STAR) {
         if (GameController* controller = GameController::action) {
@@ -154,9 +159,18 @@ void JewelObj::Destroy()
     StartRoutine(DestroyRoutine());
 }
 
+bool JewelObj::OnBoard() const
+{
+    const JewelSpawner* spawner = JewelSpawner::spawn;
+    const BoardPosition at = Truncated(jewel.JewelPosition);
+    return spawner && InsideBoard(at.x, at.y) && spawner->JewelGribScript[at.x][at.y] == this;
+}
+
 void JewelObj::RemoveFromList(int x, int y)
 {
-    if (JewelSpawner* spawner = JewelSpawner::spawn; spawner && InsideBoard(x, y)) {
+    // Only this jewel's own entries: the cell may already hold its successor.
+    if (JewelSpawner* spawner = JewelSpawner::spawn;
+        spawner && InsideBoard(x, y) && spawner->JewelGribScript[x][y] == this) {
         spawner->JewelGrib[x][y] = nullptr;
         spawner->JewelGribScript[x][y] = nullptr;
     }

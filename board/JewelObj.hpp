@@ -66,6 +66,8 @@ public:
 
     void Destroy();
     void RemoveFromList(int x, int y);
+    // Whether the jewel table holds this jewel at its recorded position.
+    bool OnBoard() const;
     void PowerProcess(int power);
     // Absorbed into a power jewel made at pos.
     void ReGroup(eng::Vec2 pos);

@@ -281,6 +281,30 @@ TEST_F(Falls, AJewelDestroyedWhileFallingNeverLands)
     EXPECT_GT(lowest, 0.1f);
 }
 
+TEST_F(Falls, AJewelAbsorbedWhileFallingLeavesTheJewelThatTookItsCellAlone)
+{
+    JewelObj* falling = play.JewelAt(2, 4);
+    DropColumn(2);
+    // Close enough to the bottom to land before its merge slide begins.
+    play.Runner().StepSeconds(0.4);
+    falling->ReGroup({5, 5});
+    // The refill puts another jewel where the absorbed one was going, with a
+    // line of the absorbed jewel's kind on either side of it.
+    JewelSpawner& spawner = *JewelSpawner::spawn;
+    JewelObj* newcomer = play.JewelAt(6, 8);
+    spawner.JewelGrib[6][8] = nullptr;
+    spawner.JewelGribScript[6][8] = nullptr;
+    spawner.JewelGrib[2][0] = &newcomer->Object();
+    spawner.JewelGribScript[2][0] = newcomer;
+    newcomer->jewel.JewelPosition = {2, 0};
+    newcomer->jewel.JewelType = (falling->jewel.JewelType + 1) % 6;
+    play.JewelAt(1, 0)->jewel.JewelType = falling->jewel.JewelType;
+    play.JewelAt(3, 0)->jewel.JewelType = falling->jewel.JewelType;
+
+    play.Runner().StepSeconds(1);
+    EXPECT_EQ(play.JewelAt(2, 0), newcomer);
+}
+
 TEST_F(Falls, ADestroyedJewelLeavesAtOnceTakesALayerAndGoesAfterItsCrashAndThreeFrames)
 {
     CellObj& cell = *play.CellAt(1, 1);
