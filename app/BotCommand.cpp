@@ -7,7 +7,6 @@
 #include "engine/backend/headless/HeadlessRunner.hpp"
 
 #include <cstdio>
-#include <random>
 #include <string>
 
 namespace {
@@ -20,9 +19,8 @@ void Print(const std::string& line)
 
 } // namespace
 
-int BotCommand::Run(const Options& options)
+int BotCommand::Run(const Options& options, uint64_t seed)
 {
-    const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     // The runs' own log lines would bury the results; the log file keeps them.
     eng::Log::SetStderr(false);
     const int code = options.monkey ? RunMonkey(options, seed) : RunBot(options, seed);

@@ -33,7 +33,7 @@ std::filesystem::path DataDir(const Options& options)
 
 } // namespace
 
-void Launcher::Prepare(const Options& options)
+uint64_t Launcher::Prepare(const Options& options)
 {
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     eng::Random::Seed(seed);
@@ -41,6 +41,7 @@ void Launcher::Prepare(const Options& options)
     if (!options.resources.empty()) {
         eng::Resources::SetOverrideDir(options.resources);
     }
+    return seed;
 }
 
 void Launcher::OpenFirstScreen(eng::Engine& engine, const Options& options)
@@ -63,10 +64,10 @@ int Launcher::Run(const Options& options)
     const LogFile log(dataDir / LOG_FILE_NAME);
     eng::Log::Write(std::string(eng::Application::ProductName()) + " starting; data in " + dataDir.string());
     eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenFile(dataDir / eng::SettingsStore::DEFAULT_FILE_NAME));
-    Prepare(options);
+    const uint64_t seed = Prepare(options);
     int code = 0;
     if (options.bot || options.monkey) {
-        code = BotCommand::Run(options);
+        code = BotCommand::Run(options, seed);
     } else {
         code = options.headless ? RunHeadless(options) : RunWindow(options);
     }

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.hpp"
 
+#include <cstdint>
 #include <filesystem>
 
 namespace eng {
@@ -19,7 +20,8 @@ public:
     static int Run(const Options& options);
 
 private:
-    static void Prepare(const Options& options);
+    // Returns the seed of the random numbers (the one given, else a new one).
+    static uint64_t Prepare(const Options& options);
     static void OpenFirstScreen(eng::Engine& engine, const Options& options);
     static int RunHeadless(const Options& options);
     // These two live with the window backend, or say it is missing.
