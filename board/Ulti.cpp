@@ -34,7 +34,8 @@ eng::Routine Ulti::IEDrop(eng::Ref<eng::SceneObject> obj, eng::Vec2 NewPos, floa
         jewel->RuleChecker();
     }
     co_await eng::WaitSeconds(JewelObj::DELAY);
-    if (collider) {
+    // A jewel that matched on landing is leaving: it stays untouchable.
+    if (collider && (!jewel || jewel->OnBoard())) {
         collider->enabled = true;
     }
 }

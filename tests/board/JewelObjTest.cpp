@@ -305,6 +305,18 @@ TEST_F(Falls, AJewelAbsorbedWhileFallingLeavesTheJewelThatTookItsCellAlone)
     EXPECT_EQ(play.JewelAt(2, 0), newcomer);
 }
 
+TEST_F(Falls, AJewelThatMatchesOnLandingStaysUntouchable)
+{
+    JewelObj* falling = play.JewelAt(2, 4);
+    play.JewelAt(1, 0)->jewel.JewelType = falling->jewel.JewelType;
+    play.JewelAt(3, 0)->jewel.JewelType = falling->jewel.JewelType;
+    const eng::Ref<eng::Collider2D> collider = falling->Object().GetComponent<eng::Collider2D>();
+    DropColumn(2);
+    play.Runner().StepUntil([&] { return !falling->OnBoard(); }, 120);
+    play.Runner().StepSeconds(JewelObj::DELAY);
+    EXPECT_TRUE(!collider || !collider->enabled);
+}
+
 TEST_F(Falls, ADestroyedJewelLeavesAtOnceTakesALayerAndGoesAfterItsCrashAndThreeFrames)
 {
     CellObj& cell = *play.CellAt(1, 1);
