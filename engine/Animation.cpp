@@ -139,6 +139,9 @@ bool Animation::IsPlaying(std::string_view name) const
 
 void Animation::Advance(float deltaTime)
 {
+    if (playing.empty()) {
+        return;
+    }
     // Events may play or stop clips, so walk a copy of the ids.
     std::array<uint32_t, MAX_LAYERS> ids{};
     const size_t count = std::min(playing.size(), MAX_LAYERS);
