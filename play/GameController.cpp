@@ -22,6 +22,7 @@
 #include "play/PLayerInfo.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
+#include "shell/ButtonActionController.hpp"
 #include "shell/MusicController.hpp"
 #include "shell/SoundController.hpp"
 
@@ -190,6 +191,10 @@ eng::Routine GameController::StartUp()
     grid->StartRoutine(grid->GribMapCreate(mapName));
     if (grid->MapLoadFailed) {
         ShowBrokenLevel(mapName);
+        co_await eng::WaitSeconds(BROKEN_LEVEL_NOTICE_TIME);
+        if (ButtonActionController* navigation = ButtonActionController::Click) {
+            navigation->SelectMap(PLayerInfo::MODE);
+        }
         co_return;
     }
     co_await eng::WaitSeconds(START_DELAY);

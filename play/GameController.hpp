@@ -41,6 +41,9 @@ public:
 
     // The board is built while the start-up waits this long.
     static constexpr double START_DELAY = 1.5;
+    // How long the notice of a level that cannot be played stays before the
+    // game goes back to where the level was chosen.
+    static constexpr double BROKEN_LEVEL_NOTICE_TIME = 2.5;
     static constexpr const char* CLASSIC_MAP_NAME = "classic";
     static constexpr int32_t BOSS_HEALTH = 100;
     static constexpr int32_t REDUCE_HEALTH = 1;

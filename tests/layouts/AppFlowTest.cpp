@@ -2,6 +2,8 @@
 #include "engine/AudioClip.hpp"
 #include "engine/SettingsStore.hpp"
 #include "layouts/LoadingLayout.hpp"
+#include "layouts/Screens.hpp"
+#include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
 #include "progress/CameraMovement.hpp"
 #include "progress/DataLoader.hpp"
@@ -76,6 +78,22 @@ TEST(AppFlowTest, FromTheLoadingScreenThroughAWinToTheNextLevel)
     EXPECT_TRUE(stored[2]->Locked);
     EXPECT_EQ(eng::SettingsStore::Current().GetInt(StoredKeys::LEVEL_COMPLETE), 1);
     EXPECT_FLOAT_EQ(eng::SettingsStore::Current().GetFloat(StoredKeys::LAST_POS), 3.5f);
+}
+
+// A level whose file is missing says so, then hands the player back to the map.
+TEST(AppFlowTest, ALevelThatCannotBePlayedGoesBackToTheMapAfterItsNotice)
+{
+    AppFixture app;
+    eng::Log::SetStderr(false);
+    app.Open(ChooseMapLevel(PlayerUtils::LEVEL_COUNT));
+    ASSERT_TRUE(GameController::action);
+    EXPECT_TRUE(IsShown(GameController::action->BrokenLevelNotice));
+    app.Runner().StepSeconds(GameController::BROKEN_LEVEL_NOTICE_TIME - 0.1);
+    EXPECT_TRUE(On(app, ButtonActionController::PLAY_SCENE));
+    app.Runner().StepSeconds(0.2);
+    eng::Log::SetStderr(true);
+    EXPECT_TRUE(On(app, ButtonActionController::MAP_SCENE));
+    EXPECT_EQ(app.Log().Count("cannot be played"), 1);
 }
 
 // Without players made beforehand the loading screen synthesises every sound,
