@@ -26,7 +26,6 @@ public:
     T* Get() const { return Alive() ? ptr : nullptr; }
     T* operator->() const { return ptr; }
     T& operator*() const { return *ptr; }
-    void Reset() { *this = Ref(); }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return !a.Alive(); }

@@ -100,16 +100,6 @@ public:
         return nullptr;
     }
 
-    template <class T>
-    void GetComponents(std::vector<T*>& out) const
-    {
-        for (const auto& component : components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
-                out.push_back(typed);
-            }
-        }
-    }
-
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
 private:

@@ -24,7 +24,6 @@ public:
     void BeginDrag();
     void Drag(float deltaY);
     void EndDrag();
-    void StopMovement() { velocity = 0; }
     // Inertia after the drag, on unscaled time so a paused game still scrolls.
     void Advance(float deltaTime);
 
