@@ -309,9 +309,15 @@ void JewelObj::getNewPosition()
     spawner->JewelGrib[x][target] = &Object();
     spawner->JewelGribScript[x][target] = this;
     if (target != from.y) {
-        StartRoutine(Ulti::IEDrop(&Object(), jewel.JewelPosition, GameController::DROP_SPEED));
+        StartFall(jewel.JewelPosition);
     }
     ResetRenderer();
+}
+
+void JewelObj::StartFall(eng::Vec2 NewPos)
+{
+    StopRoutine(fall);
+    fall = StartRoutine(Ulti::IEDrop(&Object(), NewPos, GameController::DROP_SPEED));
 }
 
 void JewelObj::SetBackAnimation(const eng::SceneObject& other)

@@ -74,6 +74,9 @@ public:
     void JewelCrash();
     // Falls to the lowest free cell of its column above the nearest lock.
     void getNewPosition();
+    // Falls from where its object stands to NewPos; a new fall replaces the
+    // one running, so a jewel never falls on two routines at once.
+    void StartFall(eng::Vec2 NewPos);
     // The refused-swap nudge toward the other jewel and back.
     void SetBackAnimation(const eng::SceneObject& other);
 
@@ -92,4 +95,6 @@ private:
     JewelList Scan(eng::Vec2 Pos, int32_t type, int dx, int dy) const;
     eng::Animation* RenderAnimation() const;
     void PlayRenderClip(const char* clip);
+
+    eng::RoutineHandle fall;
 };

@@ -6,7 +6,6 @@
 #include "board/JewelObj.hpp"
 #include "board/JewelSpawner.hpp"
 #include "board/Supporter.hpp"
-#include "board/Ulti.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Random.hpp"
@@ -104,7 +103,7 @@ void SpawnController::Spawn()
             }
             const float height = static_cast<float>(SPAWN_HEIGHT + count[static_cast<size_t>(x)]++);
             made->SetLocalPosition({made->LocalPosition().x, height, 0});
-            jewel->StartRoutine(Ulti::IEDrop(made, jewel->jewel.JewelPosition, GameController::DROP_SPEED));
+            jewel->StartFall(jewel->jewel.JewelPosition);
             if (jewel->render) {
                 jewel->render->enabled = true;
             }

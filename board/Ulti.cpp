@@ -19,13 +19,21 @@ eng::Routine Ulti::IEDrop(eng::Ref<eng::SceneObject> obj, eng::Vec2 NewPos, floa
     if (collider) {
         collider->enabled = false;
     }
-    while (obj && obj->LocalPosition().y - NewPos.y > LANDING_TOLERANCE) {
-        eng::Vec3 position = obj->LocalPosition();
-        position.y -= speed * eng::Time::SmoothDeltaTime();
-        obj->SetLocalPosition(position);
+    // A jewel that leaves the board while it falls (destroyed or absorbed)
+    // ends its fall where it is: no landing, no bounce, no rule check.
+    const auto falling = [&] { return obj && (!jewel || jewel->OnBoard()); };
+    // The smoothed frame time lags a pause by several frames; a paused game
+    // holds the jewel where it is, so nothing lands under a pause.
+    const auto paused = [] { return eng::Time::Scale() <= 0; };
+    while (falling() && (paused() || obj->LocalPosition().y - NewPos.y > LANDING_TOLERANCE)) {
+        if (!paused()) {
+            eng::Vec3 position = obj->LocalPosition();
+            position.y -= speed * eng::Time::SmoothDeltaTime();
+            obj->SetLocalPosition(position);
+        }
         co_await eng::NextFrame{};
     }
-    if (!obj) {
+    if (!falling()) {
         co_return;
     }
     obj->SetLocalPosition({NewPos.x, NewPos.y, 0});

@@ -322,6 +322,7 @@ eng::SceneObject& BuildStarInstruction(Timer& timer)
     eng::SceneObject* blocker = timer.NoSelect;
     ui::TextButton(popup, "Close", {0, -130}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Got it",
         [&popup, blocker] { StarMove::closeInstruction(&popup, blocker); });
+    timer.StarInstruction = &popup;
     return popup;
 }
 

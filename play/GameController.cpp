@@ -207,6 +207,8 @@ void GameController::OpenLevel()
     if (effects) {
         effects->StartRoutine(effects->ComboTick());
     }
+    // A pause made on this very frame stands: its panel and blocker stay up.
+    const bool paused = GameState == Timer::PAUSE;
     const int32_t level = PlayedLevel();
     if (level >= 1 && level <= FIRST_POPUP_LEVELS) {
         if (effects) {
@@ -218,12 +220,14 @@ void GameController::OpenLevel()
             Timer::timer->CanvasUp();
         }
     } else {
-        SetShown(NoSelect(), false);
+        SetShown(NoSelect(), paused);
     }
     if (Timer::timer) {
         Timer::timer->TimeTick(true);
     }
-    GameState = Timer::PLAYING;
+    if (!paused) {
+        GameState = Timer::PLAYING;
+    }
     PrepareShareTexts();
 }
 
@@ -331,7 +335,8 @@ void GameController::WinChecker()
 {
     const JewelObj* star = JewelStar.Get();
     const GribManager* grid = GribManager::cell;
-    if (isBossLevel || !star || !grid) {
+    // A star landing after the level was lost stays where it landed.
+    if (isBossLevel || !star || !grid || Timer::LevelEnded()) {
         return;
     }
     const int x = static_cast<int>(star->jewel.JewelPosition.x);

@@ -220,8 +220,28 @@ eng::Routine Timer::IEScoreBarProcess()
     startplus = false;
 }
 
+bool Timer::LevelEnded()
+{
+    const int32_t state = State();
+    return state == WIN || state == LOST;
+}
+
+void Timer::EndPauseForOutcome()
+{
+    if (State() != PAUSE) {
+        return;
+    }
+    LeavePause();
+    SetShown(StarInstruction, false);
+}
+
 void Timer::Win()
 {
+    // A level has one outcome: the first one decided stands.
+    if (LevelEnded()) {
+        return;
+    }
+    EndPauseForOutcome();
     if (GameController::action) {
         GameController::action->isWin = true;
     }
@@ -249,6 +269,10 @@ eng::Routine Timer::WinCharacterAnimation()
 
 void Timer::Lost()
 {
+    if (LevelEnded()) {
+        return;
+    }
+    EndPauseForOutcome();
     SetState(LOST);
     SetShown(NoSelect, true);
     RefreshScoreText();
@@ -277,7 +301,6 @@ void Timer::TimeUp()
     if (State() != PLAYING) {
         return;
     }
-    SetState(LOST);
     GameTime = 0;
     Lost();
 }
@@ -318,12 +341,17 @@ void Timer::Resume()
     if (State() != PAUSE) {
         return;
     }
-    eng::Time::SetScale(NORMAL_TIME);
-    Ads(&AdController::HideNativePromo);
+    LeavePause();
     // The first-level popup may still be open under the pause panel; its blocker stays.
     SetShown(NoSelect, InfoShowing());
-    SetShown(PauseUI, false);
     SetState(PLAYING);
+}
+
+void Timer::LeavePause()
+{
+    eng::Time::SetScale(NORMAL_TIME);
+    Ads(&AdController::HideNativePromo);
+    SetShown(PauseUI, false);
 }
 
 void Timer::LeaveWithoutAds()

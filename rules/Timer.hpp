@@ -60,6 +60,8 @@ public:
     eng::SceneObject* StarsUIWin = nullptr;
     eng::SceneObject* StarsUILose = nullptr;
     eng::SceneObject* watchAdUI = nullptr;
+    // The star instruction, which also pauses the game; the level's end closes it.
+    eng::SceneObject* StarInstruction = nullptr;
     // Full scale of the time bar: the clock when the screen starts.
     float _time = DEFAULT_TIME;
     int32_t ScoreStack = 0;
@@ -78,8 +80,13 @@ public:
     void timebarprocess(float time);
     // Classic mode: points scored now, counted into the score frame by frame.
     void ScoreBarProcess(int32_t score);
+    // Win and Lost decide the level's one outcome: once it is won or lost,
+    // neither does anything more. Deciding it ends a pause, so the end panel
+    // shows and works.
     void Win();
     void Lost();
+    // The level is won or lost.
+    static bool LevelEnded();
     void TimeUp();
     void ClassicLvUp();
     void Pause();
@@ -112,6 +119,8 @@ private:
     void ShowClock(int32_t seconds);
     void SetCanvasOrders(int order);
     void LeaveWithoutAds();
+    void LeavePause();
+    void EndPauseForOutcome();
 
     int videoSubscription = 0;
 };

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -303,6 +304,87 @@ TEST_F(Falls, AJewelAbsorbedWhileFallingLeavesTheJewelThatTookItsCellAlone)
 
     play.Runner().StepSeconds(1);
     EXPECT_EQ(play.JewelAt(2, 0), newcomer);
+}
+
+// A plain board whose column 3 holds only a 6 on the bottom row, with 6s at
+// (1, 0) and (2, 1): dragging (2, 1) onto (2, 0) lines up the bottom row.
+struct FallsUnderASwap : ::testing::Test {
+    // Per frame at the drop speed, with room for rounding.
+    static constexpr float MAX_STEP = GameController::DROP_SPEED / 60.0f * 1.001f;
+
+    PlayFixture play{{.level = "4", .levelText = PlayFixture::FullBoard()}};
+    FallsUnderASwap()
+    {
+        play.OpenAndSettle();
+        play.LayJewels(PlayFixture::QuietDiagram({{3, 0, '6'}, {1, 0, '6'}, {2, 1, '6'}, {3, 1, '.'}, {3, 2, '.'},
+            {3, 3, '.'}, {3, 4, '.'}, {3, 5, '.'}, {3, 6, '.'}, {3, 7, '.'}, {3, 8, '.'}}));
+    }
+    void LineUpTheBottomRow() { play.Runner().Drag(play.ScreenPointOf(2, 1), play.ScreenPointOf(2, 0)); }
+    static bool Bouncing(const JewelObj& jewel)
+    {
+        return jewel.render->Object().GetComponent<eng::Animation>()->IsPlaying(JewelObj::CLIP_BOUNCE);
+    }
+};
+
+TEST_F(FallsUnderASwap, AJewelDestroyedLateInItsFallStopsWhereItIsWithoutItsBounce)
+{
+    // The 6 falls from row 7 onto the bottom row: 7 cells, 53 frames.
+    play.LayJewels(PlayFixture::QuietDiagram({{3, 0, '.'}, {1, 0, '6'}, {2, 1, '6'}, {3, 1, '.'}, {3, 2, '.'},
+        {3, 3, '.'}, {3, 4, '.'}, {3, 5, '.'}, {3, 6, '.'}, {3, 7, '6'}, {3, 8, '.'}}));
+    JewelObj& falling = *play.JewelAt(3, 7);
+    const eng::Ref<eng::SceneObject> object = falling.Object();
+    GameController::action->drop->Drop();
+    ASSERT_EQ(play.JewelAt(3, 0), &falling);
+    // The swap's line takes it about 45 frames in, so its object would still
+    // be there when it reached the bottom.
+    play.Runner().Step(40);
+    LineUpTheBottomRow();
+    ASSERT_TRUE(play.Runner().StepUntil([&] { return !falling.OnBoard(); }, 60));
+    const float stoppedAt = object->LocalPosition().y;
+    EXPECT_GT(stoppedAt, Ulti::LANDING_TOLERANCE);
+    float lowest = stoppedAt;
+    bool bounced = false;
+    while (object) {
+        lowest = std::min(lowest, object->LocalPosition().y);
+        bounced = bounced || Bouncing(falling);
+        play.Runner().Step();
+    }
+    EXPECT_FLOAT_EQ(lowest, stoppedAt);
+    EXPECT_FALSE(bounced);
+}
+
+TEST_F(FallsUnderASwap, ADropWhileAJewelFallsGivesItANewTargetAtTheSameSpeedAndOneLanding)
+{
+    // The swap starts now; the refill's first jewel of column 3 falls from
+    // height 10 onto row 1 for 68 frames, and the swap's own drop, well
+    // before it is down, sends it on to row 0.
+    LineUpTheBottomRow();
+    play.Runner().Step(2);
+    GameController::action->drop->Spawn();
+    JewelObj& falling = *play.JewelAt(3, 1);
+    const eng::Ref<eng::SceneObject> object = falling.Object();
+    float last = object->LocalPosition().y;
+    float fastest = 0;
+    float rise = 0;
+    bool retargeted = false;
+    int landings = 0;
+    bool bounced = false;
+    for (int frame = 0; frame < 120 && object; ++frame) {
+        play.Runner().Step();
+        const float y = object->LocalPosition().y;
+        fastest = std::max(fastest, last - y);
+        rise = std::max(rise, y - last);
+        retargeted = retargeted || (falling.jewel.JewelPosition.y == 0 && y > 1 + Ulti::LANDING_TOLERANCE);
+        landings += Bouncing(falling) && !bounced ? 1 : 0;
+        bounced = Bouncing(falling);
+        last = y;
+    }
+    EXPECT_LE(fastest, MAX_STEP);
+    EXPECT_EQ(rise, 0);
+    EXPECT_TRUE(retargeted) << "the second drop came after the landing";
+    EXPECT_EQ(play.JewelAt(3, 0), &falling);
+    EXPECT_FLOAT_EQ(last, 0);
+    EXPECT_EQ(landings, 1);
 }
 
 TEST_F(Falls, AJewelThatMatchesOnLandingStaysUntouchable)
