@@ -3,6 +3,7 @@
 #include "board/GribManager.hpp"
 #include "bot/BotPlayer.hpp"
 #include "bot/PlayState.hpp"
+#include "bot/StallDetector.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Random.hpp"
 #include "engine/SceneObject.hpp"
@@ -120,6 +121,7 @@ RunResult BotRunner::Play(const RunOptions& options)
     OpenLevel(options);
     BotPlayer bot(*runner);
     InvariantChecker checker;
+    StallDetector stalls;
     const double modeLimit = options.classic ? CLASSIC_MAX_GAME_SECONDS : MAP_MAX_GAME_SECONDS;
     const double limit = options.maxGameSeconds > 0 ? options.maxGameSeconds : modeLimit;
     const auto maxFrames = static_cast<uint64_t>(limit / runner->FrameTime());
@@ -131,8 +133,14 @@ RunResult BotRunner::Play(const RunOptions& options)
             result.violation = checker.FirstViolation();
             break;
         }
+        if (!stalls.Check()) {
+            result.outcome = RunOutcome::Stall;
+            result.stall = stalls.Finding();
+            break;
+        }
     }
-    if (result.outcome == RunOutcome::Unfinished || result.outcome == RunOutcome::Violation) {
+    if (result.outcome == RunOutcome::Unfinished || result.outcome == RunOutcome::Violation
+        || result.outcome == RunOutcome::Stall) {
         ReadEndPanel(result);
     }
     result.moves = bot.Moves();

@@ -1,6 +1,7 @@
 #include "bot/MonkeyRunner.hpp"
 
 #include "bot/ReportLine.hpp"
+#include "bot/StallDetector.hpp"
 #include "engine/Application.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Random.hpp"
@@ -24,6 +25,7 @@ void MonkeyRunner::Open(eng::HeadlessRunner& runner, const MonkeyOptions& option
 MonkeyResult MonkeyRunner::Run(const MonkeyOptions& options)
 {
     MonkeyResult result;
+    result.seed = options.seed;
     const auto start = std::chrono::steady_clock::now();
     eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory());
     eng::Random::Seed(options.seed);
@@ -37,6 +39,7 @@ MonkeyResult MonkeyRunner::Run(const MonkeyOptions& options)
         Open(runner, options);
         Monkey monkey(runner, options.seed);
         InvariantChecker checker;
+        StallDetector stalls;
         for (int frame = 0; frame < options.frames; ++frame) {
             monkey.Think();
             runner.Step();
@@ -47,6 +50,10 @@ MonkeyResult MonkeyRunner::Run(const MonkeyOptions& options)
             }
             if (options.checkInvariants && !checker.Check()) {
                 result.violation = checker.FirstViolation();
+                break;
+            }
+            if (!stalls.Check()) {
+                result.stall = stalls.Finding();
                 break;
             }
             if (eng::Application::QuitRequested()) {
@@ -65,6 +72,14 @@ MonkeyResult MonkeyRunner::Run(const MonkeyOptions& options)
 
 namespace {
 
+const char* Outcome(const MonkeyResult& result)
+{
+    if (!result.violation.empty()) {
+        return "violation";
+    }
+    return result.stall.empty() ? "ok" : "stall";
+}
+
 ReportLine MonkeyLine(const MonkeyResult& result)
 {
     std::string screens;
@@ -73,6 +88,7 @@ ReportLine MonkeyLine(const MonkeyResult& result)
     }
     ReportLine line;
     line.Add("frames", static_cast<int64_t>(result.frames))
+        .Add("seed", static_cast<int64_t>(result.seed))
         .Add("taps", result.actions.taps)
         .Add("drags", result.actions.drags)
         .Add("swaps", result.actions.swaps)
@@ -81,9 +97,12 @@ ReportLine MonkeyLine(const MonkeyResult& result)
         .Add("relaunches", result.relaunches)
         .Add("links", result.links)
         .AddText("screens", screens)
-        .AddText("result", result.violation.empty() ? "ok" : "violation");
+        .AddText("result", Outcome(result));
     if (!result.violation.empty()) {
         line.AddText("violation", result.violation);
+    }
+    if (!result.stall.empty()) {
+        line.AddText("stall", result.stall);
     }
     line.Add("wall_ms", result.wallMs, 1);
     return line;

@@ -26,13 +26,17 @@ struct MonkeyResult {
     int links = 0;
     // Every screen that was up, in the order first seen.
     std::vector<std::string> screens;
+    uint64_t seed = 0;
     // The first broken invariant, when one broke; the session stops there.
     std::string violation;
+    // What stalled and from which frame, when the game stalled; the session stops there.
+    std::string stall;
     double wallMs = 0;
 };
 
 // A monkey session: the game from its first screen (or a chosen level) with
-// random input for a number of frames, every frame checked. Links are
+// random input for a number of frames, every frame checked for stalls and,
+// when asked, invariants. Links are
 // recorded instead of opened and a request to quit opens the game again, so
 // nothing leaves the session.
 class MonkeyRunner {

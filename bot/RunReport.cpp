@@ -34,12 +34,15 @@ ReportLine RunLine(const RunResult& run)
     if (!run.violation.empty()) {
         line.AddText("violation", run.violation);
     }
+    if (!run.stall.empty()) {
+        line.AddText("stall", run.stall);
+    }
     return line;
 }
 
 // Sums over runs, for the summary.
 struct Totals {
-    static constexpr int OUTCOMES = static_cast<int>(RunOutcome::Broken) + 1;
+    static constexpr int OUTCOMES = static_cast<int>(RunOutcome::Stall) + 1;
 
     int runs = 0;
     int outcomes[OUTCOMES] = {};
@@ -80,6 +83,7 @@ ReportLine SummaryLine(const std::vector<RunResult>& runs)
         .Add("unfinished", t.Count(RunOutcome::Unfinished))
         .Add("violations", t.Count(RunOutcome::Violation))
         .Add("broken", t.Count(RunOutcome::Broken))
+        .Add("stalls", t.Count(RunOutcome::Stall))
         .Add("mean_score", t.Mean(t.score), 0)
         .Add("mean_stars", t.Mean(t.stars), 2)
         .Add("mean_seconds_left", t.Mean(t.secondsLeft), 1)
@@ -106,6 +110,8 @@ const char* RunReport::OutcomeName(RunOutcome outcome)
         return "violation";
     case RunOutcome::Broken:
         return "broken";
+    case RunOutcome::Stall:
+        return "stall";
     }
     return "unknown";
 }

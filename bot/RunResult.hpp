@@ -14,6 +14,9 @@ enum class RunOutcome {
     Violation,
     // The level file could not be played.
     Broken,
+    // The game froze or left a decided level without its end panel; the run
+    // stopped there.
+    Stall,
 };
 
 // What one run of the bot reports.
@@ -34,4 +37,6 @@ struct RunResult {
     double wallMs = 0;
     // The first broken invariant, when one broke.
     std::string violation;
+    // What stalled and from which frame, when the run stalled.
+    std::string stall;
 };

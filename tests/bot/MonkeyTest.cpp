@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -34,6 +35,7 @@ TEST_F(Monkeying, AHundredThousandFramesOfRandomInputBreakNothing)
     options.checkInvariants = true;
     const MonkeyResult result = MonkeyRunner::Run(options);
     EXPECT_EQ(result.violation, "");
+    EXPECT_EQ(result.stall, "");
     EXPECT_EQ(result.frames, static_cast<uint64_t>(SESSION_FRAMES));
     EXPECT_TRUE(Visited(result, ButtonActionController::HOME_SCENE)) << MonkeyRunner::Line(result);
     EXPECT_TRUE(Visited(result, ButtonActionController::MAP_SCENE)) << MonkeyRunner::Line(result);
@@ -52,6 +54,18 @@ TEST_F(Monkeying, OneSeedReplaysTheSameSession)
     const MonkeyResult again = MonkeyRunner::Run(options);
     EXPECT_EQ(MonkeyRunner::Json(first).substr(0, MonkeyRunner::Json(first).find("\"wall_ms\"")),
         MonkeyRunner::Json(again).substr(0, MonkeyRunner::Json(again).find("\"wall_ms\"")));
+}
+
+TEST(MonkeyReport, AStallEndsTheSessionAndIsReportedWithItsSeedAndFrames)
+{
+    MonkeyResult stalled;
+    stalled.seed = 12;
+    stalled.frames = 4200;
+    stalled.stall = "level over with no end panel from frame 3600 to frame 4200 (state 2, screen PlayScene)";
+    const std::string line = MonkeyRunner::Line(stalled);
+    EXPECT_NE(line.find("frames 4200 seed 12 "), std::string::npos) << line;
+    EXPECT_NE(line.find("result stall stall " + stalled.stall), std::string::npos) << line;
+    EXPECT_NE(MonkeyRunner::Json(stalled).find("\"result\":\"stall\""), std::string::npos);
 }
 
 } // namespace

@@ -54,6 +54,7 @@ TEST_P(Soak, TheBotPlaysTheLevelThroughWithEveryInvariantKept)
         const std::string line = RunReport::Line(run);
         EXPECT_NE(run.outcome, RunOutcome::Violation) << line;
         EXPECT_NE(run.outcome, RunOutcome::Broken) << line;
+        EXPECT_NE(run.outcome, RunOutcome::Stall) << line;
         EXPECT_GT(run.moves, 0) << line;
         if (!options.classic && run.outcome == RunOutcome::Won) {
             EXPECT_GE(run.stars, 1) << line;
