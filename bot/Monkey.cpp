@@ -48,6 +48,10 @@ void Monkey::Think()
     if (runner.QueuedFrames() > 0) {
         return;
     }
+    if (PlayState::Playing() && Below(LONG_WAIT_ODDS) == 0) {
+        LongWait();
+        return;
+    }
     constexpr int TOTAL = TAP_SHARE + DRAG_SHARE + SWAP_SHARE + BACK_SHARE + BUTTON_SHARE + IDLE_SHARE;
     int pick = Below(TOTAL);
     const std::array<std::pair<int, void (Monkey::*)()>, 6> actions{{
@@ -119,7 +123,18 @@ void Monkey::Press()
 
 void Monkey::Idle()
 {
-    const int frames = 1 + Below(MAX_IDLE_FRAMES);
+    IdleFor(1 + Below(MAX_IDLE_FRAMES));
+}
+
+void Monkey::LongWait()
+{
+    ++counts.longWaits;
+    const int seconds = PlayState::SecondsLeft() + 1 + Below(MAX_WAIT_AFTER_CLOCK_SECONDS);
+    IdleFor(seconds * FRAMES_PER_SECOND);
+}
+
+void Monkey::IdleFor(int frames)
+{
     for (int i = 0; i < frames; ++i) {
         runner.Queue(eng::InputFrame{});
     }

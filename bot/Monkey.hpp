@@ -24,6 +24,12 @@ public:
     static constexpr int BUTTON_SHARE = 20;
     static constexpr int IDLE_SHARE = 10;
     static constexpr int MAX_IDLE_FRAMES = 30;
+    // Now and then, in the middle of a level, the monkey puts the phone down
+    // until the clock has run out and a little longer, so that levels reach
+    // their end and their end panels.
+    static constexpr int LONG_WAIT_ODDS = 400;
+    static constexpr int MAX_WAIT_AFTER_CLOCK_SECONDS = 20;
+    static constexpr int FRAMES_PER_SECOND = 60;
     static constexpr int MAX_HOLD_FRAMES = 10;
     static constexpr int MAX_DRAG_FRAMES = 8;
     // Screen pixels a loose drag travels at most, each way.
@@ -35,6 +41,7 @@ public:
         int swaps = 0;
         int backs = 0;
         int presses = 0;
+        int longWaits = 0;
     };
 
     Monkey(eng::HeadlessRunner& runner, uint64_t seed);
@@ -55,6 +62,8 @@ private:
     // Falls back to a tap while no button is shown.
     void Press();
     void Idle();
+    void LongWait();
+    void IdleFor(int frames);
 
     eng::HeadlessRunner& runner;
     uint64_t state;

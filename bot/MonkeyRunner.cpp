@@ -1,5 +1,6 @@
 #include "bot/MonkeyRunner.hpp"
 
+#include "bot/PlayState.hpp"
 #include "bot/ReportLine.hpp"
 #include "bot/StallDetector.hpp"
 #include "engine/Application.hpp"
@@ -8,6 +9,7 @@
 #include "engine/SettingsStore.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
 #include "layouts/Screens.hpp"
+#include "rules/Timer.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +22,15 @@ void MonkeyRunner::Open(eng::HeadlessRunner& runner, const MonkeyOptions& option
     } else {
         screens.Load(options.classic ? ChooseClassic() : FirstScreen());
     }
+}
+
+void MonkeyRunner::CountState(MonkeyResult& result, int32_t& last)
+{
+    const int32_t state = PlayState::GameState();
+    if (state != last && state >= 0 && state < static_cast<int32_t>(result.states.size())) {
+        ++result.states[static_cast<size_t>(state)];
+    }
+    last = state;
 }
 
 MonkeyResult MonkeyRunner::Run(const MonkeyOptions& options)
@@ -40,10 +51,12 @@ MonkeyResult MonkeyRunner::Run(const MonkeyOptions& options)
         Monkey monkey(runner, options.seed);
         InvariantChecker checker;
         StallDetector stalls;
+        int32_t state = PlayState::NO_GAME;
         for (int frame = 0; frame < options.frames; ++frame) {
             monkey.Think();
             runner.Step();
             ++result.frames;
+            CountState(result, state);
             const std::string& screen = runner.GetEngine().Screens().CurrentName();
             if (std::find(result.screens.begin(), result.screens.end(), screen) == result.screens.end()) {
                 result.screens.push_back(screen);
@@ -94,8 +107,13 @@ ReportLine MonkeyLine(const MonkeyResult& result)
         .Add("swaps", result.actions.swaps)
         .Add("backs", result.actions.backs)
         .Add("presses", result.actions.presses)
+        .Add("long_waits", result.actions.longWaits)
         .Add("relaunches", result.relaunches)
         .Add("links", result.links)
+        .Add("played", result.states[Timer::PLAYING])
+        .Add("paused", result.states[Timer::PAUSE])
+        .Add("won", result.states[Timer::WIN])
+        .Add("lost", result.states[Timer::LOST])
         .AddText("screens", screens)
         .AddText("result", Outcome(result));
     if (!result.violation.empty()) {

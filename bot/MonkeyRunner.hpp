@@ -3,6 +3,7 @@
 #include "bot/InvariantChecker.hpp"
 #include "bot/Monkey.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ struct MonkeyResult {
     int relaunches = 0;
     // Links the game asked the system to open (recorded, never opened).
     int links = 0;
+    // How often the play state turned to each of PLAYING, PAUSE, WIN and
+    // LOST: how far the session got into levels and their ends.
+    std::array<int, 4> states{};
     // Every screen that was up, in the order first seen.
     std::vector<std::string> screens;
     uint64_t seed = 0;
@@ -47,4 +51,5 @@ public:
 
 private:
     static void Open(eng::HeadlessRunner& runner, const MonkeyOptions& options);
+    static void CountState(MonkeyResult& result, int32_t& last);
 };
