@@ -130,7 +130,7 @@ void Monkey::LongWait()
 {
     ++counts.longWaits;
     const int seconds = PlayState::SecondsLeft() + 1 + Below(MAX_WAIT_AFTER_CLOCK_SECONDS);
-    IdleFor(seconds * FRAMES_PER_SECOND);
+    IdleFor(static_cast<int>(static_cast<float>(seconds) / runner.FrameTime()));
 }
 
 void Monkey::IdleFor(int frames)

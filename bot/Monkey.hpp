@@ -29,7 +29,6 @@ public:
     // their end and their end panels.
     static constexpr int LONG_WAIT_ODDS = 400;
     static constexpr int MAX_WAIT_AFTER_CLOCK_SECONDS = 20;
-    static constexpr int FRAMES_PER_SECOND = 60;
     static constexpr int MAX_HOLD_FRAMES = 10;
     static constexpr int MAX_DRAG_FRAMES = 8;
     // Screen pixels a loose drag travels at most, each way.
