@@ -32,6 +32,11 @@ struct Options {
     bool monkey = false;
     int width = 480;
     int height = 800;
+    // The advertising network: the game's own offline promotions, or none that ever fills.
+    enum class Ads { House, None };
+    Ads ads = Ads::House;
+    // No banners and no interstitials; rewarded videos the player asks for still play.
+    bool noAds = false;
 };
 
 // Parses the options. Each option is one row of a table (name, value, help

@@ -1,10 +1,13 @@
 #include "bot/BotPlayer.hpp"
 
 #include "board/JewelObj.hpp"
+#include "bot/AdCard.hpp"
 #include "bot/MoveScorer.hpp"
 #include "bot/PlayState.hpp"
 #include "bot/ScreenButtons.hpp"
 #include "engine/Button.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SceneObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
 #include "rules/Timer.hpp"
@@ -32,10 +35,32 @@ void BotPlayer::Think()
     if (swapSent) {
         ReviewLastSwap();
     }
-    if (AnswerPopup() || !PlayState::Settled()) {
+    if (AnswerAdvertisement() || AnswerPopup() || !PlayState::Settled()) {
         return;
     }
     PlayBestSwap();
+}
+
+bool BotPlayer::AnswerAdvertisement()
+{
+    // A video plays to its end, so its reward is paid.
+    if (const eng::Button* close = AdCard::CloseButton(false)) {
+        runner.Tap(ScreenButtons::ScreenPoint(*close));
+        ++adsClosed;
+        return true;
+    }
+    if (eng::Engine::Current().Covered()) {
+        return true;
+    }
+    const Timer* timer = Timer::timer;
+    const eng::Button* watch = timer && timer->watchAdUI && timer->watchAdUI->ActiveInHierarchy()
+                                   ? ScreenButtons::FindUnder(*timer->watchAdUI, WATCH_BUTTON)
+                                   : nullptr;
+    if (!watchVideos || !watch) {
+        return false;
+    }
+    runner.Tap(ScreenButtons::ScreenPoint(*watch));
+    return true;
 }
 
 bool BotPlayer::AnswerPopup()

@@ -35,6 +35,7 @@ public:
         int swaps = 0;
         int backs = 0;
         int presses = 0;
+        int adsClosed = 0;
     };
 
     Monkey(eng::HeadlessRunner& runner, uint64_t seed);

@@ -123,6 +123,7 @@ void BuildHomeScreen()
 {
     BuildNavigation();
     BuildAudioPlayers();
+    BuildAdController();
     screen::Camera();
     screen::Backdrop(sprites::BACKGROUNDS[1]);
 

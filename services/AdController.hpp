@@ -30,6 +30,8 @@ public:
     static constexpr double RESET_DELAY = 3.0;
 
     static inline AdController* controller = nullptr;
+    // The live controller when it exists and promotions are on, else none.
+    static AdController* WithPromo() { return controller && controller->promoOn ? controller : nullptr; }
     // Outlives the controller, so a screen can subscribe before one exists.
     static inline VideoCompletedEvent onVideoCompleted;
 
