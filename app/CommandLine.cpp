@@ -107,6 +107,14 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
          }},
         {"--no-ads", "", "no banners or interstitials (rewarded videos the player asks for still play)",
          [](Options& o, std::string_view) { return o.noAds = true; }},
+        {"--ad-preview", "interstitial|video", "show that advertisement as soon as it has loaded (to look at it)",
+         [](Options& o, std::string_view v) {
+             if (v != "interstitial" && v != "video") {
+                 return false;
+             }
+             o.adPreview = v == "video" ? Options::AdPreview::Video : Options::AdPreview::Interstitial;
+             return true;
+         }},
         {"--monkey", "", "random touches, drags, back keys and button presses for --frames N (default 100000), headless",
          [](Options& o, std::string_view) { return o.monkey = true; }},
     };

@@ -37,6 +37,9 @@ struct Options {
     Ads ads = Ads::House;
     // No banners and no interstitials; rewarded videos the player asks for still play.
     bool noAds = false;
+    // Show one interstitial or rewarded video as soon as one has loaded.
+    enum class AdPreview { None, Interstitial, Video };
+    AdPreview adPreview = AdPreview::None;
 };
 
 // Parses the options. Each option is one row of a table (name, value, help

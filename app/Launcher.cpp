@@ -9,6 +9,7 @@
 #include "engine/Resources.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
+#include "layouts/AdPreview.hpp"
 #include "layouts/Screens.hpp"
 #include "layouts/ShareNotice.hpp"
 #include "layouts/SharedObjects.hpp"
@@ -76,6 +77,10 @@ void Launcher::OpenFirstScreen(eng::Engine& engine, const Options& options)
         engine.Screens().Load(ChooseClassic());
     } else {
         engine.Screens().Load(FirstScreen());
+    }
+    if (options.adPreview != Options::AdPreview::None) {
+        AdPreview::Begin(options.adPreview == Options::AdPreview::Video ? AdPreview::Kind::Video
+                                                                        : AdPreview::Kind::Interstitial);
     }
 }
 

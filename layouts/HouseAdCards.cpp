@@ -28,8 +28,8 @@ struct Promo {
 
 constexpr std::array<Promo, 5> PROMOS = {{
     {"Classic mode: how far can you go?", "Classic mode", "An endless run of levels", "against a rising score target."},
-    {"A boss waits on every third level", "Boss levels", "Every jewel you score hits the boss.",
-        "Fill its health bar to win."},
+    {"A boss waits on every third level", "Boss levels", "Each jewel you score hits the boss:",
+        "fill its health bar to win."},
     {"720 levels, three stars on each", "720 levels", "Holes, layers, locks and ice.", "Can you star them all?"},
     {"Stuck? A short video earns a booster", "Boosters", "A colour bomb, a row clear",
         "or five more seconds, for a video."},
@@ -55,7 +55,7 @@ constexpr float COUNTDOWN_Y = -134;
 constexpr float PROGRESS_Y = -170;
 constexpr eng::Vec2 PROGRESS_SIZE{320, 22};
 constexpr float CLOSE_Y = -236;
-constexpr eng::Vec2 CLOSE_SIZE{250, 64};
+constexpr eng::Vec2 CLOSE_SIZE{300, 60};
 constexpr float KIND_FONT = 16;
 constexpr float HEADLINE_FONT = 36;
 constexpr float BODY_FONT = 20;
