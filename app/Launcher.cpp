@@ -10,8 +10,8 @@
 #include "engine/SettingsStore.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
 #include "layouts/AdPreview.hpp"
+#include "layouts/PlayerNotice.hpp"
 #include "layouts/Screens.hpp"
-#include "layouts/ShareNotice.hpp"
 #include "layouts/SharedObjects.hpp"
 #include "platform/ClipboardShareSheet.hpp"
 
@@ -63,7 +63,7 @@ bool Launcher::CopyToMemory(const std::string& text)
 
 void Launcher::InstallShareSheet(std::function<bool(const std::string&)> copy)
 {
-    platform::ShareSheet::SetCurrent(std::make_unique<platform::ClipboardShareSheet>(std::move(copy), ShareNotice::Show));
+    platform::ShareSheet::SetCurrent(std::make_unique<platform::ClipboardShareSheet>(std::move(copy), PlayerNotice::Show));
 }
 
 void Launcher::OpenFirstScreen(eng::Engine& engine, const Options& options)

@@ -4,6 +4,7 @@
 #include "engine/Engine.hpp"
 #include "layouts/AudioAssets.hpp"
 #include "layouts/HouseAdCards.hpp"
+#include "layouts/PlayerNotice.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "platform/HouseAdProvider.hpp"
 #include "platform/NoneAdProvider.hpp"
@@ -61,6 +62,7 @@ void BuildAdController()
     if (AdController::controller) {
         return;
     }
+    AdController::tellPlayer = PlayerNotice::Show;
     auto& ads = Root(AD_OBJECT).AddComponent<AdController>();
     const AdSettings& chosen = ChosenAds();
     ads.promoOn = chosen.promoOn;

@@ -251,6 +251,9 @@ void AdController::showRewardVideo(int32_t bNumber)
     Guarded("rewarded video", [&] { loaded = rewardBasedVideo && rewardBasedVideo->IsLoaded(); });
     if (!loaded) {
         Log("Promo - not loaded video");
+        if (tellPlayer) {
+            tellPlayer(NO_VIDEO_TITLE, NO_VIDEO_TEXT);
+        }
         buildRewardVideo();
         return;
     }

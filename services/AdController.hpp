@@ -5,6 +5,7 @@
 #include "services/VideoCompletedEvent.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,10 @@ public:
     static AdController* WithPromo() { return controller && controller->promoOn ? controller : nullptr; }
     // Outlives the controller, so a screen can subscribe before one exists.
     static inline VideoCompletedEvent onVideoCompleted;
+    // Tells the player something in a short notice (title, message); none: nothing is shown.
+    static inline std::function<void(const std::string&, const std::string&)> tellPlayer;
+    static constexpr const char* NO_VIDEO_TITLE = "No video right now";
+    static constexpr const char* NO_VIDEO_TEXT = "Nothing to watch at the moment - try again soon";
 
     // Off: no banners and no interstitials; rewarded videos the player asks for still play.
     bool promoOn = true;

@@ -139,11 +139,15 @@ TEST(AdController, ARewardWithoutSubscribersIsDroppedAfterItsLogLine)
     EXPECT_EQ(a.log.Count("call Event for extra time "), 0);
 }
 
-TEST(AdController, AVideoAskedForBeforeOneLoadedOnlyLoadsOne)
+TEST(AdController, AVideoAskedForBeforeOneLoadedOnlyLoadsOneAndTellsThePlayer)
 {
     Ads a(Answer::Fail);
     EXPECT_EQ(a.log.Count("HandleRewardBasedVideoFailedToLoad event received with message: no fill"), 1);
+    std::vector<std::string> told;
+    AdController::tellPlayer = [&](const std::string& title, const std::string&) { told.push_back(title); };
     a.ads->showRewardVideo(AdController::EXTRA_TIME_REWARD);
+    AdController::tellPlayer = nullptr;
+    EXPECT_EQ(told, std::vector<std::string>{AdController::NO_VIDEO_TITLE});
     EXPECT_EQ(a.log.Count("Promo - not loaded video"), 1);
     EXPECT_EQ(a.sdk->Count("show video"), 0);
     EXPECT_EQ(a.sdk->Count("load video " GLIMMERIX_TEST_REWARDED_UNIT), 2);

@@ -1,4 +1,4 @@
-#include "layouts/ShareNotice.hpp"
+#include "layouts/PlayerNotice.hpp"
 
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
@@ -18,7 +18,7 @@ constexpr float MESSAGE_FONT = 19;
 
 } // namespace
 
-void ShareNotice::Show(const std::string& title, const std::string& message)
+void PlayerNotice::Show(const std::string& title, const std::string& message)
 {
     eng::World& world = eng::Engine::Current().GetWorld();
     if (eng::SceneObject* old = world.FindByName(OBJECT)) {
@@ -29,10 +29,10 @@ void ShareNotice::Show(const std::string& title, const std::string& message)
     eng::SceneObject& panel = ui::Picture(canvas, "Panel", {0, PANEL_Y}, PANEL_SIZE, sprites::PANEL).Object();
     ui::Label(panel, "Title", {0, TITLE_RISE}, {380, 34}, title, TITLE_FONT, ui::GOLD);
     ui::Label(panel, "Message", {0, MESSAGE_DROP}, {380, 28}, message, MESSAGE_FONT);
-    canvas.AddComponent<ShareNotice>();
+    canvas.AddComponent<PlayerNotice>();
 }
 
-void ShareNotice::Update()
+void PlayerNotice::Update()
 {
     shownFor += eng::Time::UnscaledDeltaTime();
     if (shownFor >= SHOW_SECONDS) {

@@ -4,11 +4,12 @@
 
 #include <string>
 
-// A short notice over every screen saying what the share sheet did; it goes
-// by itself after a few seconds (of real time: a paused game still shows it).
-class ShareNotice : public eng::Behaviour {
+// A short notice over every screen (what the share sheet did, that no video
+// can be had); it goes by itself after a few seconds of real time, so a
+// paused game still shows it.
+class PlayerNotice : public eng::Behaviour {
 public:
-    static constexpr const char* OBJECT = "ShareNotice";
+    static constexpr const char* OBJECT = "PlayerNotice";
     static constexpr float SHOW_SECONDS = 2.5f;
     static constexpr int ORDER = 90;
 
