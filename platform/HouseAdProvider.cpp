@@ -81,15 +81,10 @@ public:
     bool IsLoaded() const override { return loaded; }
     void Show() override
     {
-        if (!loaded || owner.card) {
+        if (!owner.TakeForShowing(loaded)) {
             return;
         }
-        loaded = false;
-        HouseCard shown;
-        shown.kind = HouseCard::Kind::Interstitial;
-        shown.promo = owner.NextPromo();
-        shown.secondsLeft = CLOSE_AFTER_SECONDS;
-        shown.totalSeconds = CLOSE_AFTER_SECONDS;
+        const HouseCard shown = owner.NewCard(HouseCard::Kind::Interstitial, CLOSE_AFTER_SECONDS);
         owner.notifications.Post(token, [this, shown] {
             owner.Open({shown, token, [this] { Call(events.closed); }, {}}, events.opened);
         });
@@ -118,15 +113,10 @@ public:
     bool IsLoaded() const override { return loaded; }
     void Show() override
     {
-        if (!loaded || owner.card) {
+        if (!owner.TakeForShowing(loaded)) {
             return;
         }
-        loaded = false;
-        HouseCard shown;
-        shown.kind = HouseCard::Kind::Video;
-        shown.promo = owner.NextPromo();
-        shown.secondsLeft = VIDEO_SECONDS;
-        shown.totalSeconds = VIDEO_SECONDS;
+        HouseCard shown = owner.NewCard(HouseCard::Kind::Video, VIDEO_SECONDS);
         shown.closable = true;
         owner.notifications.Post(token, [this, shown] {
             OpenCard opening{shown, token, [this] { Tell(&AdEvents::closed); }, [this] { Reward(); }};
@@ -189,6 +179,25 @@ RewardedVideoAd& HouseAdProvider::RewardedVideo()
 int HouseAdProvider::NextPromo()
 {
     return promoCounter++;
+}
+
+bool HouseAdProvider::TakeForShowing(bool& loaded) const
+{
+    if (!loaded || card) {
+        return false;
+    }
+    loaded = false;
+    return true;
+}
+
+HouseCard HouseAdProvider::NewCard(HouseCard::Kind kind, float seconds)
+{
+    HouseCard shown;
+    shown.kind = kind;
+    shown.promo = NextPromo();
+    shown.secondsLeft = seconds;
+    shown.totalSeconds = seconds;
+    return shown;
 }
 
 void HouseAdProvider::Open(OpenCard opening, const std::function<void()>& opened)

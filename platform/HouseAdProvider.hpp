@@ -54,6 +54,9 @@ private:
     };
 
     int NextPromo();
+    // A loaded advertisement is used up by showing it; none shows over another's card.
+    bool TakeForShowing(bool& loaded) const;
+    HouseCard NewCard(HouseCard::Kind kind, float seconds);
     void Open(OpenCard opening, const std::function<void()>& opened);
     void Advance(float realSeconds);
 

@@ -154,7 +154,7 @@ void AdController::LoadPromdBanner()
     if (!promoOn) {
         return;
     }
-    if (auto banner = NewBanner(platform::AdPosition::Bottom, BottomBannerEvents())) {
+    if (auto banner = NewBanner(platform::AdPosition::Bottom, BannerEvents("", &AdController::isBottomBannerShowing))) {
         Replace(bannerViewPromo, std::move(banner));
     }
 }
@@ -180,7 +180,7 @@ void AdController::LoadPromdTopBanner()
     if (!promoOn) {
         return;
     }
-    if (auto banner = NewBanner(platform::AdPosition::Top, TopBannerEvents())) {
+    if (auto banner = NewBanner(platform::AdPosition::Top, BannerEvents("Top", &AdController::isTopBannerShowing))) {
         Replace(topBanner, std::move(banner));
     }
 }
@@ -279,48 +279,30 @@ void AdController::ResetBool()
     onShareTouch = false;
 }
 
-platform::AdEvents AdController::BottomBannerEvents()
+platform::AdEvents AdController::BannerEvents(const std::string& suffix, bool AdController::*showing)
 {
-    return {
-        [] { Log("Promo - HandleAdLoaded event received."); },
-        [this](const std::string& message) {
-            Log("Promo - HandleFailedToReceiveAd event received with message: " + message);
-            isBottomBannerShowing = false;
-        },
-        [this] {
-            Log("Promo - HandleAdOpened event received");
-            isBottomBannerShowing = true;
-        },
-        [this] {
-            Log("Promo - HandleAdClosed event received");
-            isBottomBannerShowing = false;
-        },
-        [this] {
-            Log("Promo - HandleAdLeftApplication event received");
-            isBottomBannerShowing = false;
-        },
+    // The top banner's lines carry "Top" after the handler's name.
+    const auto line = [suffix](const char* handler, const char* rest) {
+        return std::string("Promo - ") + handler + suffix + rest;
     };
-}
-
-platform::AdEvents AdController::TopBannerEvents()
-{
+    const auto set = [this, showing](bool shown) { this->*showing = shown; };
     return {
-        [] { Log("Promo - HandleAdLoadedTop event received."); },
-        [this](const std::string& message) {
-            Log("Promo - HandleFailedToReceiveAdTop event received with message: " + message);
-            isTopBannerShowing = false;
+        [text = line("HandleAdLoaded", " event received.")] { Log(text); },
+        [text = line("HandleFailedToReceiveAd", " event received with message: "), set](const std::string& message) {
+            Log(text + message);
+            set(false);
         },
-        [this] {
-            Log("Promo - HandleAdOpenedTop event received");
-            isTopBannerShowing = true;
+        [text = line("HandleAdOpened", " event received"), set] {
+            Log(text);
+            set(true);
         },
-        [this] {
-            Log("Promo - HandleAdClosedTop event received");
-            isTopBannerShowing = false;
+        [text = line("HandleAdClosed", " event received"), set] {
+            Log(text);
+            set(false);
         },
-        [this] {
-            Log("Promo - HandleAdLeftApplicationTop event received");
-            isTopBannerShowing = false;
+        [text = line("HandleAdLeftApplication", " event received"), set] {
+            Log(text);
+            set(false);
         },
     };
 }

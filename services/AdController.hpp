@@ -95,8 +95,7 @@ public:
     void HideNativePromo() {}
 
 private:
-    platform::AdEvents BottomBannerEvents();
-    platform::AdEvents TopBannerEvents();
+    platform::AdEvents BannerEvents(const std::string& suffix, bool AdController::*showing);
     platform::AdEvents InterstitialEvents();
     platform::RewardEvents VideoEvents();
     std::unique_ptr<platform::BannerAd> NewBanner(platform::AdPosition position, platform::AdEvents events);

@@ -12,6 +12,7 @@
 #include "shell/ButtonActionController.hpp"
 #include "shell/Shown.hpp"
 #include "support/AppFixture.hpp"
+#include "support/PlayToWin.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +42,7 @@ TEST(AdFlowTest, AWonLevelShowsAnInterstitialCardAndTheMapItsTopBanner)
     AppFixture app(WithHouseAds());
     app.Open(ChooseMapLevel(1));
     BotPlayer bot(app.Runner());
-    const bool won = app.Runner().StepUntil(
-        [&] {
-            bot.Think();
-            return Timer::timer && IsShown(Timer::timer->WinUI);
-        },
-        PLAY_FRAMES_LIMIT);
-    ASSERT_TRUE(won) << "moves " << bot.Moves();
+    ASSERT_TRUE(PlayToWin(app.Runner(), bot, PLAY_FRAMES_LIMIT)) << "moves " << bot.Moves();
     EXPECT_TRUE(Shown(app, HouseAdCards::BANNER_BOTTOM));
 
     ASSERT_TRUE(app.Runner().StepUntil([&] { return Shown(app, HouseAdCards::CARD); }, 3));

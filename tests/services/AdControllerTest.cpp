@@ -155,6 +155,18 @@ TEST(AdController, AVideoAskedForBeforeOneLoadedOnlyLoadsOneAndTellsThePlayer)
     EXPECT_EQ(a.ads->currentBooster, AdController::EXTRA_TIME_REWARD);
 }
 
+TEST(AdController, LoadFailuresAreLoggedWithTheirMessage)
+{
+    Ads a(Answer::Fail);
+    a.ads->ShowPromoBanner();
+    a.ads->LoadPromdTopBanner();
+    a.runner.Step();
+    EXPECT_EQ(a.log.Count("Promo - HandleInterstitialFailedToLoad event received with message: no fill"), 1);
+    EXPECT_EQ(a.log.Count("Promo - HandleFailedToReceiveAd event received with message: no fill"), 1);
+    EXPECT_EQ(a.log.Count("Promo - HandleFailedToReceiveAdTop event received with message: no fill"), 1);
+    EXPECT_FALSE(a.ads->isBottomBannerShowing || a.ads->isTopBannerShowing);
+}
+
 TEST(AdController, HidingABannerThatIsNotThereWritesNothing)
 {
     Ads a;
@@ -175,6 +187,10 @@ TEST(AdController, BannersFollowTheirNotificationsAndAreNotMadeTwiceWhileOneRepo
     a.sdk->SendBanner(platform::AdPosition::Bottom, Notice::Opened);
     a.sdk->SendBanner(platform::AdPosition::Top, Notice::Opened);
     a.runner.Step();
+    EXPECT_EQ(a.log.Count("Promo - HandleAdLoaded event received."), 1);
+    EXPECT_EQ(a.log.Count("Promo - HandleAdLoadedTop event received."), 1);
+    EXPECT_EQ(a.log.Count("Promo - HandleAdOpened event received"), 1);
+    EXPECT_EQ(a.log.Count("Promo - HandleAdOpenedTop event received"), 1);
     EXPECT_TRUE(a.ads->isBottomBannerShowing);
     EXPECT_TRUE(a.ads->isTopBannerShowing);
     a.ads->ShowPromoBanner();
