@@ -53,13 +53,27 @@ bool BotPlayer::AnswerAdvertisement()
         return true;
     }
     const Timer* timer = Timer::timer;
-    const eng::Button* watch = timer && timer->watchAdUI && timer->watchAdUI->ActiveInHierarchy()
-                                   ? ScreenButtons::FindUnder(*timer->watchAdUI, WATCH_BUTTON)
-                                   : nullptr;
-    if (!watchVideos || !watch) {
+    const eng::SceneObject* offer = timer && timer->watchAdUI && timer->watchAdUI->ActiveInHierarchy()
+                                        ? timer->watchAdUI
+                                        : nullptr;
+    if (!offer) {
+        watchedOffer = false;
         return false;
     }
-    runner.Tap(ScreenButtons::ScreenPoint(*watch));
+    if (!watchVideos) {
+        return false;
+    }
+    // One video an offer: an offer still open after it (more time, or no video to be had) is closed.
+    if (--framesToOfferLook > 0) {
+        return true;
+    }
+    framesToOfferLook = POPUP_LOOK_FRAMES;
+    const eng::Button* button = ScreenButtons::FindUnder(*offer, watchedOffer ? OFFER_CLOSE_BUTTON : WATCH_BUTTON);
+    if (!button) {
+        return false;
+    }
+    runner.Tap(ScreenButtons::ScreenPoint(*button));
+    watchedOffer = true;
     return true;
 }
 

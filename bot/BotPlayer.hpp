@@ -35,8 +35,9 @@ public:
         {"PauseUI", "Resume"},
     }};
 
-    // The watch button of the booster offer's popup.
+    // The watch and close buttons of the booster offer's popup.
     static constexpr const char* WATCH_BUTTON = "Watch";
+    static constexpr const char* OFFER_CLOSE_BUTTON = "Close";
 
     // With a booster offer open, watch its video (and close the card after its reward).
     bool watchVideos = false;
@@ -82,5 +83,7 @@ private:
     int interrupted = 0;
     int popupsAnswered = 0;
     int adsClosed = 0;
+    bool watchedOffer = false;
+    int framesToOfferLook = 0;
     int framesToPopupLook = 0;
 };

@@ -5,6 +5,8 @@
 #include "engine/SceneObject.hpp"
 #include "layouts/HouseAdCards.hpp"
 #include "layouts/LoadingLayout.hpp"
+#include "layouts/SpriteNames.hpp"
+#include "layouts/UiBuild.hpp"
 #include "layouts/Screens.hpp"
 #include "progress/DataLoader.hpp"
 #include "rules/Timer.hpp"
@@ -98,6 +100,47 @@ TEST(AdFlowTest, StartingAMapLevelShowsAnInterstitialTheLevelOpensAfter)
     app.Tap(AdCard::CloseButton(false)->Object());
     app.Runner().Step(2 * FRAMES_PER_SECOND);
     EXPECT_TRUE(Shown(app, HouseAdCards::BANNER_BOTTOM));
+}
+
+// A booster offer on the play screen, as the boosters build it: its watch
+// button plays a video for extra time, its close button takes it away.
+eng::SceneObject& ExtraTimeOffer()
+{
+    eng::SceneObject& offer = ui::CanvasRoot("WatchAdOffer", 5);
+    ui::TextButton(offer, BotPlayer::WATCH_BUTTON, {0, 0}, {200, 72}, sprites::BUTTON_WIDE, "Watch", [] {
+        AdController::controller->showRewardVideo(AdController::EXTRA_TIME_REWARD);
+    });
+    ui::TextButton(offer, BotPlayer::OFFER_CLOSE_BUTTON, {0, -100}, {200, 72}, sprites::BUTTON_WIDE, "Close",
+        [] { Timer::timer->HideWatchVid(); });
+    Timer::timer->watchAdUI = &offer;
+    AdController::controller->isRewardAd = true;
+    return offer;
+}
+
+TEST(AdFlowTest, TheBotWatchesTheVideoOfAnOpenOfferToItsEndThenClosesTheOffer)
+{
+    for (const bool house : {true, false}) {
+        AppOptions options;
+        options.houseAds = house;
+        AppFixture app(options);
+        app.Open(ChooseMapLevel(4));
+        app.Runner().StepSeconds(2);
+        const int32_t before = Timer::timer->GameTime;
+        const eng::SceneObject& offer = ExtraTimeOffer();
+        BotPlayer bot(app.Runner());
+        bot.watchVideos = true;
+        ASSERT_TRUE(app.Runner().StepUntil(
+            [&] {
+                bot.Think();
+                return !offer.ActiveSelf();
+            },
+            20 * FRAMES_PER_SECOND))
+            << house;
+        EXPECT_EQ(Timer::timer->GameTime, house ? before + Timer::WATCH_AD_EXTRA_TIME : before) << house;
+        EXPECT_EQ(bot.AdsClosed(), house ? 1 : 0);
+        EXPECT_EQ(app.Log().Count(AdController::NO_VIDEO_TITLE) + app.Log().Count("Promo - not loaded video"),
+            house ? 0 : 1);
+    }
 }
 
 } // namespace
