@@ -97,6 +97,24 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
          [](Options& o, std::string_view v) { return ParsePositive(v, o.runs); }},
         {"--json", "", "with --bot or --monkey: print one JSON object per line",
          [](Options& o, std::string_view) { return o.json = true; }},
+        {"--ads", "house|none", "advertising: the game's own offline promotions (default) or a network that never fills",
+         [](Options& o, std::string_view v) {
+             if (v != "house" && v != "none") {
+                 return false;
+             }
+             o.ads = v == "house" ? Options::Ads::House : Options::Ads::None;
+             return true;
+         }},
+        {"--no-ads", "", "no banners or interstitials (rewarded videos the player asks for still play)",
+         [](Options& o, std::string_view) { return o.noAds = true; }},
+        {"--ad-preview", "interstitial|video", "show that advertisement as soon as it has loaded (to look at it)",
+         [](Options& o, std::string_view v) {
+             if (v != "interstitial" && v != "video") {
+                 return false;
+             }
+             o.adPreview = v == "video" ? Options::AdPreview::Video : Options::AdPreview::Interstitial;
+             return true;
+         }},
         {"--monkey", "", "random touches, drags, back keys and button presses for --frames N (default 100000), headless",
          [](Options& o, std::string_view) { return o.monkey = true; }},
     };

@@ -32,6 +32,14 @@ struct Options {
     bool monkey = false;
     int width = 480;
     int height = 800;
+    // The advertising network: the game's own offline promotions, or none that ever fills.
+    enum class Ads { House, None };
+    Ads ads = Ads::House;
+    // No banners and no interstitials; rewarded videos the player asks for still play.
+    bool noAds = false;
+    // Show one interstitial or rewarded video as soon as one has loaded.
+    enum class AdPreview { None, Interstitial, Video };
+    AdPreview adPreview = AdPreview::None;
 };
 
 // Parses the options. Each option is one row of a table (name, value, help

@@ -9,7 +9,11 @@
 #include "engine/Resources.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
+#include "layouts/AdPreview.hpp"
+#include "layouts/PlayerNotice.hpp"
 #include "layouts/Screens.hpp"
+#include "layouts/SharedObjects.hpp"
+#include "platform/ClipboardShareSheet.hpp"
 
 #include <memory>
 #include <random>
@@ -44,6 +48,24 @@ uint64_t Launcher::Prepare(const Options& options)
     return seed;
 }
 
+void Launcher::ChoosePlatform(const Options& options)
+{
+    ChooseAds({options.ads == Options::Ads::House ? HouseAds() : NoAds(), !options.noAds});
+    InstallShareSheet(CopyToMemory);
+}
+
+bool Launcher::CopyToMemory(const std::string& text)
+{
+    static std::string clipboard;
+    clipboard = text;
+    return true;
+}
+
+void Launcher::InstallShareSheet(std::function<bool(const std::string&)> copy)
+{
+    platform::ShareSheet::SetCurrent(std::make_unique<platform::ClipboardShareSheet>(std::move(copy), PlayerNotice::Show));
+}
+
 void Launcher::OpenFirstScreen(eng::Engine& engine, const Options& options)
 {
     RegisterScreens(engine.Screens());
@@ -56,6 +78,10 @@ void Launcher::OpenFirstScreen(eng::Engine& engine, const Options& options)
     } else {
         engine.Screens().Load(FirstScreen());
     }
+    if (options.adPreview != Options::AdPreview::None) {
+        AdPreview::Begin(options.adPreview == Options::AdPreview::Video ? AdPreview::Kind::Video
+                                                                        : AdPreview::Kind::Interstitial);
+    }
 }
 
 int Launcher::Run(const Options& options)
@@ -65,6 +91,7 @@ int Launcher::Run(const Options& options)
     eng::Log::Write(std::string(eng::Application::ProductName()) + " starting; data in " + dataDir.string());
     eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenFile(dataDir / eng::SettingsStore::DEFAULT_FILE_NAME));
     const uint64_t seed = Prepare(options);
+    ChoosePlatform(options);
     int code = 0;
     if (options.bot || options.monkey) {
         code = BotCommand::Run(options, seed);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace eng {
 class Engine;
@@ -23,8 +25,13 @@ private:
     // Returns the seed of the random numbers (the one given, else a new one).
     static uint64_t Prepare(const Options& options);
     static void OpenFirstScreen(eng::Engine& engine, const Options& options);
+    // The advertising network and the share sheet the options and the backend call for.
+    static void ChoosePlatform(const Options& options);
     static int RunHeadless(const Options& options);
     // These two live with the window backend, or say it is missing.
     static int RunWindow(const Options& options);
     static bool SaveOffscreen(const std::filesystem::path& file);
+    // Without a window the shared text stays in the process.
+    static bool CopyToMemory(const std::string& text);
+    static void InstallShareSheet(std::function<bool(const std::string&)> copy);
 };

@@ -4,6 +4,10 @@
 #include "engine/backend/sdl/OffscreenSnapshot.hpp"
 #include "engine/backend/sdl/SdlRunner.hpp"
 
+#include <SDL.h>
+
+#include <string>
+
 int Launcher::RunWindow(const Options& options)
 {
     eng::WindowOptions window;
@@ -18,6 +22,7 @@ int Launcher::RunWindow(const Options& options)
     if (!runner.Open()) {
         return 1;
     }
+    InstallShareSheet([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     OpenFirstScreen(runner.GetEngine(), options);
     return runner.Run();
 }

@@ -1,10 +1,13 @@
 #include "bot/BotPlayer.hpp"
 
 #include "board/JewelObj.hpp"
+#include "bot/AdCard.hpp"
 #include "bot/MoveScorer.hpp"
 #include "bot/PlayState.hpp"
 #include "bot/ScreenButtons.hpp"
 #include "engine/Button.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SceneObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
 #include "rules/Timer.hpp"
@@ -32,10 +35,46 @@ void BotPlayer::Think()
     if (swapSent) {
         ReviewLastSwap();
     }
-    if (AnswerPopup() || !PlayState::Settled()) {
+    if (AnswerAdvertisement() || AnswerPopup() || !PlayState::Settled()) {
         return;
     }
     PlayBestSwap();
+}
+
+bool BotPlayer::AnswerAdvertisement()
+{
+    // A video plays to its end, so its reward is paid.
+    if (const eng::Button* close = AdCard::CloseButton(false)) {
+        runner.Tap(ScreenButtons::ScreenPoint(*close));
+        ++adsClosed;
+        return true;
+    }
+    if (eng::Engine::Current().Covered()) {
+        return true;
+    }
+    const Timer* timer = Timer::timer;
+    const eng::SceneObject* offer = timer && timer->watchAdUI && timer->watchAdUI->ActiveInHierarchy()
+                                        ? timer->watchAdUI
+                                        : nullptr;
+    if (!offer) {
+        watchedOffer = false;
+        return false;
+    }
+    if (!watchVideos) {
+        return false;
+    }
+    // One video an offer: an offer still open after it (more time, or no video to be had) is closed.
+    if (--framesToOfferLook > 0) {
+        return true;
+    }
+    framesToOfferLook = POPUP_LOOK_FRAMES;
+    const eng::Button* button = ScreenButtons::FindUnder(*offer, watchedOffer ? OFFER_CLOSE_BUTTON : WATCH_BUTTON);
+    if (!button) {
+        return false;
+    }
+    runner.Tap(ScreenButtons::ScreenPoint(*button));
+    watchedOffer = true;
+    return true;
 }
 
 bool BotPlayer::AnswerPopup()

@@ -35,6 +35,13 @@ public:
         {"PauseUI", "Resume"},
     }};
 
+    // The watch and close buttons of the booster offer's popup.
+    static constexpr const char* WATCH_BUTTON = "Watch";
+    static constexpr const char* OFFER_CLOSE_BUTTON = "Close";
+
+    // With a booster offer open, watch its video (and close the card after its reward).
+    bool watchVideos = false;
+
     explicit BotPlayer(eng::HeadlessRunner& runner);
 
     void Think();
@@ -44,6 +51,8 @@ public:
     // Swaps the bot's rule allowed and the game turned down.
     int Refused() const { return refusedTotal; }
     int PopupsAnswered() const { return popupsAnswered; }
+    // Full-window advertisements closed.
+    int AdsClosed() const { return adsClosed; }
     // Drags a popup cut short by coming up while they were made.
     int Interrupted() const { return interrupted; }
 
@@ -53,6 +62,9 @@ private:
         eng::Ref<JewelObj> partner;
     };
 
+    // Closes an advertisement's card once it can be closed, waits while one
+    // covers the game, and watches an offered video when asked to.
+    bool AnswerAdvertisement();
     bool AnswerPopup();
     void ReviewLastSwap();
     void PlayBestSwap();
@@ -70,5 +82,8 @@ private:
     int moves = 0;
     int interrupted = 0;
     int popupsAnswered = 0;
+    int adsClosed = 0;
+    bool watchedOffer = false;
+    int framesToOfferLook = 0;
     int framesToPopupLook = 0;
 };

@@ -1,5 +1,6 @@
 #include "bot/Monkey.hpp"
 
+#include "bot/AdCard.hpp"
 #include "bot/PlayState.hpp"
 #include "bot/ScreenButtons.hpp"
 #include "engine/Engine.hpp"
@@ -46,6 +47,12 @@ eng::Vec2 Monkey::AnyPoint()
 void Monkey::Think()
 {
     if (runner.QueuedFrames() > 0) {
+        return;
+    }
+    // Whatever a card is, a restless player closes it as soon as it lets them.
+    if (const eng::Button* close = AdCard::CloseButton(true)) {
+        ++counts.adsClosed;
+        runner.Tap(ScreenButtons::ScreenPoint(*close));
         return;
     }
     if (PlayState::Playing() && Below(LONG_WAIT_ODDS) == 0) {

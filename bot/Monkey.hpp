@@ -41,6 +41,7 @@ public:
         int backs = 0;
         int presses = 0;
         int longWaits = 0;
+        int adsClosed = 0;
     };
 
     Monkey(eng::HeadlessRunner& runner, uint64_t seed);

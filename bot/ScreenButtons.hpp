@@ -17,6 +17,8 @@ class ScreenButtons {
 public:
     // The pressable button named `name` inside the shown object `panel`.
     static eng::Button* Find(std::string_view panel, std::string_view name);
+    // The pressable button named `name` inside `panel` itself.
+    static eng::Button* FindUnder(const eng::SceneObject& panel, std::string_view name) { return FindIn(panel, name); }
     // Every pressable button of the screen.
     static void Visible(std::vector<eng::Button*>& out);
     static bool Pressable(const eng::Button& button);

@@ -170,7 +170,7 @@ void Engine::DeliverPointerEvents()
         pressedButton = UiElementAt<Button>(world, screenPoint);
         draggedView = UiElementAt<ScrollView>(world, screenPoint);
         pressMovedFar = false;
-        if (Camera* camera = Camera::Main()) {
+        if (Camera* camera = covered ? nullptr : Camera::Main()) {
             const Vec3 worldPoint = camera->ScreenToWorldPoint(screenPoint);
             Collider2D* hit = Physics2D::OverlapPoint(worldPoint.XY());
             pressedObject = hit ? &hit->Object() : nullptr;
@@ -211,6 +211,12 @@ void Engine::DeliverPointerEvents()
             view->SetContentPosition(view->ContentPosition() - input.scrollWheel * WHEEL_STEP);
         }
     }
+}
+
+void Engine::SetCovered(bool on)
+{
+    covered = on;
+    time.held = on;
 }
 
 void Engine::ReportApplicationPause(bool paused)

@@ -34,12 +34,23 @@ public:
     // The application went to the background or came back.
     void ReportApplicationPause(bool paused);
 
+    // A platform view (a full-window advertisement) covers the game, as
+    // another activity covers an app on a phone: game time stands still and
+    // the game reads no pointer, back key or collider touch. Interface buttons
+    // still take clicks, so the covering view (on the topmost canvas) can be
+    // closed.
+    void SetCovered(bool covered);
+    bool Covered() const { return covered; }
+
     World& GetWorld() { return world; }
     RoutineScheduler& Scheduler() { return scheduler; }
     ScreenManager& Screens() { return screens; }
     Tweens& GetTweens() { return tweens; }
     TimeState& Clock() { return time; }
-    const InputFrame& CurrentInput() const { return input; }
+    // What the game reads: nothing while it is covered.
+    const InputFrame& CurrentInput() const { return covered ? NO_INPUT : input; }
+    // This frame's input, covered or not: for the covering view itself.
+    const InputFrame& RawInput() const { return input; }
 
     void SetScreenSize(int width, int height);
     int ScreenWidth() const { return screenWidth; }
@@ -65,6 +76,8 @@ private:
     Vec2 pressStart;
     Vec2 lastPointer;
     bool pressMovedFar = false;
+    bool covered = false;
+    static constexpr InputFrame NO_INPUT{};
     int screenWidth = 480;
     int screenHeight = 800;
 };

@@ -19,7 +19,7 @@ const TimeState& Clock()
 void TimeState::Advance(float realFrameTime)
 {
     unscaledDeltaTime = realFrameTime;
-    deltaTime = realFrameTime * scale;
+    deltaTime = held ? 0 : realFrameTime * scale;
     smoothDeltaTime = frameCount == 0 ? deltaTime : smoothDeltaTime + (deltaTime - smoothDeltaTime) * SMOOTHING;
     now += deltaTime;
     unscaledNow += realFrameTime;

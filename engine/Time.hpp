@@ -25,6 +25,8 @@ struct TimeState {
     float smoothDeltaTime = 0;
     float unscaledDeltaTime = 0;
     float scale = 1;
+    // Game time stands still whatever the scale (the game is covered).
+    bool held = false;
     uint64_t frameCount = 0;
 
     void Advance(float realFrameTime);

@@ -7,6 +7,7 @@
 #include "layouts/SharedObjects.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
+#include "services/NativeShare.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/Home.hpp"
 #include "shell/SoundMusicButtonControll.hpp"
@@ -41,10 +42,15 @@ constexpr float DIALOG_BUTTONS_Y = -84;
 constexpr float DIALOG_TITLE_FONT = 30;
 constexpr float DIALOG_TEXT_FONT = 19;
 constexpr int FIRST_CLASSIC_LEVEL = 1;
+// The share buttons sit in the top corners, clear of the title's jewels.
+constexpr float SHARE_Y = 366;
+constexpr float SHARE_X = 184;
+constexpr eng::Vec2 SHARE_SIZE{100, 46};
 
 struct HomeParts {
     Home* home;
     SoundMusicButtonControll* audio;
+    NativeShare* share;
 };
 
 ButtonActionController* Navigation()
@@ -123,15 +129,22 @@ void BuildHomeScreen()
 {
     BuildNavigation();
     BuildAudioPlayers();
+    BuildAdController();
     screen::Camera();
     screen::Backdrop(sprites::BACKGROUNDS[1]);
 
     eng::SceneObject& behaviours = eng::Engine::Current().GetWorld().Create("Home");
-    const HomeParts parts{&behaviours.AddComponent<Home>(), &behaviours.AddComponent<SoundMusicButtonControll>()};
+    const HomeParts parts{&behaviours.AddComponent<Home>(), &behaviours.AddComponent<SoundMusicButtonControll>(),
+        &behaviours.AddComponent<NativeShare>()};
 
     eng::SceneObject& canvas = ui::CanvasRoot("HomeCanvas", MENU_ORDER);
     screen::Title(canvas, TITLE_Y);
     BuildMenu(canvas, parts);
+    NativeShare* share = parts.share;
+    ui::TextButton(canvas, "Share", {SHARE_X, SHARE_Y}, SHARE_SIZE, sprites::BUTTON_WIDE, "Share",
+        [share] { share->onShareTouched(); });
+    ui::TextButton(canvas, "CopyLink", {-SHARE_X, SHARE_Y}, SHARE_SIZE, sprites::BUTTON_WIDE, "Link",
+        [share] { share->ShareScreenshotWithText(); });
 
     SoundMusicButtonControll* audio = parts.audio;
     const Dialog rate = BuildDialog("RateUsMenu", RATE_ORDER, "Enjoying the game?", "Give it a few stars in the store.",

@@ -18,6 +18,7 @@ constexpr float BAR_Y = -262;
 void BuildLoadingScreen()
 {
     BuildNavigation();
+    BuildAdController();
     screen::Camera();
     screen::Backdrop(sprites::BACKGROUNDS[0]);
     eng::SceneObject& canvas = ui::CanvasRoot("LoadingCanvas", 0);

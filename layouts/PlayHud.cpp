@@ -73,6 +73,9 @@ constexpr Vec2 LINE{360, 30};
 constexpr Vec2 PAUSE_PANEL{420, 420};
 constexpr Vec2 WIN_PANEL{430, 520};
 constexpr Vec2 LOSE_PANEL{430, 400};
+// Under the win panel, clear of a bottom banner.
+constexpr float WIN_SHARE_Y = -300;
+constexpr Vec2 SHARE_BUTTON{200, 56};
 constexpr float BUTTON_ROW_GAP = 108;
 constexpr float PANEL_BUTTON_ROW_Y = -120;
 
@@ -281,6 +284,11 @@ void BuildWinPanel(Timer& timer)
     screen.Best = &Number(panel, "Best", -122);
     LeaveButtons(panel, -200, 3);
     TimerButton(panel, "Next", RowSlot(2, 3, -200), sprites::BUTTON_NEXT, &Timer::Next);
+    ui::TextButton(panel, "Share", {0, WIN_SHARE_Y}, SHARE_BUTTON, sprites::BUTTON_WIDE, "Share", [] {
+        if (GameController* game = GameController::action) {
+            game->onShareTouched();
+        }
+    });
     timer.WinUI = &Hidden(panel);
 }
 

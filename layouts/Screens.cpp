@@ -20,11 +20,13 @@ namespace {
 constexpr int FIRST_CLASSIC_LEVEL = 1;
 
 // A level started straight from the command line still has the navigation
-// object and the players the other screens would have made.
+// object, the players and the advertising controller the other screens would
+// have made.
 void BuildPlayScreenWithShell()
 {
     BuildNavigation();
     BuildAudioPlayers();
+    BuildAdController();
     BuildPlayScreen();
 }
 

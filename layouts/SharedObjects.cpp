@@ -3,8 +3,13 @@
 #include "engine/AudioSource.hpp"
 #include "engine/Engine.hpp"
 #include "layouts/AudioAssets.hpp"
+#include "layouts/HouseAdCards.hpp"
+#include "layouts/PlayerNotice.hpp"
 #include "layouts/SpriteNames.hpp"
+#include "platform/HouseAdProvider.hpp"
+#include "platform/NoneAdProvider.hpp"
 #include "progress/CameraMovement.hpp"
+#include "services/AdController.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/MusicController.hpp"
 #include "shell/SoundController.hpp"
@@ -25,7 +30,46 @@ void BuildPlayer(const char* name)
     AudioAssets::Equip(player);
 }
 
+AdSettings& ChosenAds()
+{
+    static AdSettings chosen{HouseAds(), true};
+    return chosen;
+}
+
 } // namespace
+
+platform::AdProviderFactory HouseAds()
+{
+    return [](eng::SceneObject& host) -> std::unique_ptr<platform::AdProvider> {
+        return std::make_unique<platform::HouseAdProvider>(std::make_unique<HouseAdCards>(host));
+    };
+}
+
+platform::AdProviderFactory NoAds()
+{
+    return [](eng::SceneObject&) -> std::unique_ptr<platform::AdProvider> {
+        return std::make_unique<platform::NoneAdProvider>();
+    };
+}
+
+void ChooseAds(AdSettings settings)
+{
+    ChosenAds() = std::move(settings);
+}
+
+void BuildAdController()
+{
+    if (AdController::controller) {
+        return;
+    }
+    AdController::tellPlayer = PlayerNotice::Show;
+    auto& ads = Root(AD_OBJECT).AddComponent<AdController>();
+    const AdSettings& chosen = ChosenAds();
+    ads.promoOn = chosen.promoOn;
+    if (chosen.network) {
+        ads.Use(chosen.network(ads.Object()));
+    }
+}
 
 void BuildNavigation()
 {

@@ -8,7 +8,6 @@
 #include "board/SpawnController.hpp"
 #include "board/Supporter.hpp"
 #include "board/Ulti.hpp"
-#include "engine/Application.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Collider2D.hpp"
 #include "engine/Engine.hpp"
@@ -22,6 +21,8 @@
 #include "play/PLayerInfo.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
+#include "services/AdController.hpp"
+#include "services/NativeShare.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/MusicController.hpp"
 #include "shell/SoundController.hpp"
@@ -229,15 +230,19 @@ void GameController::OpenLevel()
         GameState = Timer::PLAYING;
     }
     PrepareShareTexts();
+    if (AdController* ads = AdController::controller) {
+        ads->ShowPromoBanner();
+    }
 }
 
 void GameController::PrepareShareTexts()
 {
-    const std::string product(eng::Application::ProductName());
-    subject = product;
-    shareText = std::string(SHARE_TEXT) + product + "! ";
-    Sharelink = std::string(STORE_LINK_PREFIX) + std::string(eng::Application::Identifier());
-    gameLink = std::string(GAME_LINK) + " " + Sharelink;
+    NativeShare::FillTexts(subject, shareText, Sharelink, gameLink);
+}
+
+void GameController::onShareTouched()
+{
+    NativeShare::Invite(subject, shareText + gameLink);
 }
 
 void GameController::ShowBrokenLevel(const std::string& mapName)

@@ -173,6 +173,8 @@ public:
     eng::Routine DestroyType(int32_t type, eng::Vec3 pos);
     void PDestroyType(int32_t type, eng::Vec3 pos);
     void PBonusTime();
+    // The invitation through the share sheet, with the texts set at start-up.
+    void onShareTouched();
     // Gives a random plain jewel a row or column power.
     void AddBonusPower();
 

@@ -10,6 +10,7 @@
 #include "engine/Text.hpp"
 #include "progress/DataLoader.hpp"
 #include "progress/StoredKeys.hpp"
+#include "services/AdController.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/MusicController.hpp"
 #include "shell/Shown.hpp"
@@ -65,6 +66,10 @@ void CameraMovement::Start()
     MusicObject = world.FindByName(MUSIC_OBJECT);
     setLastpos();
     SetPoint();
+    if (AdController* ads = AdController::WithPromo()) {
+        ads->LoadPromdTopBanner();
+        ads->HidePromoBanner();
+    }
     PlayBGmusic();
 }
 

@@ -61,6 +61,10 @@ void ButtonActionController::ArcadeScene(std::shared_ptr<Player> record)
     eng::Time::SetScale(NORMAL_TIME);
     PLayerInfo::MODE = PLayerInfo::MAP_MODE;
     PLayerInfo::MapPlayer = std::move(record);
+    if (AdController* ads = AdController::WithPromo()) {
+        ads->HideTopBanner();
+        ads->ShowPromoInterstitial();
+    }
     StartRoutine(GotoScreen(PLAY_SCENE));
 }
 
@@ -85,6 +89,9 @@ void ButtonActionController::HomeScene()
 {
     SoundController::PlayClick();
     eng::Time::SetScale(NORMAL_TIME);
+    if (AdController* ads = AdController::WithPromo()) {
+        ads->HideTopBanner();
+    }
     LoadScreen(HOME_SCENE);
 }
 

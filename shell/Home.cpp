@@ -6,6 +6,7 @@
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
+#include "services/AdController.hpp"
 #include "shell/MusicController.hpp"
 #include "shell/Shown.hpp"
 #include "shell/TallScreen.hpp"
@@ -34,6 +35,9 @@ void Home::Start()
     }
     if (MessageText) {
         MessageText->text = DialogMsg;
+    }
+    if (AdController* ads = AdController::WithPromo()) {
+        ads->HidePromoBanner();
     }
     if (MusicController::Music) {
         MusicController::Music->PlayHomeMusic();

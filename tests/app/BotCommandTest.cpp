@@ -61,6 +61,21 @@ TEST(BotCommandTest, OneLinePerRunThenTheSummary)
     EXPECT_TRUE(StartsWith(session.lines[3], "summary runs 3 ")) << session.lines[3];
 }
 
+// With a network that never fills, and with the house network's cards closed
+// by the bot after each level, runs still play through one after another.
+TEST(BotCommandTest, RunsPlayThroughWhateverTheAdvertisingNetwork)
+{
+    for (const char* ads : {"none", "house"}) {
+        eng::TempDir dir;
+        const Session session = RunGame(std::string("--headless --bot --level 1 --seed 1 --runs 2 --ads ") + ads, dir);
+        EXPECT_EQ(session.exitCode, 0);
+        ASSERT_EQ(session.lines.size(), 3u) << ads;
+        for (size_t run = 0; run < 2; ++run) {
+            EXPECT_NE(session.lines[run].find("result won"), std::string::npos) << ads << ": " << session.lines[run];
+        }
+    }
+}
+
 TEST(BotCommandTest, JsonGivesOneObjectPerLineAndTheSameSeedTheSameGame)
 {
     eng::TempDir dir;

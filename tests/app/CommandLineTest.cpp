@@ -75,7 +75,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrorTest,
                                          BadCase{{"--headless=yes"}, "--headless takes no value"},
                                          BadCase{{"--data-dir="}, "Bad value for --data-dir"},
                                          BadCase{{"--level", "0"}, "Bad value for --level"},
-                                         BadCase{{"--level", "721"}, "Bad value for --level"}));
+                                         BadCase{{"--level", "721"}, "Bad value for --level"},
+                                         BadCase{{"--ads", "admob"}, "Bad value for --ads"},
+                                         BadCase{{"--ad-preview", "banner"}, "Bad value for --ad-preview"}));
+
+TEST(CommandLineTest, TheAdvertisingOptions)
+{
+    const CommandLine::Result defaults = Parse({});
+    EXPECT_EQ(defaults.options.ads, Options::Ads::House);
+    EXPECT_FALSE(defaults.options.noAds);
+    EXPECT_EQ(defaults.options.adPreview, Options::AdPreview::None);
+    const CommandLine::Result r = Parse({"--ads", "none", "--no-ads", "--ad-preview", "video"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.ads, Options::Ads::None);
+    EXPECT_TRUE(r.options.noAds);
+    EXPECT_EQ(r.options.adPreview, Options::AdPreview::Video);
+    EXPECT_EQ(Parse({"--ads=house", "--ad-preview=interstitial"}).options.adPreview, Options::AdPreview::Interstitial);
+}
 
 TEST(CommandLineTest, UsageListsEveryOption)
 {

@@ -7,6 +7,7 @@
 #include "engine/Input.hpp"
 #include "engine/Physics2D.hpp"
 #include "engine/ScrollView.hpp"
+#include "engine/Time.hpp"
 #include "engine/UiRect.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
 
@@ -206,6 +207,48 @@ TEST_F(InputTest, DraggingAScrollViewMovesItsContentAndCancelsTheButtonUnderneat
     EXPECT_EQ(view.ContentPosition(), 0);
     view.SetContentPosition(99999);
     EXPECT_EQ(view.ContentPosition(), 5000 - view.viewHeight);
+}
+
+} // namespace
+
+namespace {
+
+struct PressCounter : eng::Behaviour {
+    int downs = 0;
+    void OnPointerDown() override { ++downs; }
+};
+
+// A full-window view covering the game: game time stands, the game hears no
+// input and no collider is pressed, but the view's own button still clicks.
+TEST_F(InputTest, ACoveredGameHearsNothingAndItsTimeStandsButButtonsStillClick)
+{
+    eng::SceneObject& canvasObject = world.Create("canvas");
+    canvasObject.AddComponent<eng::Canvas>();
+    int clicks = 0;
+    MakeButton(world, canvasObject, {0, 0, 0}, clicks);
+    eng::SceneObject& target = world.Create("target");
+    target.AddComponent<eng::BoxCollider2D>();
+    auto& presses = target.AddComponent<PressCounter>();
+
+    runner.GetEngine().SetCovered(true);
+    const double before = eng::Time::Now();
+    runner.Tap(eng::Canvas::CanvasToScreen({0, 0}));
+    bool heard = false;
+    for (int i = 0; i < 3; ++i) {
+        runner.Step();
+        heard = heard || eng::Input::PointerDown() || eng::Input::PointerUp();
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(heard);
+    EXPECT_EQ(presses.downs, 0);
+    EXPECT_EQ(eng::Time::Now(), before);
+    EXPECT_GT(eng::Time::UnscaledNow(), 0);
+
+    runner.GetEngine().SetCovered(false);
+    runner.Tap(eng::Canvas::CanvasToScreen({0, 0}));
+    runner.Step(3);
+    EXPECT_EQ(presses.downs, 1);
+    EXPECT_GT(eng::Time::Now(), before);
 }
 
 } // namespace

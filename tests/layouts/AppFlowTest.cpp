@@ -16,6 +16,7 @@
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 #include "support/AppFixture.hpp"
+#include "support/PlayToWin.hpp"
 
 #include <gtest/gtest.h>
 
@@ -53,13 +54,7 @@ TEST(AppFlowTest, FromTheLoadingScreenThroughAWinToTheNextLevel)
     EXPECT_EQ(PLayerInfo::MapPlayer, DataLoader::MyData.front());
 
     BotPlayer bot(app.Runner());
-    const bool won = app.Runner().StepUntil(
-        [&] {
-            bot.Think();
-            return Timer::timer && IsShown(Timer::timer->WinUI);
-        },
-        PLAY_FRAMES_LIMIT);
-    ASSERT_TRUE(won) << "moves " << bot.Moves();
+    ASSERT_TRUE(PlayToWin(app.Runner(), bot, PLAY_FRAMES_LIMIT)) << "moves " << bot.Moves();
     app.Tap(*Timer::timer->WinUI->Find("Next"));
     app.Runner().Step();
     ASSERT_TRUE(On(app, ButtonActionController::MAP_SCENE));

@@ -9,6 +9,7 @@
 #include "engine/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "layouts/Screens.hpp"
+#include "layouts/SharedObjects.hpp"
 #include "play/PLayerInfo.hpp"
 #include "progress/CameraMovement.hpp"
 #include "progress/DataLoader.hpp"
@@ -91,6 +92,10 @@ AppFixture::AppFixture(AppOptions options)
         return true;
     });
     ResetProgramState();
+    ChooseAds({options.houseAds ? HouseAds() : NoAds(), true});
+    auto recording = std::make_unique<platform::RecordingShareSheet>();
+    shares = recording.get();
+    formerSheet = platform::ShareSheet::SetCurrent(std::move(recording));
     RegisterScreens(runner.GetEngine().Screens());
     if (options.namedClipPlayers) {
         MakePlayer<SoundController>(CameraMovement::SOUND_OBJECT, EFFECT_NAMES, &SoundController::SoundClips);
@@ -110,6 +115,7 @@ MusicController& AppFixture::Music() const
 
 AppFixture::~AppFixture()
 {
+    platform::ShareSheet::SetCurrent(std::move(formerSheet));
     eng::Application::SetLinkOpener(nullptr);
     eng::Application::ResetQuit();
     eng::Resources::SetOverrideDir({});

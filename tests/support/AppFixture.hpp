@@ -2,9 +2,11 @@
 
 #include "engine/Log.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
+#include "platform/RecordingShareSheet.hpp"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,8 @@ struct AppOptions {
     std::filesystem::path settingsFile;
     // Off: the screens make the real players with the synthesised sounds.
     bool namedClipPlayers = true;
+    // On: the house network's banners and cards; off: a network that never fills.
+    bool houseAds = false;
 
     static AppOptions Sized(int width, int height);
     static AppOptions KeptIn(std::filesystem::path file);
@@ -42,6 +46,8 @@ public:
     eng::RecordingAudioDevice& Audio() { return runner.Audio(); }
     const eng::LogCapture& Log() const { return log; }
     const std::vector<std::string>& Links() const { return links; }
+    // What the share buttons handed the system.
+    const std::vector<platform::ShareIntent>& Shares() const { return shares->intents; }
     SoundController& Sound() const;
     MusicController& Music() const;
 
@@ -65,4 +71,6 @@ private:
     eng::HeadlessRunner runner;
     eng::LogCapture log;
     std::vector<std::string> links;
+    platform::RecordingShareSheet* shares = nullptr;
+    std::unique_ptr<platform::ShareSheet> formerSheet;
 };

@@ -1,0 +1,41 @@
+#include "layouts/PlayerNotice.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/Image.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Time.hpp"
+#include "layouts/SpriteNames.hpp"
+#include "layouts/UiBuild.hpp"
+
+namespace {
+
+constexpr eng::Vec2 PANEL_SIZE{420, 112};
+constexpr float PANEL_Y = -236;
+constexpr float TITLE_RISE = 22;
+constexpr float MESSAGE_DROP = -20;
+constexpr float TITLE_FONT = 26;
+constexpr float MESSAGE_FONT = 19;
+
+} // namespace
+
+void PlayerNotice::Show(const std::string& title, const std::string& message)
+{
+    eng::World& world = eng::Engine::Current().GetWorld();
+    if (eng::SceneObject* old = world.FindByName(OBJECT)) {
+        world.Destroy(old);
+    }
+    eng::SceneObject& canvas = ui::CanvasRoot(OBJECT, ORDER);
+    canvas.SurviveScreenLoads();
+    eng::SceneObject& panel = ui::Picture(canvas, "Panel", {0, PANEL_Y}, PANEL_SIZE, sprites::PANEL).Object();
+    ui::Label(panel, "Title", {0, TITLE_RISE}, {380, 34}, title, TITLE_FONT, ui::GOLD);
+    ui::Label(panel, "Message", {0, MESSAGE_DROP}, {380, 28}, message, MESSAGE_FONT);
+    canvas.AddComponent<PlayerNotice>();
+}
+
+void PlayerNotice::Update()
+{
+    shownFor += eng::Time::UnscaledDeltaTime();
+    if (shownFor >= SHOW_SECONDS) {
+        eng::Engine::Current().GetWorld().Destroy(&Object());
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "bot/BotPlayer.hpp"
+#include "engine/backend/headless/HeadlessRunner.hpp"
+#include "rules/Timer.hpp"
+#include "shell/Shown.hpp"
+
+// The bot plays the open level until its win panel shows; false if it did not within the frames.
+inline bool PlayToWin(eng::HeadlessRunner& runner, BotPlayer& bot, int maxFrames)
+{
+    return runner.StepUntil(
+        [&] {
+            bot.Think();
+            return Timer::timer && IsShown(Timer::timer->WinUI);
+        },
+        maxFrames);
+}
