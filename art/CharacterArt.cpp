@@ -228,7 +228,7 @@ void PaintMedallion(cairo_t* cr, double w, double h)
 {
     // The portal sits where the boss stands: 81 of the picture's 160 units down.
     const double portalY = h * 81 / 160;
-    const double r = w * 0.4;
+    const double r = h * 0.35;
     RoundedRect(cr, 2, 2, w - 4, h - 4, 22);
     FillVertical(cr, 0, h, Hex(0x3a2a6e), Hex(0x1c1440));
     RimStroke(cr, 4, Hex(0x8a6a20), Hex(0xffe29a));

@@ -25,10 +25,11 @@ namespace {
 using eng::AnimProperty;
 using eng::Vec2;
 
-// The medallion fills the gap between the HUD's plates, from just above the
-// board's frame to past the top of the view, hiding the jewels that come in.
+// The medallion fills the gap between the HUD's plates and reaches under
+// their rounded corners, from just above the board's frame to past the top of
+// the view, hiding the jewels that come in.
 constexpr Vec2 MEDALLION_AT{0, 4.43f};
-constexpr Vec2 MEDALLION_SIZE{1.75f, 2.0f};
+constexpr Vec2 MEDALLION_SIZE{1.95f, 2.0f};
 constexpr float CHARACTER_DEPTH = -2.0f;
 constexpr float BOSS_SIZE = 1.1f;
 constexpr float HALO_SIZE = 1.5f;
@@ -45,7 +46,8 @@ constexpr Vec2 HEALTH_BAR_AT{0, 287};
 constexpr Vec2 HEALTH_BAR_SIZE{124, 18};
 constexpr float HEALTH_FONT = 15;
 constexpr int HEALTH_ORDER = 1;
-constexpr int CRACK_ORDER = 2;
+// Over the board and under the HUD, so the clock and the score stay readable.
+constexpr int CRACK_ORDER = HUD_ORDER - 1;
 constexpr Vec2 SCREEN_SIZE{480, 800};
 
 constexpr const char* IDLE_CLIP = "Idle";

@@ -138,7 +138,7 @@ void AddCharacters(std::vector<SpriteInfo>& out)
            {{"boss_1", BOSS, BOSS}, {"boss_2", BOSS, BOSS}, {"boss_3", BOSS, BOSS}, {"boss_4", BOSS, BOSS}});
     // In CharacterArt order.
     AddAll(out, SpriteKind::Character,
-           {{"character_medallion", 140, 160},
+           {{"character_medallion", 156, 160},
             {"boss_halo", 120, 120},
             {"character_friend", 80, 80},
             {"character_companion", 40, 40}});
