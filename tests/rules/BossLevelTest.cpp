@@ -37,15 +37,6 @@ bool Shown(const eng::SceneObject* object)
     return object && object->ActiveSelf();
 }
 
-int CountChildren(const eng::SceneObject* parent, const std::string& name)
-{
-    int count = 0;
-    for (const eng::SceneObject* child : parent->Children()) {
-        count += child->Name() == name && !child->Destroyed() ? 1 : 0;
-    }
-    return count;
-}
-
 // A boss level of power 30 on a full board (or the given level text), opened
 // with a fresh settings store.
 struct BossFight {
@@ -171,8 +162,8 @@ TEST(BossHits, ALineOfThreeSendsThreeHitsThatLandASecondLater)
     fight.CloseIntroduction();
     fight.MatchThree();
     fight.play.Runner().Step(SCORE_FRAMES);
-    EXPECT_EQ(CountChildren(fight.effects.parent, "HitBoss"), 3);
-    EXPECT_EQ(CountChildren(fight.effects.StarParents, "MiniStar"), 0);
+    EXPECT_EQ(PlayFixture::CountChildren(fight.effects.parent, "HitBoss"), 3);
+    EXPECT_EQ(PlayFixture::CountChildren(fight.effects.StarParents, "MiniStar"), 0);
     fight.play.Runner().Step(HIT_FRAMES - 1);
     EXPECT_EQ(fight.Damage(), 0);
     EXPECT_EQ(fight.HealthText(), "30");
@@ -183,7 +174,7 @@ TEST(BossHits, ALineOfThreeSendsThreeHitsThatLandASecondLater)
     EXPECT_TRUE(fight.effects.currentBossIdentity->animator->IsPlaying("Hit"));
     // The sparks are gone 1.2 s after they set off.
     fight.play.Runner().Step(FRAMES_PER_SECOND / 5);
-    EXPECT_EQ(CountChildren(fight.effects.parent, "HitBoss"), 0);
+    EXPECT_EQ(PlayFixture::CountChildren(fight.effects.parent, "HitBoss"), 0);
 }
 
 TEST(BossHits, APauseHoldsTheHitsInFlight)
@@ -195,7 +186,7 @@ TEST(BossHits, APauseHoldsTheHitsInFlight)
     Timer::timer->Pause();
     fight.play.Runner().Step(5 * FRAMES_PER_SECOND);
     EXPECT_EQ(fight.Damage(), 0);
-    EXPECT_EQ(CountChildren(fight.effects.parent, "HitBoss"), 3);
+    EXPECT_EQ(PlayFixture::CountChildren(fight.effects.parent, "HitBoss"), 3);
     Timer::timer->Resume();
     fight.play.Runner().Step(HIT_FRAMES / 2 - 1);
     EXPECT_EQ(fight.Damage(), 0);
