@@ -447,8 +447,9 @@ void EffectSpawner::HideHitEffect()
 void EffectSpawner::BossAttackAnimation()
 {
     // One attack at a time: a hint that comes back while the glass is still
-    // cracked waits for the next one.
-    if (isGlassBreaking || !currentBossIdentity) {
+    // cracked waits for the next one. Nobody is attacked while reading the
+    // boss's introduction.
+    if (isGlassBreaking || isInfoShowing || !currentBossIdentity) {
         return;
     }
     currentBossIdentity->PlayAttack();

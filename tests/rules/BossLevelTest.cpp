@@ -266,9 +266,12 @@ TEST(BossHits, TwentyOneScoredJewelsReleaseTheHelpAndEmptyTheEnergy)
 TEST(BossAttack, TheHintOfABossLevelCracksTheGlassAfterTheWindUpForAMoment)
 {
     BossFight fight;
-    fight.CloseIntroduction();
     BossIdentity& boss = *fight.effects.currentBossIdentity;
     ASSERT_NE(boss.CrackedGlass, nullptr);
+    // The hints behind the open introduction bring no attack.
+    EXPECT_FALSE(fight.play.Runner().StepUntil(
+        [&boss] { return boss.animator->IsPlaying("Attack") || Shown(boss.CrackedGlass); }, 5 * FRAMES_PER_SECOND));
+    fight.CloseIntroduction();
     // The hint countdown starts afresh, so no hint of its own comes during the test.
     Supporter::sp->RefreshTime();
     Supporter::sp->isNoMoreMove();
