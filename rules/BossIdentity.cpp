@@ -3,17 +3,7 @@
 #include "engine/Animation.hpp"
 #include "engine/Image.hpp"
 #include "engine/SceneObject.hpp"
-
-namespace {
-
-void SetShown(eng::SceneObject* object, bool shown)
-{
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-} // namespace
+#include "shell/Shown.hpp"
 
 void BossIdentity::ShowPlayer()
 {

@@ -7,19 +7,20 @@
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
+#include "engine/Log.hpp"
 #include "engine/Ref.hpp"
+#include "engine/SettingsStore.hpp"
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
 #include "engine/WorldText.hpp"
 #include "play/GameController.hpp"
-#include "engine/Log.hpp"
-#include "engine/SettingsStore.hpp"
 #include "play/PLayerInfo.hpp"
 #include "progress/StoredKeys.hpp"
 #include "rules/BossIdentity.hpp"
 #include "rules/NormalPlayerProperties.hpp"
 #include "rules/Timer.hpp"
 #include "shell/MusicController.hpp"
+#include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 
 #include <cmath>
@@ -51,13 +52,6 @@ bool Playing()
 bool BossLevel()
 {
     return GameController::action && GameController::action->isBossLevel;
-}
-
-void SetShown(eng::SceneObject* object, bool shown)
-{
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 eng::SceneObject* NoSelect()

@@ -125,6 +125,33 @@ TEST(BossSetUp, ANormalLevelShowsTheFriendlyCharacterFacingLeftAndNoHealthBar)
     EXPECT_EQ(play.Log().Count(EffectSpawner::NOT_RESUME_LOG), 0);
 }
 
+TEST(BossSetUp, ABossWithoutAnAnimatedBackgroundShowsItsStillPictureAndHidesItAgain)
+{
+    PlayFixture play({.level = "4", .levelText = PlayFixture::FullBoard()});
+    play.OpenAndSettle();
+    eng::World& world = play.Runner().GetWorld();
+    eng::SceneObject& still = world.Create("StillBackground");
+    auto& picture = still.AddComponent<eng::Image>();
+    still.SetActive(false);
+    eng::SceneObject& animated = world.Create("AnimatedBackground");
+    animated.SetActive(false);
+    eng::SceneObject& object = world.Create("Boss");
+    auto& boss = object.AddComponent<BossIdentity>();
+    boss.AnimatedBG = false;
+    boss.staticBackgroundObject = &still;
+    boss.TopBackground = &animated;
+    boss.backgrondSprite = "background_2";
+    object.SetActive(false);
+    boss.ShowPlayer();
+    EXPECT_TRUE(object.ActiveSelf());
+    EXPECT_TRUE(still.ActiveSelf());
+    EXPECT_EQ(picture.sprite, "background_2");
+    EXPECT_FALSE(animated.ActiveSelf());
+    boss.HidePlayer();
+    EXPECT_FALSE(object.ActiveSelf());
+    EXPECT_FALSE(still.ActiveSelf());
+}
+
 TEST(NormalPlayer, FacingLeftMirrorsARightFacingCharacterOnlyAndResetPutsItBack)
 {
     using Face = NormalPlayerProperties::FaceDirection;
