@@ -237,8 +237,8 @@ void BuildIntroduction(EffectSpawner& effects)
     effects.BossInfoPicture = &ui::Picture(popup, "Boss", {0, 78}, INFO_PICTURE, sprites::BOSSES[0]);
     effects.BossInfoName = &ui::Label(popup, "Name", {0, 2}, LINE, BOSS_LOOKS[0].name, NAME_FONT, ui::GOLD);
     ui::Label(popup, "Line1", {0, -38}, LINE, "Every jewel you clear hits the boss.", BODY_FONT);
-    ui::Label(popup, "Line2", {0, -66}, LINE, "Empty its health bar before", BODY_FONT);
-    ui::Label(popup, "Line3", {0, -92}, LINE, "the clock runs out!", BODY_FONT);
+    ui::Label(popup, "Line2", {0, -66}, LINE, "Bring its health down to 0", BODY_FONT);
+    ui::Label(popup, "Line3", {0, -92}, LINE, "before the clock runs out!", BODY_FONT);
     ui::TextButton(popup, "Close", {0, -156}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Fight!", [] {
         if (EffectSpawner::effect) {
             EffectSpawner::effect->HideBossLevelInfo();
