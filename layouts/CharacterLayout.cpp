@@ -53,6 +53,8 @@ constexpr Vec2 SCREEN_SIZE{480, 800};
 constexpr const char* IDLE_CLIP = "Idle";
 constexpr const char* HIT_CLIP = "Hit";
 constexpr const char* ATTACK_CLIP = "Attack";
+constexpr const char* DEFEAT_CLIP = "Defeat";
+constexpr float DEFEAT_TIME = 1.2f;
 constexpr const char* HALO_CLIP = "Turn";
 constexpr float HIT_TIME = 0.4f;
 constexpr float ATTACK_LUNGE = 1.35f;
@@ -134,6 +136,14 @@ void AddBossClips(eng::Animation& animation, const BossLook& look, float breakTi
     attack->Curve("Idle/Body", AnimProperty::ScaleY, {{0, 1}, {breakTime * 0.8f, 0.9f}, {breakTime, ATTACK_LUNGE}, {end, 1}});
     attack->Curve("Idle/Body", AnimProperty::PositionY, {{0, 0}, {breakTime * 0.8f, 0.1f}, {breakTime, -0.2f}, {end, 0}});
     animation.AddClip(attack);
+
+    // Beaten: it spins away small and faint, and stays so.
+    auto defeat = Clip(DEFEAT_CLIP, DEFEAT_TIME, false, 1);
+    defeat->Curve("Idle/Body", AnimProperty::RotationZ, {{0, 0}, {DEFEAT_TIME, 720}});
+    defeat->Curve("Idle/Body", AnimProperty::ScaleX, {{0, 1}, {0.15f, 1.2f}, {DEFEAT_TIME, 0.6f}});
+    defeat->Curve("Idle/Body", AnimProperty::ScaleY, {{0, 1}, {0.15f, 1.2f}, {DEFEAT_TIME, 0.6f}});
+    defeat->Curve("Idle/Body", AnimProperty::SpriteAlpha, {{0, 1}, {DEFEAT_TIME, 0.35f}});
+    animation.AddClip(defeat);
 }
 
 eng::SceneObject& BuildHalo(const BossLook& look)
@@ -164,6 +174,7 @@ BossIdentity& BuildBoss(int index, eng::SceneObject& crackedGlass)
     boss.idleAnimation = IDLE_CLIP;
     boss.hitAnimation = HIT_CLIP;
     boss.attackAnimation = ATTACK_CLIP;
+    boss.defeatAnimation = DEFEAT_CLIP;
     boss.bossName = look.name;
     boss.portraitSprite = sprites::BOSSES[static_cast<size_t>(index)];
     boss.CrackedGlass = &crackedGlass;

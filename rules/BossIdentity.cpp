@@ -54,6 +54,11 @@ void BossIdentity::PlayAttack()
     Play(attackAnimation);
 }
 
+void BossIdentity::PlayDefeat()
+{
+    Play(defeatAnimation);
+}
+
 void BossIdentity::Play(const std::string& clip)
 {
     if (animator && !clip.empty() && animator->HasClip(clip)) {

@@ -31,15 +31,18 @@ public:
     std::string idleAnimation;
     std::string hitAnimation;
     std::string attackAnimation;
+    std::string defeatAnimation;
     eng::Animation* animator = nullptr;
 
     void ShowPlayer();
     void HidePlayer();
     void ShowCrackScreen();
     void HideCrackScreen();
-    // The boss flinches when a hit lands, and lunges when it attacks.
+    // The boss flinches when a hit lands, lunges when it attacks and reels
+    // when the last hit beats it.
     void PlayHit();
     void PlayAttack();
+    void PlayDefeat();
 
 private:
     void Play(const std::string& clip);

@@ -432,9 +432,15 @@ void EffectSpawner::HideHitEffect()
     if (!controller) {
         return;
     }
+    const bool wonBefore = controller->isWin;
     controller->ReduceHealth(controller->reduceHealth);
-    if (!controller->isWin && currentBossIdentity) {
+    if (!currentBossIdentity) {
+        return;
+    }
+    if (!controller->isWin) {
         currentBossIdentity->PlayHit();
+    } else if (!wonBefore) {
+        currentBossIdentity->PlayDefeat();
     }
 }
 

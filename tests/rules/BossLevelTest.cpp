@@ -227,8 +227,9 @@ TEST(BossHits, TheLastHitWinsOnceAndLaterHitsOnlyMoveTheBar)
     fight.CloseIntroduction();
     fight.controller.ReduceHealth(BOSS_POWER - 1);
     EXPECT_EQ(fight.controller.GameState, Timer::PLAYING);
-    fight.controller.ReduceHealth(1);
+    fight.effects.HideHitEffect();
     EXPECT_EQ(fight.controller.GameState, Timer::WIN);
+    EXPECT_TRUE(fight.effects.currentBossIdentity->animator->IsPlaying("Defeat"));
     EXPECT_TRUE(fight.controller.isWin);
     EXPECT_EQ(fight.HealthText(), "0");
     // Hits still in flight land on a full bar and an empty health text.
