@@ -306,8 +306,7 @@ void GameController::ReduceHealth(int health)
         healthBarText->text = std::to_string(healthOnText);
     }
     const bool full = healthSlider ? healthSlider->Value() == static_cast<float>(bossHealth) : healthOnText == 0;
-    // A hit that lands after the clock ran out does not turn the loss into a win.
-    if (full && !isWin && GameState != Timer::LOST && Timer::timer) {
+    if (full && !isWin && Timer::timer) {
         Timer::timer->Win();
     }
 }
