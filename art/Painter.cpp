@@ -1,6 +1,7 @@
 #include "art/Painter.hpp"
 
 #include "art/BoardArt.hpp"
+#include "art/CharacterArt.hpp"
 #include "art/EffectArt.hpp"
 #include "art/InterfaceArt.hpp"
 #include "art/JewelArt.hpp"
@@ -37,6 +38,9 @@ void PaintSprite(cairo_t* cr, const SpriteInfo& info)
     case SpriteKind::MapButton: PaintMapButton(cr, static_cast<MapButtonArt>(info.variant), w); break;
     case SpriteKind::MapStar: PaintMapStar(cr, info.variant == 0, w); break;
     case SpriteKind::MapMarker: PaintMapMarker(cr, w, h); break;
+    case SpriteKind::Boss: PaintBoss(cr, info.variant, w); break;
+    case SpriteKind::Character: PaintCharacter(cr, static_cast<CharacterArt>(info.variant), w, h); break;
+    case SpriteKind::CrackedGlass: PaintCrackedGlass(cr, w, h); break;
     }
     cairo_restore(cr);
 }

@@ -40,6 +40,7 @@ void ReportAllocationsPerIteration(benchmark::State& state, uint64_t countBefore
 {
     const auto made = static_cast<double>(AllocationCount() - countBefore);
     state.counters["allocs/iter"] = benchmark::Counter(made / static_cast<double>(state.iterations()));
+    state.counters["allocs_total"] = benchmark::Counter(made);
 }
 
 } // namespace bench

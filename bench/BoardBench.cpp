@@ -12,6 +12,7 @@
 #include "layouts/PlayLayout.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
+#include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
 
 #include <benchmark/benchmark.h>
@@ -37,27 +38,37 @@ constexpr const char* FULL =
     "1\t1\t1\t1\t1\t1\t1\n1\t1\t1\t1\t1\t1\t1\n1\t1\t1\t1\t1\t1\t1\n1\t1\t1\t1\t1\t1\t1\n1\t1\t1\t1\t1\t1\t1\n"
     "1\t1\t1\t1\t1\t1\t1\n1\t1\t1\t1\t1\t1\t1\n1\t1\t1\t1\t1\t1\t1\n1\t1\t1\t1\t1\t1\t1";
 constexpr int OPEN_FRAMES = 100;
+// A boss level's last tokens: power, time, boss number. The power outlasts
+// every benchmark turn, so the fight never ends in a win.
+constexpr const char* BOSS_TOKENS = "\n100000\t270\t1";
+constexpr const char* NORMAL_LEVEL = "4";
+constexpr const char* BOSS_LEVEL = "3";
 
-// The play screen of one level, opened on the headless backend.
+// The play screen of one level, opened on the headless backend; a boss
+// level's introduction is closed.
 class PlayScreen {
 public:
-    explicit PlayScreen(const char* levelText)
+    explicit PlayScreen(const char* levelText, const char* level = NORMAL_LEVEL)
     {
         eng::Log::SetStderr(false);
         eng::Random::Seed(1);
         std::string pattern = (fs::temp_directory_path() / "glimmerix-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path();
         fs::create_directories(folder / "Maps");
-        std::ofstream(folder / "Maps" / "4.txt") << levelText;
+        const bool boss = std::string(level) == BOSS_LEVEL;
+        std::ofstream(folder / "Maps" / (std::string(level) + ".txt")) << levelText << (boss ? BOSS_TOKENS : "");
         eng::Resources::SetOverrideDir(folder);
         auto player = std::make_shared<Player>();
-        player->Level = 4;
-        player->Name = "4";
+        player->Name = level;
+        player->Level = std::stoi(player->Name);
         PLayerInfo::MapPlayer = player;
         PLayerInfo::MODE = PLayerInfo::MAP_MODE;
         runner.GetEngine().Screens().Register(PLAY_SCREEN, BuildPlayScreen);
         runner.GetEngine().Screens().Load(PLAY_SCREEN);
         runner.Step(OPEN_FRAMES);
+        if (boss && EffectSpawner::effect) {
+            EffectSpawner::effect->HideBossLevelInfo();
+        }
     }
     ~PlayScreen()
     {
@@ -141,9 +152,9 @@ BENCHMARK(BM_BoardBuild)->Unit(benchmark::kMicrosecond);
 
 // A frame of the opened level with nobody touching it: the clock, the combo
 // window and the hint countdown, whose search and pulse come every 2.5 s.
-void BM_QuietPlayFrame(benchmark::State& state)
+void QuietFrames(benchmark::State& state, const char* level)
 {
-    PlayScreen screen(LEVEL);
+    PlayScreen screen(LEVEL, level);
     screen.runner.Step(OPEN_FRAMES * 3);
     const uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
@@ -151,7 +162,19 @@ void BM_QuietPlayFrame(benchmark::State& state)
     }
     bench::ReportAllocationsPerIteration(state, before);
 }
+
+void BM_QuietPlayFrame(benchmark::State& state)
+{
+    QuietFrames(state, NORMAL_LEVEL);
+}
 BENCHMARK(BM_QuietPlayFrame);
+
+// The same on a boss level: the boss's idle movement and its attack on the hint.
+void BM_BossQuietPlayFrame(benchmark::State& state)
+{
+    QuietFrames(state, BOSS_LEVEL);
+}
+BENCHMARK(BM_BossQuietPlayFrame);
 
 // Multicolor jewels spread over the board; the two at (3, 4) and (3, 5) are swapped.
 constexpr std::pair<int, int> MULTICOLORS[] = {{3, 4}, {3, 5}, {0, 0}, {6, 0}, {0, 8}, {6, 8}, {1, 2}, {5, 6}};
@@ -182,9 +205,9 @@ int CountMulticolors(const JewelSpawner& spawner)
 // turn on a fresh filling and counts its slowest frame. A busy machine can
 // stall any single frame, so the median of the turns is reported beside the
 // worst of all.
-void BM_MulticolorSwapWorstFrame(benchmark::State& state)
+void MulticolorSwapWorstFrame(benchmark::State& state, const char* level)
 {
-    PlayScreen screen(FULL);
+    PlayScreen screen(FULL, level);
     GribManager& grid = *GribManager::cell;
     JewelSpawner& spawner = *JewelSpawner::spawn;
     std::vector<double> worsts;
@@ -211,6 +234,18 @@ void BM_MulticolorSwapWorstFrame(benchmark::State& state)
     state.counters["median_worst_us"] = worsts[worsts.size() / 2] * 1e6;
     state.counters["max_worst_us"] = worsts.back() * 1e6;
 }
+void BM_MulticolorSwapWorstFrame(benchmark::State& state)
+{
+    MulticolorSwapWorstFrame(state, NORMAL_LEVEL);
+}
 BENCHMARK(BM_MulticolorSwapWorstFrame)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+
+// The same on a boss level, where every scored jewel also sends a hit that
+// lands on the health bar a second later.
+void BM_BossMulticolorSwapWorstFrame(benchmark::State& state)
+{
+    MulticolorSwapWorstFrame(state, BOSS_LEVEL);
+}
+BENCHMARK(BM_BossMulticolorSwapWorstFrame)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 } // namespace

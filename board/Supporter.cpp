@@ -8,6 +8,7 @@
 #include "board/Ulti.hpp"
 #include "engine/Time.hpp"
 #include "play/GameController.hpp"
+#include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
 
 namespace {
@@ -135,6 +136,9 @@ void Supporter::PlaySuggestionAnim()
     }
     for (const eng::Ref<JewelObj>& jewel : AvaiableObj) {
         jewel->JewelSuggesttion();
+    }
+    if (GameController::action && GameController::action->isBossLevel && EffectSpawner::effect) {
+        EffectSpawner::effect->BossAttackAnimation();
     }
 }
 

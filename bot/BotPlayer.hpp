@@ -29,8 +29,9 @@ public:
         const char* panel;
         const char* button;
     };
-    static constexpr std::array<Answer, 3> ANSWERS{{
+    static constexpr std::array<Answer, 4> ANSWERS{{
         {"FirstLevelPopup", "Close"},
+        {"BossLevelInfo", "Close"},
         {"StarInstruction", "Close"},
         {"PauseUI", "Resume"},
     }};

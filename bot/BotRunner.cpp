@@ -70,6 +70,7 @@ void BotRunner::ReadEndPanel(RunResult& result)
 {
     result.score = PlayState::Score();
     result.secondsLeft = PlayState::SecondsLeft();
+    result.bossHealthLeft = PlayState::BossHealthLeft();
     const Timer* timer = Timer::timer;
     if (const WinUI* win = timer && Shown(timer->WinUI) ? timer->WinUI->GetComponent<WinUI>() : nullptr) {
         result.score = NumberOn(win->Score, win->playerScore);

@@ -258,12 +258,23 @@ MoveOutcome MoveScorer::Predict(const SwapCandidate& swap)
     return Predictor(swap).Run();
 }
 
+int MoveScorer::Damage(const MoveOutcome& outcome)
+{
+    // Every jewel the move clears is a hit, and so is each jewel the help takes.
+    return outcome.destroyed.Count() + outcome.helps;
+}
+
 int MoveScorer::Score(const MoveOutcome& outcome)
 {
+    if (PlayState::IsBossLevel()) {
+        // Only the boss's health decides the level: damage now, power jewels
+        // for damage later, freed cells for moves later.
+        return BOSS_JEWEL * Damage(outcome) + BLAST * outcome.blasts + MULTICOLOR * outcome.multicolors
+               + FREED_EFFECT * outcome.freed.Count() + LOW_MOVE * (BOARD_TOP_ROW - outcome.lowestRow);
+    }
     const bool mapMode = PLayerInfo::MODE == PLayerInfo::MAP_MODE;
-    const int perJewel = PlayState::IsBossLevel() ? BOSS_JEWEL : JEWEL;
     return LAYER * outcome.layers + FREED_EFFECT * outcome.freed.Count() + LOCK_HOLDING_UP * outcome.locksHoldingUp
            + STAR_ROW * outcome.starRows + (outcome.starHome ? STAR_HOME : 0) + BLAST * outcome.blasts
            + MULTICOLOR * outcome.multicolors + (mapMode ? HELP * outcome.helps : 0)
-           + perJewel * outcome.destroyed.Count() + LOW_MOVE * (BOARD_TOP_ROW - outcome.lowestRow);
+           + JEWEL * outcome.destroyed.Count() + LOW_MOVE * (BOARD_TOP_ROW - outcome.lowestRow);
 }

@@ -49,4 +49,6 @@ public:
 
     static MoveOutcome Predict(const SwapCandidate& swap);
     static int Score(const MoveOutcome& outcome);
+    // Hits on the boss the move deals before any cascade.
+    static int Damage(const MoveOutcome& outcome);
 };

@@ -60,6 +60,11 @@ bool PlayState::ClockRunOut()
     return !eng::Engine::Current().Scheduler().IsRunning(Timer::timer->TimerRoutine);
 }
 
+int32_t PlayState::BossHealthLeft()
+{
+    return IsBossLevel() ? GameController::action->healthOnText : -1;
+}
+
 int32_t PlayState::SecondsLeft()
 {
     return Timer::timer ? Timer::timer->GameTime : 0;

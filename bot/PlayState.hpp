@@ -24,6 +24,8 @@ public:
     static bool Playing();
     static bool BlockerUp();
     static bool IsBossLevel();
+    // Health the boss has left, as its bar shows it; -1 without a boss.
+    static int32_t BossHealthLeft();
     // The clock has counted down past zero and stopped.
     static bool ClockRunOut();
     static int32_t SecondsLeft();

@@ -31,6 +31,10 @@ ReportLine RunLine(const RunResult& run)
     if (!IsNumber(run.level)) {
         line.Add("classic_levels", run.classicLevelsPassed);
     }
+    // What a lost fight still lacked.
+    if (run.bossHealthLeft != RunResult::NO_BOSS && run.outcome != RunOutcome::Won) {
+        line.Add("boss_health_left", run.bossHealthLeft);
+    }
     if (!run.violation.empty()) {
         line.AddText("violation", run.violation);
     }

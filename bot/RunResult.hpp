@@ -32,6 +32,9 @@ struct RunResult {
     int moves = 0;
     // Classic levels passed.
     int classicLevelsPassed = 0;
+    // The boss's health when the run ended; NO_BOSS on a level without one.
+    static constexpr int NO_BOSS = -1;
+    int bossHealthLeft = NO_BOSS;
     uint64_t frames = 0;
     double gameSeconds = 0;
     double wallMs = 0;

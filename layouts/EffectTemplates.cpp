@@ -6,6 +6,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/WorldText.hpp"
 #include "layouts/BoardTemplates.hpp"
+#include "layouts/CharacterLayout.hpp"
 #include "layouts/PlayOnEnable.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "rules/EffectSpawner.hpp"
@@ -37,6 +38,8 @@ constexpr eng::Color SCORE_COLOUR{1, 0.95f, 0.6f, 1};
 constexpr float MINI_STAR_SIZE = 0.45f;
 constexpr float MINI_STAR_SPIN = 0.5f;
 constexpr float FULL_TURN = 360;
+constexpr float HIT_SPARK_SIZE = 0.6f;
+constexpr eng::Color HIT_SPARK_COLOUR{1, 0.75f, 0.35f, 1};
 
 // A picture that grows from `fromScale` to `toScale` while it fades out.
 std::shared_ptr<eng::AnimationClip> Burst(float length, float fromScale, float toScale)
@@ -152,6 +155,16 @@ void MiniStar(eng::SceneObject& root)
     picture.GetComponent<eng::Animation>()->Play(PLAY_CLIP);
 }
 
+// Flown to the boss by the spawner: a bright spark over the boss's medallion.
+void BossHit(eng::SceneObject& root)
+{
+    root.SetName("HitBoss");
+    root.AddComponent<eng::Animation>();
+    Pulsing(eng::Engine::Current().GetWorld().Create("Spark", &root), "Spark", sprites::GLOW, HIT_SPARK_SIZE,
+        BOSS_HIT_ORDER);
+    root.Child(0)->GetComponent<eng::SpriteRenderer>()->color = HIT_SPARK_COLOUR;
+}
+
 } // namespace
 
 std::array<eng::Template, EffectSpawner::EFFECT_COUNT> PlayEffectTemplates()
@@ -166,6 +179,7 @@ std::array<eng::Template, EffectSpawner::EFFECT_COUNT> PlayEffectTemplates()
     templates[EffectSpawner::MGE_EFFECT] = Shot;
     templates[EffectSpawner::SCORE_EFFECT] = FloatingScore;
     templates[EffectSpawner::MINI_STAR_EFFECT] = MiniStar;
+    templates[EffectSpawner::HIT_BOSS_EFFECT] = BossHit;
     templates[EffectSpawner::FIRE_ARROW_EFFECT] =
         OneShot("FireArrow", sprites::ARROW, {ARROW_LENGTH, ARROW_WIDTH}, EffectSpawner::FILEARROW_TIME, 1.0f, 1.0f);
     templates[EffectSpawner::ICE_CRASH_EFFECT] = OneShot(

@@ -33,33 +33,40 @@ constexpr Vec2 SCREEN_SIZE{480, 800};
 constexpr eng::Color CAPTION{0.8f, 0.85f, 1, 1};
 constexpr eng::Color BAR_BACK{0, 0, 0, 0.35f};
 
-// The HUD: a plate from the board's frame to past the top of the screen, so
-// new jewels come in from behind it. Row one holds the pause button, the
-// level, the score and the best; row two the clock and its bar; row three
-// the energy bar (or, in the classic mode, the level's target).
+// The HUD: two plates from the board's frame to past the top of the screen,
+// so new jewels come in from behind them, with the medallion of the boss or
+// the friendly character between them (layouts/CharacterLayout). The left
+// plate holds the pause button and the level, the clock and its bar; the
+// right one the score, the best and the energy bar (or, in the classic mode,
+// the level's target).
 constexpr float PLATE_BOTTOM = 270;
 constexpr float PLATE_TOP = 440;
-constexpr Vec2 HUD_STRIP_CENTRE{0, (PLATE_BOTTOM + PLATE_TOP) / 2};
-constexpr Vec2 HUD_STRIP_SIZE{480, PLATE_TOP - PLATE_BOTTOM};
+constexpr float PLATE_INNER_X = 70;
+constexpr float PLATE_OUTER_X = 240;
+constexpr float PLATE_CENTRE_X = (PLATE_INNER_X + PLATE_OUTER_X) / 2;
+constexpr Vec2 PLATE_SIZE{PLATE_OUTER_X - PLATE_INNER_X, PLATE_TOP - PLATE_BOTTOM};
+constexpr float PLATE_CENTRE_Y = (PLATE_BOTTOM + PLATE_TOP) / 2;
 constexpr float ROW_ONE_Y = 368;
-constexpr float ROW_TWO_Y = 328;
-constexpr float ROW_THREE_Y = 294;
-constexpr Vec2 PAUSE_BUTTON_AT{-196, 352};
-constexpr Vec2 ROUND_BUTTON{56, 56};
-constexpr Vec2 LEVEL_AT{-96, ROW_ONE_Y};
-constexpr Vec2 SCORE_AT{40, ROW_ONE_Y};
-constexpr Vec2 BEST_CAPTION_AT{176, ROW_ONE_Y + 12};
-constexpr Vec2 BEST_AT{176, ROW_ONE_Y - 10};
+constexpr float ROW_TWO_Y = 331;
+constexpr float ROW_THREE_Y = 296;
+constexpr Vec2 PAUSE_BUTTON_AT{-206, ROW_ONE_Y};
+constexpr Vec2 ROUND_BUTTON{46, 46};
+constexpr Vec2 LEVEL_AT{-124, ROW_ONE_Y};
+constexpr Vec2 SCORE_AT{PLATE_CENTRE_X, ROW_ONE_Y};
+constexpr Vec2 BEST_CAPTION_AT{108, ROW_TWO_Y};
+constexpr Vec2 BEST_AT{178, ROW_TWO_Y};
 constexpr Vec2 HUD_LABEL{140, 32};
-constexpr Vec2 CLOCK_AT{-88, ROW_TWO_Y};
+constexpr Vec2 CLOCK_AT{-PLATE_CENTRE_X, ROW_TWO_Y};
 constexpr Vec2 CLOCK_SIZE{150, 30};
-constexpr Vec2 TIME_BAR_AT{92, ROW_TWO_Y};
-constexpr Vec2 TIME_BAR_SIZE{200, 22};
-constexpr Vec2 ENERGY_ICON_AT{-118, ROW_THREE_Y};
-constexpr Vec2 ENERGY_ICON{26, 26};
-constexpr Vec2 ENERGY_BAR_AT{28, ROW_THREE_Y};
-constexpr Vec2 ENERGY_BAR_SIZE{260, 16};
-constexpr float HUD_FONT = 21;
+constexpr Vec2 TIME_BAR_AT{-PLATE_CENTRE_X, ROW_THREE_Y};
+constexpr Vec2 TIME_BAR_SIZE{146, 16};
+constexpr Vec2 ENERGY_ICON_AT{92, ROW_THREE_Y};
+constexpr Vec2 ENERGY_ICON{22, 22};
+constexpr Vec2 ENERGY_BAR_AT{166, ROW_THREE_Y};
+constexpr Vec2 ENERGY_BAR_SIZE{122, 14};
+constexpr Vec2 TARGET_AT{PLATE_CENTRE_X, ROW_THREE_Y};
+constexpr Vec2 TARGET_SIZE{164, 26};
+constexpr float HUD_FONT = 20;
 constexpr float SMALL_FONT = 14;
 
 // Panels.
@@ -173,7 +180,8 @@ bool ClassicMode()
 
 void BuildScoreRow(const PlayHudWiring& play, eng::SceneObject& hud)
 {
-    ui::Picture(hud, "Strip", HUD_STRIP_CENTRE, HUD_STRIP_SIZE, sprites::PANEL);
+    ui::Picture(hud, "Strip", {-PLATE_CENTRE_X, PLATE_CENTRE_Y}, PLATE_SIZE, sprites::PANEL);
+    ui::Picture(hud, "StripRight", {PLATE_CENTRE_X, PLATE_CENTRE_Y}, PLATE_SIZE, sprites::PANEL);
     ui::TextButton(hud, "Pause", PAUSE_BUTTON_AT, ROUND_BUTTON, sprites::BUTTON_PAUSE, "", [] {
         if (Timer::timer) {
             Timer::timer->Pause();
@@ -200,8 +208,8 @@ void BuildEnergyRow(const PlayHudWiring& play, eng::SceneObject& hud)
 {
     if (ClassicMode()) {
         const int32_t level = PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : 0;
-        ui::Label(hud, "Target", {0, ROW_THREE_Y}, {300, 26},
-            "Target : " + std::to_string(level * Timer::ClassicBaseScore), BODY_FONT, CAPTION);
+        ui::Label(hud, "Target", TARGET_AT, TARGET_SIZE,
+            "Target : " + std::to_string(level * Timer::ClassicBaseScore), SMALL_FONT + 2, CAPTION);
         return;
     }
     ui::Picture(hud, "EnergyIcon", ENERGY_ICON_AT, ENERGY_ICON, sprites::MINI_STAR);

@@ -14,6 +14,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "layouts/BoardTemplates.hpp"
+#include "layouts/CharacterLayout.hpp"
 #include "layouts/EffectTemplates.hpp"
 #include "layouts/FrameTemplates.hpp"
 #include "layouts/PlayHud.hpp"
@@ -228,6 +229,7 @@ void BuildPlayScreen()
     BuildSelector(board, *play.game);
     BuildRedGlass(board, *play.effects);
     BuildPlayHud({*play.game, *play.info, *play.effects, *play.timer, *play.spawner});
+    BuildCharacters(*play.effects, *play.game);
     BuildFirstLevelPopup(*play.game);
     BuildBrokenLevelNotice(*play.game);
 }

@@ -60,4 +60,14 @@ inline constexpr std::array<const char*, 5> MAP_PICTURES = {
     "map_button_locked", "map_button_open", "map_button_starred", STAR_EARNED, STAR_EMPTY};
 inline constexpr const char* MAP_MARKER = "map_marker";
 
+// The medallion between the HUD's plates, the bosses in boss-number order,
+// the halo behind a boss, the friendly characters and the boss's cracked glass.
+inline constexpr const char* MEDALLION = "character_medallion";
+inline constexpr std::array<const char*, 4> BOSSES = {"boss_1", "boss_2", "boss_3", "boss_4"};
+inline constexpr const char* BOSS_HALO = "boss_halo";
+inline constexpr const char* FRIEND = "character_friend";
+inline constexpr const char* COMPANION = "character_companion";
+inline constexpr const char* CRACKED_GLASS = "cracked_glass";
+inline constexpr const char* HEALTH_BAR = "bar_health";
+
 } // namespace sprites

@@ -27,6 +27,7 @@
 #include "shell/MusicController.hpp"
 #include "shell/SoundController.hpp"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -198,6 +199,10 @@ eng::Routine GameController::StartUp()
         }
         co_return;
     }
+    // The boss flag is known now; the boss shows while the board is built.
+    if (EffectSpawner* effects = EffectSpawner::effect) {
+        effects->CharacterSetup();
+    }
     co_await eng::WaitSeconds(START_DELAY);
     OpenLevel();
 }
@@ -220,7 +225,8 @@ void GameController::OpenLevel()
         if (Timer::timer) {
             Timer::timer->CanvasUp();
         }
-    } else {
+    } else if (!effects || !effects->isInfoShowing) {
+        // The boss introduction keeps the board blocked until it is closed.
         SetShown(NoSelect(), paused);
     }
     if (Timer::timer) {
@@ -292,6 +298,21 @@ void GameController::SetLevelParams(int bNumber, int bossPower, int timer)
     }
     if (Timer::timer) {
         Timer::timer->GameTime = timer;
+    }
+}
+
+void GameController::ReduceHealth(int health)
+{
+    if (healthSlider) {
+        healthSlider->SetValue(healthSlider->Value() + static_cast<float>(health));
+    }
+    healthOnText = std::max(0, healthOnText - health);
+    if (healthBarText) {
+        healthBarText->text = std::to_string(healthOnText);
+    }
+    const bool full = healthSlider ? healthSlider->Value() == static_cast<float>(bossHealth) : healthOnText == 0;
+    if (full && !isWin && Timer::timer) {
+        Timer::timer->Win();
     }
 }
 

@@ -119,6 +119,9 @@ public:
     void backpress();
     void HideFirstLevelPopup();
     void SetLevelParams(int bNumber, int bossPower, int timer);
+    // A hit on the boss landed: the bar fills by health and the level is won
+    // when it is full.
+    void ReduceHealth(int health);
     // A destroyed jewel frees the effects of its four neighbours.
     void CellRemoveEffect(int x, int y);
 

@@ -7,14 +7,20 @@
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
+#include "engine/Log.hpp"
 #include "engine/Ref.hpp"
+#include "engine/SettingsStore.hpp"
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
 #include "engine/WorldText.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
+#include "progress/StoredKeys.hpp"
+#include "rules/BossIdentity.hpp"
+#include "rules/NormalPlayerProperties.hpp"
 #include "rules/Timer.hpp"
 #include "shell/MusicController.hpp"
+#include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 
 #include <cmath>
@@ -46,6 +52,11 @@ bool Playing()
 bool BossLevel()
 {
     return GameController::action && GameController::action->isBossLevel;
+}
+
+eng::SceneObject* NoSelect()
+{
+    return Timer::timer ? Timer::timer->NoSelect : nullptr;
 }
 
 int32_t CurrentScore()
@@ -234,8 +245,9 @@ void EffectSpawner::ScoreInc(eng::Vec3 pos)
             PLayerInfo::Info->Score += points;
         }
         BonusEffect();
-        // A boss level's jewels hit the boss instead.
-        if (!BossLevel()) {
+        if (BossLevel()) {
+            HitBoss(pos);
+        } else {
             MiniStar(pos);
         }
     } else if (Timer* clock = Timer::timer) {
@@ -256,6 +268,15 @@ void EffectSpawner::BonusEffect()
     ++PowerCount;
     EnergyStack += ENERGY_PER_JEWEL;
     EnergyInc();
+    if (ThunderCount >= ENERGY_JEWELS && BossLevel()) {
+        // A full bar on a boss level releases the objective help.
+        GameController::action->DestroyRandom();
+        ThunderCount = 0;
+        if (Energy) {
+            Energy->SetFillAmount(0);
+        }
+        EnergyStack = 0;
+    }
     if (PowerCount >= BONUS_POWER_JEWELS) {
         PowerCount = 0;
         if (GameController::action) {
@@ -311,6 +332,145 @@ void EffectSpawner::MiniStar(eng::Vec3 pos)
         return (holder ? holder->InverseTransformPoint(world) : world).XY();
     };
     Ulti::MoveTo(*star, local(pos), local(destination), MINI_STAR_FLIGHT, MINI_STAR_DEPTH);
+}
+
+int EffectSpawner::BossIndex(int32_t number)
+{
+    const int32_t index = (number - 1) % BOSS_KINDS;
+    return index < 0 ? index + BOSS_KINDS : index;
+}
+
+void EffectSpawner::CharacterSetup()
+{
+    if (BossLevel()) {
+        SetUpBoss();
+    } else {
+        SetUpNormalCharacters();
+    }
+}
+
+void EffectSpawner::SetUpBoss()
+{
+    GameController::action->isBossLevel = true;
+    eng::SettingsStore& store = eng::SettingsStore::Current();
+    const bool resumed = store.HasKey(StoredKeys::BOSS_NUMBER);
+    if (resumed) {
+        eng::Log::Write(RESUME_LOG);
+        bossNumber = store.GetInt(StoredKeys::BOSS_NUMBER, bossNumber);
+        store.DeleteKey(StoredKeys::BOSS_NUMBER);
+    } else {
+        eng::Log::Write(NOT_RESUME_LOG);
+    }
+    currentBossIdentity = Bosses[static_cast<size_t>(BossIndex(bossNumber))];
+    if (!resumed) {
+        ShowBossLevelInfo();
+    }
+    SetShown(staticNormal1, false);
+    SetShown(sliderObject, true);
+    SetShown(NormalPlayersParent, false);
+    if (currentBossIdentity) {
+        currentBossIdentity->ShowPlayer();
+    }
+}
+
+void EffectSpawner::SetUpNormalCharacters()
+{
+    if (GameController::action) {
+        GameController::action->isBossLevel = false;
+    }
+    SetShown(sliderObject, false);
+    SetShown(NormalPlayersParent, true);
+    if (p1Properties) {
+        p1Properties->GetOriginalScale();
+        p1Properties->ShowPlayer(static_cast<int32_t>(NormalPlayerProperties::FaceDirection::Left));
+    }
+    SetShown(staticNormal1, true);
+}
+
+void EffectSpawner::ShowBossLevelInfo()
+{
+    isInfoShowing = true;
+    SetShown(NoSelect(), true);
+    if (currentBossIdentity) {
+        SetText(BossInfoName, currentBossIdentity->bossName);
+        if (BossInfoPicture) {
+            BossInfoPicture->sprite = currentBossIdentity->portraitSprite;
+        }
+    }
+    SetShown(BossLevelInfo, true);
+    // The held clock stays in sight over the introduction.
+    if (Timer::timer) {
+        Timer::timer->CanvasUp();
+    }
+}
+
+void EffectSpawner::HideBossLevelInfo()
+{
+    isInfoShowing = false;
+    SetShown(NoSelect(), false);
+    SetShown(BossLevelInfo, false);
+    if (Timer::timer) {
+        Timer::timer->ResetCanvas();
+    }
+}
+
+void EffectSpawner::HitBoss(eng::Vec3 startPos)
+{
+    eng::SceneObject* hit = SpawnFor(HIT_BOSS_EFFECT, startPos, HIT_LIFETIME);
+    const eng::SceneObject* holder = hit->Parent();
+    const auto local = [holder](eng::Vec3 world) {
+        return (holder ? holder->InverseTransformPoint(world) : world).XY();
+    };
+    const eng::Vec3 target{BOSS_HIT_POINT.x, BOSS_HIT_POINT.y, 0};
+    Ulti::MoveTo(*hit, local(startPos), local(target), HIT_FLIGHT, HIT_DEPTH);
+    Invoke([this] { HideHitEffect(); }, HIT_DAMAGE_DELAY);
+}
+
+void EffectSpawner::HideHitEffect()
+{
+    GameController* controller = GameController::action;
+    if (!controller) {
+        return;
+    }
+    const bool wonBefore = controller->isWin;
+    controller->ReduceHealth(controller->reduceHealth);
+    if (!currentBossIdentity) {
+        return;
+    }
+    if (!controller->isWin) {
+        currentBossIdentity->PlayHit();
+    } else if (!wonBefore) {
+        currentBossIdentity->PlayDefeat();
+    }
+}
+
+void EffectSpawner::BossAttackAnimation()
+{
+    // One attack at a time: a hint that comes back while the glass is still
+    // cracked waits for the next one. Nobody is attacked while reading the
+    // boss's introduction.
+    if (isGlassBreaking || isInfoShowing || !currentBossIdentity) {
+        return;
+    }
+    currentBossIdentity->PlayAttack();
+    StartRoutine(GlassBreak(currentBossIdentity->BreakTime));
+}
+
+eng::Routine EffectSpawner::GlassBreak(float breaktime)
+{
+    isGlassBreaking = true;
+    co_await eng::WaitSeconds(breaktime);
+    if (SoundController::Sound) {
+        SoundController::Sound->GlassBreak();
+    }
+    if (currentBossIdentity) {
+        currentBossIdentity->ShowCrackScreen();
+    }
+    co_await eng::WaitSeconds(CRACK_TIME);
+    if (currentBossIdentity) {
+        currentBossIdentity->HideCrackScreen();
+    }
+    isGlassBreaking = false;
 }
 
 void EffectSpawner::Thunder(eng::Vec3 position)

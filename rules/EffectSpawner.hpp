@@ -13,6 +13,8 @@ class Animation;
 class Image;
 class Text;
 }
+class BossIdentity;
+class NormalPlayerProperties;
 
 // The play screen's effects factory and the owner of the score panel texts
 // and the combo window.
@@ -22,6 +24,7 @@ public:
     static constexpr int JEWEL_CRASH_EFFECT = 0;
     static constexpr int BOOM_EFFECT = 1;
     static constexpr int ENCHANT_EFFECT = 2;
+    static constexpr int HIT_BOSS_EFFECT = 3;
     static constexpr int SCORE_EFFECT = 4;
     static constexpr int THUNDER_ROW_EFFECT = 5;
     static constexpr int FIRE_ARROW_EFFECT = 6;
@@ -62,6 +65,21 @@ public:
     // The red-glass flash's clip; it switches its player off when it ends.
     static constexpr const char* GLASS_CLIP = "RedGlass";
 
+    // Boss levels: each scored jewel's hit flies to the boss, and its damage
+    // lands a second after it set off.
+    static constexpr float HIT_FLIGHT = 1.2f;
+    static constexpr float HIT_LIFETIME = 1.2f;
+    static constexpr float HIT_DEPTH = -2.2f;
+    static constexpr double HIT_DAMAGE_DELAY = 1.0;
+    // Where the boss stands, in the world.
+    static constexpr eng::Vec2 BOSS_HIT_POINT{0, 4.418f};
+    // The cracked glass stays this long.
+    static constexpr double CRACK_TIME = 0.8;
+    static constexpr int32_t DEFAULT_BOSS_NUMBER = 1;
+    static constexpr int BOSS_KINDS = 4;
+    static constexpr const char* RESUME_LOG = "Bossnumber From Resume";
+    static constexpr const char* NOT_RESUME_LOG = "Bossnumber Fron NOT Resume";
+
     static inline EffectSpawner* effect = nullptr;
 
     eng::SceneObject* parent = nullptr;
@@ -77,7 +95,19 @@ public:
     float REFRESH_COMBO_TIME = 2.0f;
     int32_t ComboCount = 0;
     float ComboCountdown = 0;
-    int32_t bossNumber = 0;
+    int32_t bossNumber = DEFAULT_BOSS_NUMBER;
+    BossIdentity* currentBossIdentity = nullptr;
+    // The bosses the layout offers; the boss number picks one in turn.
+    std::array<BossIdentity*, BOSS_KINDS> Bosses{};
+    // The health bar's screen object.
+    eng::SceneObject* sliderObject = nullptr;
+    eng::SceneObject* staticNormal1 = nullptr;
+    eng::SceneObject* NormalPlayersParent = nullptr;
+    NormalPlayerProperties* p1Properties = nullptr;
+    // The boss introduction, with the boss's name and picture.
+    eng::SceneObject* BossLevelInfo = nullptr;
+    eng::Text* BossInfoName = nullptr;
+    eng::Image* BossInfoPicture = nullptr;
     eng::SceneObject* StarParents = nullptr;
     // What the mini-stars fly to; an element of the HUD is followed to where
     // it shows in the world.
@@ -127,10 +157,29 @@ public:
     void ScoreEff(int32_t score, eng::Vec3 pos);
     void MiniStar(eng::Vec3 pos);
 
+    // Once per play screen, after the level file is read: the boss and its
+    // health bar, or the friendly characters.
+    void CharacterSetup();
+    void ShowBossLevelInfo();
+    void HideBossLevelInfo();
+    // A scored jewel at this world position hits the boss.
+    void HitBoss(eng::Vec3 startPos);
+    void HideHitEffect();
+    // The boss's screen-crack attack, breaktime seconds after it starts.
+    eng::Routine GlassBreak(float breaktime);
+    // The hint on a boss level: the boss attacks the dawdling player.
+    void BossAttackAnimation();
+    // The boss the boss number stands for: ((number - 1) mod 4) + 1.
+    static int BossIndex(int32_t number);
+
 private:
     eng::SceneObject* SpawnFor(int index, eng::Vec3 worldPosition, float lifetime);
     eng::SceneObject* SpawnUnder(eng::SceneObject* holder, int index, eng::Vec3 worldPosition, float lifetime);
     eng::Routine IEEnergyInc();
     void CellCrash(int index, int x, int y);
     void Mark(int index, eng::SceneObject* object, float degrees);
+    void SetUpBoss();
+    void SetUpNormalCharacters();
+
+    bool isGlassBreaking = false;
 };

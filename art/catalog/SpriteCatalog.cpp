@@ -15,6 +15,7 @@ constexpr float BUTTON = 96;
 constexpr float BOOSTER = 88;
 constexpr float MAP_BUTTON = 72;
 constexpr float MAP_STAR = 28;
+constexpr float BOSS = 88;
 
 constexpr float SMOOTH_DETAIL = 0.5f;
 
@@ -131,6 +132,19 @@ void AddScreens(std::vector<SpriteInfo>& out)
     AddAll(out, SpriteKind::MapMarker, {{"map_marker", 64, 80}});
 }
 
+void AddCharacters(std::vector<SpriteInfo>& out)
+{
+    AddAll(out, SpriteKind::Boss,
+           {{"boss_1", BOSS, BOSS}, {"boss_2", BOSS, BOSS}, {"boss_3", BOSS, BOSS}, {"boss_4", BOSS, BOSS}});
+    // In CharacterArt order.
+    AddAll(out, SpriteKind::Character,
+           {{"character_medallion", 156, 160},
+            {"boss_halo", 120, 120},
+            {"character_friend", 80, 80},
+            {"character_companion", 40, 40}});
+    AddAll(out, SpriteKind::CrackedGlass, {{"cracked_glass", 480, 800, 0, SMOOTH_DETAIL}});
+}
+
 std::vector<SpriteInfo> BuildCatalog()
 {
     std::vector<SpriteInfo> sprites;
@@ -139,6 +153,7 @@ std::vector<SpriteInfo> BuildCatalog()
     AddEffects(sprites);
     AddInterface(sprites);
     AddScreens(sprites);
+    AddCharacters(sprites);
     return sprites;
 }
 
@@ -205,6 +220,9 @@ std::string_view KindLabel(SpriteKind kind)
     case SpriteKind::MapButton: return "Map buttons";
     case SpriteKind::MapStar: return "Map stars";
     case SpriteKind::MapMarker: return "Map marker";
+    case SpriteKind::Boss: return "Bosses";
+    case SpriteKind::Character: return "Characters";
+    case SpriteKind::CrackedGlass: return "Cracked glass";
     }
     return "";
 }

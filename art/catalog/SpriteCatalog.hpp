@@ -29,6 +29,9 @@ enum class SpriteKind {
     MapButton,
     MapStar,
     MapMarker,
+    Boss,
+    Character,
+    CrackedGlass,
 };
 
 enum class EffectArt { Crash, Blast, Arrow, ScoreBack, MiniStar, Clock, Lightning, Glow, IceBreak, LockBreak, Shot };
@@ -61,6 +64,8 @@ enum class MapButtonArt { Locked, Open, Starred };
 enum class CellOverlayArt { Lock, Ice };
 
 enum class PanelArt { Panel, Ribbon };
+
+enum class CharacterArt { Medallion, Halo, Friend, Companion };
 
 // One picture the art module can draw. `variant` says which one of its kind
 // (a jewel colour, an EffectArt, a frame piece index…). The reference size is

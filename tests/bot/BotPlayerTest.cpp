@@ -2,6 +2,7 @@
 #include "bot/PlayState.hpp"
 #include "engine/SceneObject.hpp"
 #include "play/GameController.hpp"
+#include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
 #include "BotBoards.hpp"
 
@@ -49,6 +50,25 @@ TEST(BotPlayer, WaitsWhileTheBoardIsBlocked)
         play.Runner().Step();
     }
     EXPECT_EQ(bot.Moves(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BotPlayer, ClosesTheBossIntroductionWithItsButton)
+{
+    PlayOptions options = botboards::Level();
+    options.level = "6";
+    options.levelText = PlayFixture::WithBoss(options.levelText, 100, 270, 1);
+    PlayFixture play(options);
+    play.OpenAndSettle();
+    const eng::SceneObject* introduction = EffectSpawner::effect->BossLevelInfo;
+    ASSERT_TRUE(introduction->ActiveSelf());
+    BotPlayer bot(play.Runner());
+    EXPECT_TRUE(RunBot(play, bot, [introduction] { return !introduction->ActiveSelf(); }));
+    EXPECT_EQ(bot.PopupsAnswered(), 1);
+    EXPECT_FALSE(PlayState::BlockerUp());
 }
 
 } // namespace

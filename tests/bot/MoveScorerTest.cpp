@@ -131,3 +131,38 @@ TEST(MoveScorer, AMulticolorSwapClearsEveryJewelOfTheOtherKind)
 }
 
 } // namespace
+
+namespace {
+
+MoveOutcome Outcome(int destroyed, int layers)
+{
+    MoveOutcome outcome;
+    for (int x = 0; x < destroyed; ++x) {
+        outcome.destroyed.Add({x, 0});
+    }
+    outcome.layers = layers;
+    return outcome;
+}
+
+// On a boss level only the damage counts: a move that clears more jewels
+// beats one that wears layers down, which a normal level prefers.
+TEST(MoveScorer, OnABossLevelTheMoveThatDealsMoreDamageWins)
+{
+    const MoveOutcome layered = Outcome(3, 3);
+    const MoveOutcome wide = Outcome(5, 0);
+    EXPECT_EQ(MoveScorer::Damage(wide), 5);
+    {
+        PlayFixture play(botboards::Level());
+        play.OpenAndSettle();
+        EXPECT_GT(MoveScorer::Score(layered), MoveScorer::Score(wide));
+    }
+    PlayOptions boss = botboards::Level();
+    boss.level = "6";
+    boss.levelText = PlayFixture::WithBoss(boss.levelText, 100, 270, 1);
+    PlayFixture play(boss);
+    play.OpenAndSettle();
+    ASSERT_TRUE(PlayState::IsBossLevel());
+    EXPECT_GT(MoveScorer::Score(wide), MoveScorer::Score(layered));
+}
+
+} // namespace

@@ -35,6 +35,23 @@ TEST(RunReport, OneLinePerRunAsTextOrJson)
         std::string::npos);
 }
 
+TEST(RunReport, ABossFightThatWasNotWonSaysHowMuchHealthTheBossKept)
+{
+    RunResult run = Won();
+    run.level = "3";
+    run.bossHealthLeft = 0;
+    EXPECT_EQ(RunReport::Line(run).find("boss_health_left"), std::string::npos);
+    for (const RunOutcome outcome : {RunOutcome::Lost, RunOutcome::Unfinished}) {
+        run.outcome = outcome;
+        run.bossHealthLeft = 42;
+        EXPECT_NE(RunReport::Line(run).find(" wall_ms 88.1 boss_health_left 42"), std::string::npos) << RunReport::Line(run);
+        EXPECT_NE(RunReport::Json(run).find(",\"boss_health_left\":42}"), std::string::npos);
+    }
+    run.level = "4";
+    run.bossHealthLeft = RunResult::NO_BOSS;
+    EXPECT_EQ(RunReport::Line(run).find("boss_health_left"), std::string::npos);
+}
+
 TEST(RunReport, TheSummaryCountsOutcomesAndTheSimulationSpeed)
 {
     RunResult lost = Won();

@@ -72,7 +72,7 @@ TEST(StartUpTest, TheBoardIsBuiltWhileTheControllerWaitsOneAndAHalfSeconds)
 
 TEST(StartUpTest, LevelsOneAndTwoOpenWithThePopupAndHoldTheClockUntilItCloses)
 {
-    for (const int level : {1, 2, 3}) {
+    for (const int level : {1, 2, 4}) {
         PlayFixture play({.level = std::to_string(level), .levelText = LevelFor(level)});
         play.OpenAndSettle();
         GameController& controller = *GameController::action;

@@ -47,15 +47,6 @@ struct Scoring {
     }
 };
 
-int CountChildren(const eng::SceneObject* parent, const std::string& name)
-{
-    int count = 0;
-    for (const eng::SceneObject* child : parent->Children()) {
-        count += child->Name() == name && !child->Destroyed() ? 1 : 0;
-    }
-    return count;
-}
-
 TEST(Combo, SuccessiveMatchesWithinTwoSecondsScoreTenTwentyAndThirtyAJewel)
 {
     Scoring game;
@@ -135,18 +126,18 @@ TEST(Scoring, AJewelShowsItsPointsAndSendsAMiniStarToTheEnergyBar)
     game.effects.ScoreInc({1, 1, 0});
     EXPECT_EQ(game.Score(), 30);
     EXPECT_EQ(game.effects.Score->text, "Score : 30");
-    ASSERT_EQ(CountChildren(game.effects.parent, "ScoreEff"), 1);
+    ASSERT_EQ(PlayFixture::CountChildren(game.effects.parent, "ScoreEff"), 1);
     const eng::SceneObject* points = game.effects.parent->Children().back();
     EXPECT_EQ(points->Child(0)->GetComponent<eng::WorldText>()->text, "30");
-    EXPECT_EQ(CountChildren(game.effects.StarParents, "MiniStar"), 1);
+    EXPECT_EQ(PlayFixture::CountChildren(game.effects.StarParents, "MiniStar"), 1);
     game.play.Runner().Step(29);
-    EXPECT_EQ(CountChildren(game.effects.parent, "ScoreEff"), 1);
+    EXPECT_EQ(PlayFixture::CountChildren(game.effects.parent, "ScoreEff"), 1);
     game.play.Runner().Step();
-    EXPECT_EQ(CountChildren(game.effects.parent, "ScoreEff"), 0);
+    EXPECT_EQ(PlayFixture::CountChildren(game.effects.parent, "ScoreEff"), 0);
     game.play.Runner().Step(30);
-    EXPECT_EQ(CountChildren(game.effects.StarParents, "MiniStar"), 1);
+    EXPECT_EQ(PlayFixture::CountChildren(game.effects.StarParents, "MiniStar"), 1);
     game.play.Runner().Step();
-    EXPECT_EQ(CountChildren(game.effects.StarParents, "MiniStar"), 0);
+    EXPECT_EQ(PlayFixture::CountChildren(game.effects.StarParents, "MiniStar"), 0);
 }
 
 TEST(Scoring, AfterTheWinJewelsAddNothingButStillShowTheirEffects)
@@ -156,8 +147,8 @@ TEST(Scoring, AfterTheWinJewelsAddNothingButStillShowTheirEffects)
     game.ScoreJewels(2);
     EXPECT_EQ(game.Score(), 0);
     EXPECT_EQ(game.effects.ThunderCount, 2);
-    EXPECT_EQ(CountChildren(game.effects.parent, "ScoreEff"), 2);
-    EXPECT_EQ(CountChildren(game.effects.StarParents, "MiniStar"), 2);
+    EXPECT_EQ(PlayFixture::CountChildren(game.effects.parent, "ScoreEff"), 2);
+    EXPECT_EQ(PlayFixture::CountChildren(game.effects.StarParents, "MiniStar"), 2);
 }
 
 TEST(Scoring, ThePlayScreensMusicStartsWithIt)

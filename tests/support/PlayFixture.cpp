@@ -301,6 +301,15 @@ std::string PlayFixture::QuietDiagram(std::initializer_list<Mark> marks)
     return rows;
 }
 
+int PlayFixture::CountChildren(const eng::SceneObject* parent, std::string_view name)
+{
+    int count = 0;
+    for (const eng::SceneObject* child : parent->Children()) {
+        count += child->Name() == name && !child->Destroyed() ? 1 : 0;
+    }
+    return count;
+}
+
 std::string PlayFixture::WithBoss(std::string levelText, int power, int time, int number)
 {
     return levelText + "\n" + std::to_string(power) + "\t" + std::to_string(time) + "\t" + std::to_string(number);

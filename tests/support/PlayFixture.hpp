@@ -76,6 +76,8 @@ public:
     // (x - 2y + 4) mod 6), with the given characters written over it. Map
     // mode never draws kind 6, so lines of 6 stay the test's own.
     static std::string QuietDiagram(std::initializer_list<Mark> marks = {});
+    // Children of that name not yet destroyed (effects that have not gone).
+    static int CountChildren(const eng::SceneObject* parent, std::string_view name);
     // A boss level's trailing tokens.
     static std::string WithBoss(std::string levelText, int power, int time, int number);
 
