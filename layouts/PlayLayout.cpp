@@ -14,6 +14,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "layouts/BoardTemplates.hpp"
+#include "layouts/BoosterLayout.hpp"
 #include "layouts/CharacterLayout.hpp"
 #include "layouts/EffectTemplates.hpp"
 #include "layouts/FrameTemplates.hpp"
@@ -230,6 +231,7 @@ void BuildPlayScreen()
     BuildRedGlass(board, *play.effects);
     BuildPlayHud({*play.game, *play.info, *play.effects, *play.timer, *play.spawner});
     BuildCharacters(*play.effects, *play.game);
+    BuildBoosters(*play.game, *play.timer);
     BuildFirstLevelPopup(*play.game);
     BuildBrokenLevelNotice(*play.game);
 }

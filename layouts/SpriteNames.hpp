@@ -69,5 +69,11 @@ inline constexpr const char* FRIEND = "character_friend";
 inline constexpr const char* COMPANION = "character_companion";
 inline constexpr const char* CRACKED_GLASS = "cracked_glass";
 inline constexpr const char* HEALTH_BAR = "bar_health";
+inline constexpr const char* BOOSTER_MULTICOLOR = "booster_multicolor";
+inline constexpr const char* BOOSTER_ROW = "booster_row";
+inline constexpr const char* BOOSTER_TIME = "booster_time";
+inline constexpr const char* HAND = "hand";
+inline constexpr const char* HINT_ARROW = "hint_arrow";
+inline constexpr const char* BUTTON_PLAY = "button_play";
 
 } // namespace sprites

@@ -19,6 +19,7 @@
 #include "engine/Slider.hpp"
 #include "engine/Text.hpp"
 #include "play/PLayerInfo.hpp"
+#include "rules/BoosterInstruction.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
 #include "services/AdController.hpp"
@@ -281,6 +282,10 @@ void GameController::HideFirstLevelPopup()
     if (Timer::timer) {
         Timer::timer->ResetCanvas();
     }
+    if (PlayedLevel() == 1 && boosterInstruction) {
+        boosterInstruction->UseMultiColorBooster();
+        boosterInstruction->UseRawBooster();
+    }
 }
 
 void GameController::SetLevelParams(int bNumber, int bossPower, int timer)
@@ -493,7 +498,7 @@ void GameController::PointerWentDown()
     if (Supporter::sp) {
         Supporter::sp->StopSuggestionAnim();
     }
-    if (currentBooster == BoosterType::Raw && !RowBoosterTouch()) {
+    if (currentBooster != BoosterType::None && !BoosterTouch()) {
         return;
     }
     if (Pointer && !IsJewel(*Pointer)) {
@@ -501,8 +506,14 @@ void GameController::PointerWentDown()
     }
 }
 
-bool GameController::RowBoosterTouch()
+bool GameController::BoosterTouch()
 {
+    if (currentBooster == BoosterType::MultiColor) {
+        ishold = false;
+    }
+    if (boosterInstruction) {
+        boosterInstruction->HideInstruction();
+    }
     if (!Pointer) {
         return true;
     }
@@ -512,17 +523,43 @@ bool GameController::RowBoosterTouch()
     if (!target) {
         return true;
     }
-    if (IsKind(*target, Jewel::MULTICOLOR) || target->jewel.JewelPower == ROW_LIGHTING) {
+    switch (SpendBooster(*target)) {
+    case BoosterUse::Refused:
         eng::Log::Write(BOOSTER_REFUSED_LOG);
         return false;
+    case BoosterUse::Spent:
+        currentBooster = BoosterType::None;
+        Pointer = nullptr;
+        Selected = nullptr;
+        // Nothing is selected any more, so the marker goes too.
+        SetShown(Selector, false);
+        return true;
+    case BoosterUse::Kept:
+        return true;
     }
-    const eng::Vec2 at = target->jewel.JewelPosition;
-    PDestroyRow(static_cast<int>(at.x), static_cast<int>(at.y));
-    target->Destroy();
-    currentBooster = BoosterType::None;
-    Pointer = nullptr;
-    Selected = nullptr;
     return true;
+}
+
+GameController::BoosterUse GameController::SpendBooster(JewelObj& target)
+{
+    if (IsKind(target, Jewel::STAR)) {
+        return BoosterUse::Kept;
+    }
+    const bool multicolor = IsKind(target, Jewel::MULTICOLOR);
+    const eng::Vec2 at = target.jewel.JewelPosition;
+    if (currentBooster == BoosterType::MultiColor) {
+        if (multicolor) {
+            return BoosterUse::Refused;
+        }
+        MultiColorBoosterReGroup(target, Jewel::MULTICOLOR, MAGIC, at);
+        return BoosterUse::Spent;
+    }
+    if (multicolor || target.jewel.JewelPower == ROW_LIGHTING) {
+        return BoosterUse::Refused;
+    }
+    PDestroyRow(static_cast<int>(at.x), static_cast<int>(at.y));
+    target.Destroy();
+    return BoosterUse::Spent;
 }
 
 void GameController::PointerHeld()
@@ -860,4 +897,50 @@ void GameController::AddBonusPower()
         }
         return;
     }
+}
+
+void GameController::EnableExtraTimeBooster()
+{
+    if (currentBooster == BoosterType::None && Timer::timer) {
+        Timer::timer->ShowWatchVideoPopup(AdController::EXTRA_TIME_REWARD);
+    }
+}
+
+void GameController::EnableMultiColor()
+{
+    Arm(BoosterType::MultiColor, isMultiColorAvailable, AdController::MULTICOLOR_REWARD);
+}
+
+void GameController::EnableRawBooster()
+{
+    Arm(BoosterType::Raw, isRawAvailable, AdController::ROW_REWARD);
+}
+
+void GameController::Arm(BoosterType booster, bool& available, int32_t videoNumber)
+{
+    if (currentBooster != BoosterType::None) {
+        return;
+    }
+    if (!available) {
+        if (Timer::timer) {
+            Timer::timer->ShowWatchVideoPopup(videoNumber);
+        }
+        return;
+    }
+    // A level that has ended keeps what it has left.
+    if (GameState != Timer::PLAYING) {
+        return;
+    }
+    currentBooster = booster;
+    available = false;
+    if (boosterInstruction) {
+        boosterInstruction->ShowInstrucion();
+    }
+}
+
+void GameController::MultiColorBoosterReGroup(JewelObj& item, int32_t type, int32_t power, eng::Vec2 pos)
+{
+    JewelList alone;
+    alone.Add(&item);
+    ReGroup(alone, type, power, pos);
 }

@@ -15,6 +15,7 @@ class SceneObject;
 class Slider;
 class Text;
 }
+class BoosterInstruction;
 class CellObj;
 class JewelObj;
 class SpawnController;
@@ -98,6 +99,7 @@ public:
     bool isRawAvailable = false;
     eng::SceneObject* MultiColorBoosterButton = nullptr;
     eng::SceneObject* RawDestroyBoosterButton = nullptr;
+    BoosterInstruction* boosterInstruction = nullptr;
     std::string Sharelink;
     std::string shareText = SHARE_TEXT;
     std::string gameLink = GAME_LINK;
@@ -181,6 +183,14 @@ public:
     // Gives a random plain jewel a row or column power.
     void AddBonusPower();
 
+    // The booster buttons: arm an available booster, or offer a video for it.
+    void EnableExtraTimeBooster();
+    void EnableMultiColor();
+    void EnableRawBooster();
+    // The multicolor booster: the jewel is drawn into pos, where a jewel of
+    // that type and power then appears.
+    void MultiColorBoosterReGroup(JewelObj& item, int32_t type, int32_t power, eng::Vec2 pos);
+
 private:
     static constexpr const char* SHARE_TEXT = "Play with me with new free game ";
     static constexpr const char* GAME_LINK = "Download the game on play store at ";
@@ -190,8 +200,11 @@ private:
     eng::Routine TimeInc();
     void PointerWentDown();
     void PointerHeld();
-    // The row booster's touch; false when its target is refused.
-    bool RowBoosterTouch();
+    enum class BoosterUse { Spent, Refused, Kept };
+    // The armed booster's touch; false when its target is refused.
+    bool BoosterTouch();
+    BoosterUse SpendBooster(JewelObj& target);
+    void Arm(BoosterType booster, bool& available, int32_t videoNumber);
     void ColourClear(eng::SceneObject& multicolor, eng::SceneObject& other);
     // Frees the effects and destroys the plain jewels of one line through
     // (x, y), (x, y) itself left out.

@@ -14,8 +14,10 @@
 #include "play/PLayerInfo.hpp"
 #include "progress/CameraMovement.hpp"
 #include "progress/StoredKeys.hpp"
+#include "rules/BoosterInstruction.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/TimerUpdate.hpp"
+#include "rules/WatchAdBooster.hpp"
 #include "services/AdController.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/Shown.hpp"
@@ -50,9 +52,15 @@ bool RewardAdInProgress()
     return AdController::controller && AdController::controller->isRewardAd;
 }
 
+bool WatchAdOfferOpen()
+{
+    return Timer::timer && IsShown(Timer::timer->watchAdUI);
+}
+
+// The offer holds the clock even where no advertising controller was made.
 bool ClockHeld()
 {
-    return State() != Timer::PLAYING || InfoShowing() || RewardAdInProgress();
+    return State() != Timer::PLAYING || InfoShowing() || RewardAdInProgress() || WatchAdOfferOpen();
 }
 
 bool MapMode()
@@ -119,6 +127,9 @@ void Timer::Awake()
 void Timer::Start()
 {
     _time = static_cast<float>(GameTime);
+    if (watchAdUI) {
+        watchAdBooster = watchAdUI->GetComponent<WatchAdBooster>();
+    }
 }
 
 void Timer::OnEnable()
@@ -342,8 +353,8 @@ void Timer::Resume()
         return;
     }
     LeavePause();
-    // The first-level popup may still be open under the pause panel; its blocker stays.
-    SetShown(NoSelect, InfoShowing());
+    // A popup may still be open under the pause panel; its blocker stays.
+    SetShown(NoSelect, InfoShowing() || WatchAdOfferOpen());
     SetState(PLAYING);
 }
 
@@ -453,12 +464,40 @@ void Timer::showFullAds()
     Ads(&AdController::ShowPromoInterstitial);
 }
 
+void Timer::ShowWatchVideoPopup(int32_t boosterType)
+{
+    const GameController* controller = GameController::action;
+    const bool armed = controller && controller->currentBooster != GameController::BoosterType::None;
+    // No offer over another popup: the first-level or boss introduction is read first.
+    if (State() != PLAYING || armed || InfoShowing()) {
+        return;
+    }
+    SetShown(NoSelect, true);
+    SetShown(watchAdUI, true);
+    if (AdController* ads = AdController::controller) {
+        ads->isRewardAd = true;
+    }
+    if (watchAdBooster) {
+        watchAdBooster->SetBoosterRewardType(boosterType);
+    }
+}
+
+void Timer::ShowRewardAd(int32_t boosterNumber)
+{
+    if (watchAdBooster) {
+        watchAdBooster->PlayVideoFor(boosterNumber);
+    }
+}
+
 void Timer::HideWatchVid()
 {
     SetShown(NoSelect, false);
     SetShown(watchAdUI, false);
     if (AdController* ads = AdController::controller) {
         ads->isRewardAd = false;
+    }
+    if (watchAdBooster) {
+        watchAdBooster->whichBoosterType = WatchAdBooster::NONE;
     }
 }
 
@@ -474,16 +513,23 @@ void Timer::AddTime(int32_t timeToAdd)
 void Timer::BoosterReward(int32_t boosterNumber)
 {
     GameController* controller = GameController::action;
+    BoosterInstruction* hints = controller ? controller->boosterInstruction : nullptr;
     switch (boosterNumber) {
     case AdController::ROW_REWARD:
         if (controller) {
             controller->isRawAvailable = true;
+        }
+        if (hints) {
+            hints->ShowRawBoosterArrow();
         }
         HideWatchVid();
         break;
     case AdController::MULTICOLOR_REWARD:
         if (controller) {
             controller->isMultiColorAvailable = true;
+        }
+        if (hints) {
+            hints->ShowMultiBoosterArrow();
         }
         HideWatchVid();
         break;

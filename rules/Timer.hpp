@@ -12,6 +12,7 @@ class SceneObject;
 class Text;
 }
 class TimerUpdate;
+class WatchAdBooster;
 
 // The level's course on the play screen: the clock, the counting of the
 // classic score, every change of the play state, the end sequences and the
@@ -62,6 +63,7 @@ public:
     eng::SceneObject* watchAdUI = nullptr;
     // The star instruction, which also pauses the game; the level's end closes it.
     eng::SceneObject* StarInstruction = nullptr;
+    WatchAdBooster* watchAdBooster = nullptr;
     // Full scale of the time bar: the clock when the screen starts.
     float _time = DEFAULT_TIME;
     int32_t ScoreStack = 0;
@@ -100,6 +102,11 @@ public:
     // The disabled look for every jewel on the board; with b the star keeps its own.
     void DisableJewel(bool b);
     void showFullAds();
+    // A booster button with nothing to spend: the offer of a rewarded video
+    // for booster number `boosterType`, while the level is being played.
+    void ShowWatchVideoPopup(int32_t boosterType);
+    // A rewarded video for booster number `boosterNumber`, as the popup's watch button asks.
+    void ShowRewardAd(int32_t boosterNumber);
     void HideWatchVid();
     void AddTime(int32_t timeToAdd);
     // A rewarded video paid out: booster numbers as the advertising controller gives them.

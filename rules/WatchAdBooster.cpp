@@ -1,0 +1,52 @@
+#include "rules/WatchAdBooster.hpp"
+
+#include "engine/Image.hpp"
+#include "engine/Log.hpp"
+#include "engine/Text.hpp"
+#include "services/AdController.hpp"
+
+void WatchAdBooster::SetBoosterRewardType(int32_t type)
+{
+    whichBoosterType = type;
+    switch (type) {
+    case AdController::ROW_REWARD:
+        eng::Log::Write(RAW_LOG);
+        Fill(rawBooster, BOOSTER_HEADLINE, "", false);
+        break;
+    case AdController::MULTICOLOR_REWARD:
+        eng::Log::Write(MULTICOLOR_LOG);
+        Fill(multicolorBooster, BOOSTER_HEADLINE, "", false);
+        break;
+    case AdController::EXTRA_TIME_REWARD:
+        eng::Log::Write(EXTRA_TIME_LOG);
+        Fill(timeBooster, TIME_HEADLINE, TIME_DESCRIPTION, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void WatchAdBooster::Fill(const std::string& picture, const char* headline, const char* description, bool timeShown)
+{
+    if (boosterLogo) {
+        boosterLogo->sprite = picture;
+    }
+    if (MainText) {
+        MainText->text = headline;
+    }
+    if (DescriptionText) {
+        DescriptionText->text = description;
+    }
+    if (TimeText) {
+        TimeText->enabled = timeShown;
+    }
+}
+
+void WatchAdBooster::StartPlayingAd()
+{
+    PlayVideoFor(whichBoosterType);
+}
+
+void WatchAdBooster::PlayVideoFor(int32_t)
+{
+}

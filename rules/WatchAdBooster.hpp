@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Behaviour.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace eng {
+class Image;
+class Text;
+}
+
+// The watch-ad popup: offers a rewarded video for one booster (or for more
+// time) and starts the video when the player accepts.
+class WatchAdBooster : public eng::Behaviour {
+public:
+    // No booster on offer; the others are the rewarded video's numbers.
+    static constexpr int32_t NONE = 4;
+
+    static constexpr const char* BOOSTER_HEADLINE = "watch ad for Booster?";
+    static constexpr const char* TIME_HEADLINE = "Current time left";
+    static constexpr const char* TIME_DESCRIPTION = "watch ad for more time?";
+    static constexpr const char* RAW_LOG = "raw destroy Booster Selected";
+    static constexpr const char* MULTICOLOR_LOG = "multicolor Booster Selected";
+    static constexpr const char* EXTRA_TIME_LOG = "Extra Time booster ";
+
+    int32_t whichBoosterType = NONE;
+    eng::Image* boosterLogo = nullptr;
+    eng::Text* MainText = nullptr;
+    eng::Text* TimeText = nullptr;
+    eng::Text* DescriptionText = nullptr;
+    std::string timeBooster;
+    std::string rawBooster;
+    std::string multicolorBooster;
+    // Says so when no video could be had.
+    eng::Text* NoVideoText = nullptr;
+
+    // Fills the popup for booster number `type`; other numbers leave it as it is.
+    void SetBoosterRewardType(int32_t type);
+    // The watch button: a rewarded video for the booster on offer.
+    void StartPlayingAd();
+    // A rewarded video for booster number n; when none can be had, the popup says so.
+    void PlayVideoFor(int32_t n);
+
+private:
+    void Fill(const std::string& picture, const char* headline, const char* description, bool timeShown);
+};
