@@ -34,6 +34,7 @@ int BotCommand::RunBot(const Options& options, uint64_t seed)
     run.level = options.level ? *options.level : DEFAULT_LEVEL;
     run.classic = options.classic && !options.level;
     run.seed = seed;
+    run.useBoosters = options.boosters;
     if (options.frames > 0) {
         run.maxGameSeconds = options.frames * static_cast<double>(eng::HeadlessRunner::DEFAULT_FRAME_TIME);
     }

@@ -95,6 +95,8 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
          [](Options& o, std::string_view) { return o.bot = true; }},
         {"--runs", "K", "with --bot: play K runs, seeds S, S+1, ... (default 1)",
          [](Options& o, std::string_view v) { return ParsePositive(v, o.runs); }},
+        {"--boosters", "", "with --bot: the bot arms and spends boosters when they help, and counts them",
+         [](Options& o, std::string_view) { return o.boosters = true; }},
         {"--json", "", "with --bot or --monkey: print one JSON object per line",
          [](Options& o, std::string_view) { return o.json = true; }},
         {"--ads", "house|none", "advertising: the game's own offline promotions (default) or a network that never fills",

@@ -28,6 +28,8 @@ struct Options {
     bool bot = false;
     int runs = 1;
     bool json = false;
+    // With --bot: the bot spends the boosters it has when they help.
+    bool boosters = false;
     // Random input on every screen for --frames frames, headless.
     bool monkey = false;
     int width = 480;

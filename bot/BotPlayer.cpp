@@ -1,5 +1,6 @@
 #include "bot/BotPlayer.hpp"
 
+#include "board/Jewel.hpp"
 #include "board/JewelObj.hpp"
 #include "bot/AdCard.hpp"
 #include "bot/MoveScorer.hpp"
@@ -7,11 +8,13 @@
 #include "bot/ScreenButtons.hpp"
 #include "engine/Button.hpp"
 #include "engine/Engine.hpp"
-#include "engine/SceneObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/SceneObject.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
+#include "play/GameController.hpp"
 #include "rules/Timer.hpp"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -22,9 +25,40 @@ std::string Describe(BoardSpot from, BoardSpot to)
            + std::to_string(to.y) + ")";
 }
 
+GameController::BoosterType ArmedBooster()
+{
+    return GameController::action ? GameController::action->currentBooster : GameController::BoosterType::None;
+}
+
+// The jewels a booster can be spent on: never the star, never a multicolor
+// jewel, and for the row booster no jewel that already clears its row.
+bool BoosterTakes(const JewelObj& jewel, bool multicolor)
+{
+    const int32_t kind = jewel.jewel.JewelType;
+    if (kind == Jewel::STAR || kind == Jewel::MULTICOLOR) {
+        return false;
+    }
+    return multicolor || jewel.jewel.JewelPower != GameController::ROW_LIGHTING;
+}
+
+// The multicolor booster at `at`, followed by its best swap.
+int BestColourClear(BoardSpot at)
+{
+    constexpr BoardSpot NEIGHBOURS[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    int best = std::numeric_limits<int>::min();
+    for (const BoardSpot step : NEIGHBOURS) {
+        const BoardSpot partner{at.x + step.x, at.y + step.y};
+        const JewelObj* other = PlayState::JewelAt(partner);
+        if (other && PlayState::Touchable(*other) && other->jewel.JewelType != Jewel::STAR) {
+            best = std::max(best, MoveScorer::Score(MoveScorer::PredictMulticolorBooster(at, partner)));
+        }
+    }
+    return best;
+}
+
 } // namespace
 
-BotPlayer::BotPlayer(eng::HeadlessRunner& driven) : runner(driven) {}
+BotPlayer::BotPlayer(eng::HeadlessRunner& driven, bool boosters) : runner(driven), useBoosters(boosters) {}
 
 void BotPlayer::Think()
 {
@@ -35,7 +69,14 @@ void BotPlayer::Think()
     if (swapSent) {
         ReviewLastSwap();
     }
+    if (boosterSent) {
+        boosterSent = false;
+        boostersUsed += ArmedBooster() == GameController::BoosterType::None ? 1 : 0;
+    }
     if (AnswerAdvertisement() || AnswerPopup() || !PlayState::Settled()) {
+        return;
+    }
+    if (useBoosters && UseBooster()) {
         return;
     }
     PlayBestSwap();
@@ -132,11 +173,11 @@ bool BotPlayer::WasRefused(const SwapCandidate& swap) const
     return false;
 }
 
-void BotPlayer::PlayBestSwap()
+int BotPlayer::BestSwap(int& bestScore)
 {
     const int count = swaps.List();
     int best = -1;
-    int bestScore = std::numeric_limits<int>::min();
+    bestScore = std::numeric_limits<int>::min();
     for (int i = 0; i < count; ++i) {
         if (WasRefused(swaps[i])) {
             continue;
@@ -147,6 +188,13 @@ void BotPlayer::PlayBestSwap()
             bestScore = score;
         }
     }
+    return best;
+}
+
+void BotPlayer::PlayBestSwap()
+{
+    int score = 0;
+    const int best = BestSwap(score);
     if (best < 0) {
         return;
     }
@@ -156,4 +204,62 @@ void BotPlayer::PlayBestSwap()
     sent = {PlayState::JewelAt(chosen.from), PlayState::JewelAt(chosen.to)};
     swapSent = true;
     runner.Drag(PlayState::ScreenPointOf(chosen.from), PlayState::ScreenPointOf(chosen.to), DRAG_FRAMES);
+}
+
+bool BotPlayer::UseBooster()
+{
+    const GameController* controller = GameController::action;
+    if (!controller || !PlayState::Playing()) {
+        return false;
+    }
+    const GameController::BoosterType armed = controller->currentBooster;
+    if (armed != GameController::BoosterType::None) {
+        const BoosterPlan plan = PlanBooster(armed == GameController::BoosterType::MultiColor);
+        if (!plan.found) {
+            return false;
+        }
+        runner.Tap(PlayState::ScreenPointOf(plan.target));
+        boosterSent = true;
+        return true;
+    }
+    int swapScore = 0;
+    BestSwap(swapScore);
+    for (const bool multicolor : {true, false}) {
+        const bool available = multicolor ? controller->isMultiColorAvailable : controller->isRawAvailable;
+        const eng::SceneObject* button
+            = multicolor ? controller->MultiColorBoosterButton : controller->RawDestroyBoosterButton;
+        if (available && PlanBooster(multicolor).score > swapScore && PressBoosterButton(button)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+BotPlayer::BoosterPlan BotPlayer::PlanBooster(bool multicolor)
+{
+    BoosterPlan best;
+    for (int x = 0; x < BOARD_COLUMNS; ++x) {
+        for (int y = 0; y < BOARD_ROWS; ++y) {
+            const BoardSpot at{x, y};
+            const JewelObj* jewel = PlayState::JewelAt(at);
+            if (!jewel || !PlayState::Touchable(*jewel) || !BoosterTakes(*jewel, multicolor)) {
+                continue;
+            }
+            const int score = multicolor ? BestColourClear(at) : MoveScorer::Score(MoveScorer::PredictRowBooster(at));
+            if (!best.found || score > best.score) {
+                best = {true, at, score};
+            }
+        }
+    }
+    return best;
+}
+
+bool BotPlayer::PressBoosterButton(const eng::SceneObject* button)
+{
+    const eng::Button* press = button ? button->GetComponent<eng::Button>() : nullptr;
+    if (!press || !ScreenButtons::Pressable(*press)) {
+        return false;
+    }
+    runner.Tap(ScreenButtons::ScreenPoint(*press));
+    return true;
 }

@@ -10,6 +10,9 @@ namespace eng {
 class HeadlessRunner;
 }
 class JewelObj;
+namespace eng {
+class SceneObject;
+}
 
 // Plays the play screen the way a person does: it waits until the board is
 // still, picks the swap that serves the level best, presses on one jewel,
@@ -43,7 +46,9 @@ public:
     // With a booster offer open, watch its video (and close the card after its reward).
     bool watchVideos = false;
 
-    explicit BotPlayer(eng::HeadlessRunner& runner);
+    // With `useBoosters`, a booster the player has is armed and spent when
+    // the scorer rates its best use above the best swap.
+    explicit BotPlayer(eng::HeadlessRunner& runner, bool useBoosters = false);
 
     void Think();
 
@@ -56,6 +61,7 @@ public:
     int AdsClosed() const { return adsClosed; }
     // Drags a popup cut short by coming up while they were made.
     int Interrupted() const { return interrupted; }
+    int BoostersUsed() const { return boostersUsed; }
 
 private:
     struct Pair {
@@ -63,16 +69,32 @@ private:
         eng::Ref<JewelObj> partner;
     };
 
+    // Where to spend a booster, and what the scorer makes of it.
+    struct BoosterPlan {
+        bool found = false;
+        BoardSpot target;
+        int score = 0;
+    };
+
     // Closes an advertisement's card once it can be closed, waits while one
     // covers the game, and watches an offered video when asked to.
     bool AnswerAdvertisement();
     bool AnswerPopup();
     void ReviewLastSwap();
+    // The index of the best swap not refused before, or -1; its score in `score`.
+    int BestSwap(int& score);
     void PlayBestSwap();
     bool WasRefused(const SwapCandidate& swap) const;
+    // Arms a booster worth more than any swap, or spends the armed one.
+    bool UseBooster();
+    static BoosterPlan PlanBooster(bool multicolor);
+    bool PressBoosterButton(const eng::SceneObject* button);
 
     eng::HeadlessRunner& runner;
     SwapLister swaps;
+    bool useBoosters;
+    bool boosterSent = false;
+    int boostersUsed = 0;
     bool swapSent = false;
     BoardSpot sentFrom;
     BoardSpot sentTo;

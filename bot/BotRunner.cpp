@@ -120,7 +120,7 @@ RunResult BotRunner::Play(const RunOptions& options)
     const eng::TimeState& clock = runner->GetEngine().Clock();
     const eng::TimeState begin = clock;
     OpenLevel(options);
-    BotPlayer bot(*runner);
+    BotPlayer bot(*runner, options.useBoosters);
     InvariantChecker checker;
     StallDetector stalls;
     const double modeLimit = options.classic ? CLASSIC_MAX_GAME_SECONDS : MAP_MAX_GAME_SECONDS;
@@ -145,6 +145,7 @@ RunResult BotRunner::Play(const RunOptions& options)
         ReadEndPanel(result);
     }
     result.moves = bot.Moves();
+    result.boostersUsed = bot.BoostersUsed();
     result.frames = clock.frameCount - begin.frameCount;
     result.gameSeconds = clock.now - begin.now;
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;

@@ -25,6 +25,9 @@ struct RunOptions {
     // A classic run stops after passing this many classic levels; 0 plays
     // on until the run is lost.
     int classicLevels = 0;
+    // The bot spends the boosters it has when they help; off, runs stay
+    // comparable with the figures taken before boosters existed.
+    bool useBoosters = false;
 };
 
 // Plays whole games with the bot on the headless backend, from the seed to

@@ -37,10 +37,14 @@ BoardSpot SpotOf(const JewelObj& jewel)
     return {static_cast<int>(jewel.jewel.JewelPosition.x), static_cast<int>(jewel.jewel.JewelPosition.y)};
 }
 
-// Follows one swap through the match resolution and the powers it sets off.
+// No swap: a booster spent where the jewels stand.
+const SwapCandidate NO_SWAP{{-1, -1}, {-1, -1}, {}, {}};
+
+// Follows one swap, or one booster, through the match resolution and the
+// powers it sets off.
 class Predictor {
 public:
-    explicit Predictor(const SwapCandidate& chosen)
+    explicit Predictor(const SwapCandidate& chosen = NO_SWAP)
         : swap(chosen), mover(PlayState::JewelAt(chosen.from)), partner(PlayState::JewelAt(chosen.to))
     {
     }
@@ -52,13 +56,41 @@ public:
         }
         Resolve(swap.moverGroup, *mover, *partner, swap.to);
         Resolve(swap.partnerGroup, *partner, *mover, swap.from);
+        return Finish();
+    }
+
+    // The row is cleared, then the touched jewel goes with its power.
+    MoveOutcome RowBooster(BoardSpot at)
+    {
+        FireLine(at, false);
+        Destroy(at);
+        return Finish();
+    }
+
+    // The touched jewel is drawn into a multicolor jewel, which then clears
+    // the colour of the neighbour it is swapped with.
+    MoveOutcome MulticolorBooster(BoardSpot at, BoardSpot neighbour)
+    {
+        const JewelObj* other = After(neighbour);
+        if (!After(at) || !other) {
+            return outcome;
+        }
+        Destroy(at);
+        ++outcome.multicolors;
+        Destroy(neighbour);
+        ClearKind(other->jewel.JewelType);
+        return Finish();
+    }
+
+private:
+    MoveOutcome Finish()
+    {
         FirePowers();
         CountCells();
         FollowStar();
         return outcome;
     }
 
-private:
     // The jewel on a position once the two have changed places.
     JewelObj* After(BoardSpot at) const
     {
@@ -262,6 +294,16 @@ int MoveScorer::Damage(const MoveOutcome& outcome)
 {
     // Every jewel the move clears is a hit, and so is each jewel the help takes.
     return outcome.destroyed.Count() + outcome.helps;
+}
+
+MoveOutcome MoveScorer::PredictRowBooster(BoardSpot at)
+{
+    return Predictor().RowBooster(at);
+}
+
+MoveOutcome MoveScorer::PredictMulticolorBooster(BoardSpot at, BoardSpot partner)
+{
+    return Predictor().MulticolorBooster(at, partner);
 }
 
 int MoveScorer::Score(const MoveOutcome& outcome)

@@ -48,6 +48,11 @@ public:
     static constexpr int MULTICOLOR_GROUP = 5;
 
     static MoveOutcome Predict(const SwapCandidate& swap);
+    // Spending the row booster on the jewel at `at`.
+    static MoveOutcome PredictRowBooster(BoardSpot at);
+    // Spending the multicolor booster on the jewel at `at`, with the swap of
+    // the new multicolor jewel onto the neighbour `partner` that follows.
+    static MoveOutcome PredictMulticolorBooster(BoardSpot at, BoardSpot partner);
     static int Score(const MoveOutcome& outcome);
     // Hits on the boss the move deals before any cascade.
     static int Damage(const MoveOutcome& outcome);

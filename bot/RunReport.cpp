@@ -26,6 +26,7 @@ ReportLine RunLine(const RunResult& run)
         .Add("stars", run.stars)
         .Add("seconds_left", run.secondsLeft)
         .Add("moves", run.moves)
+        .Add("boosters", run.boostersUsed)
         .Add("frames", static_cast<int64_t>(run.frames))
         .Add("wall_ms", run.wallMs, 1);
     if (!IsNumber(run.level)) {
@@ -54,6 +55,7 @@ struct Totals {
     double stars = 0;
     double secondsLeft = 0;
     double moves = 0;
+    double boosters = 0;
     uint64_t frames = 0;
     double gameSeconds = 0;
     double wallMs = 0;
@@ -67,6 +69,7 @@ struct Totals {
             stars += run.stars;
             secondsLeft += run.secondsLeft;
             moves += run.moves;
+            boosters += run.boostersUsed;
             frames += run.frames;
             gameSeconds += run.gameSeconds;
             wallMs += run.wallMs;
@@ -92,6 +95,7 @@ ReportLine SummaryLine(const std::vector<RunResult>& runs)
         .Add("mean_stars", t.Mean(t.stars), 2)
         .Add("mean_seconds_left", t.Mean(t.secondsLeft), 1)
         .Add("mean_moves", t.Mean(t.moves), 1)
+        .Add("mean_boosters", t.Mean(t.boosters), 2)
         .Add("frames", static_cast<int64_t>(t.frames))
         .Add("game_seconds", t.gameSeconds, 1)
         .Add("wall_ms", t.wallMs, 1)

@@ -30,6 +30,8 @@ struct RunResult {
     int stars = 0;
     int secondsLeft = 0;
     int moves = 0;
+    // Boosters the bot armed and spent.
+    int boostersUsed = 0;
     // Classic levels passed.
     int classicLevelsPassed = 0;
     // The boss's health when the run ended; NO_BOSS on a level without one.

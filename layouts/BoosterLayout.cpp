@@ -32,7 +32,7 @@ constexpr Vec2 BADGE_AT{25, 25};
 constexpr Vec2 VIDEO_BADGE{28, 28};
 constexpr Vec2 COUNT_BADGE{32, 22};
 constexpr float BADGE_FONT = 15;
-constexpr const char* GIFT_COUNT = "1";
+constexpr const char* GIFT_COUNT = "\u00d71";
 
 // The arrow stands over its button, pointing down at it, and bobs.
 constexpr Vec2 ARROW_AT{0, 72};

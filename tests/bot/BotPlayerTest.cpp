@@ -1,6 +1,7 @@
 #include "bot/BotPlayer.hpp"
 #include "bot/PlayState.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/SettingsStore.hpp"
 #include "play/GameController.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
@@ -50,6 +51,30 @@ TEST(BotPlayer, WaitsWhileTheBoardIsBlocked)
         play.Runner().Step();
     }
     EXPECT_EQ(bot.Moves(), 0);
+}
+
+TEST(BotPlayer, SpendsTheLevelOneGiftsOnlyWhenAskedTo)
+{
+    constexpr int GIFTS = 2;
+    constexpr int FRAMES = 1200;
+    for (const bool useBoosters : {false, true}) {
+        eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory());
+        PlayOptions options = botboards::Level();
+        options.level = "1";
+        PlayFixture play(options);
+        play.OpenAndSettle();
+        BotPlayer bot(play.Runner(), useBoosters);
+        for (int frame = 0; frame < FRAMES && bot.BoostersUsed() < GIFTS; ++frame) {
+            bot.Think();
+            play.Runner().Step();
+        }
+        const GameController& controller = *GameController::action;
+        EXPECT_EQ(bot.BoostersUsed(), useBoosters ? GIFTS : 0);
+        EXPECT_NE(controller.isMultiColorAvailable, useBoosters);
+        EXPECT_NE(controller.isRawAvailable, useBoosters);
+        EXPECT_EQ(controller.currentBooster, GameController::BoosterType::None);
+        eng::SettingsStore::SetCurrent(nullptr);
+    }
 }
 
 } // namespace

@@ -23,9 +23,9 @@ RunResult Won()
 TEST(RunReport, OneLinePerRunAsTextOrJson)
 {
     EXPECT_EQ(RunReport::Line(Won()),
-        "level 2 seed 7 result won score 91520 stars 3 seconds_left 143 moves 61 frames 7656 wall_ms 88.1");
+        "level 2 seed 7 result won score 91520 stars 3 seconds_left 143 moves 61 boosters 0 frames 7656 wall_ms 88.1");
     EXPECT_EQ(RunReport::Json(Won()), "{\"level\":2,\"seed\":7,\"result\":\"won\",\"score\":91520,\"stars\":3,"
-                                      "\"seconds_left\":143,\"moves\":61,\"frames\":7656,\"wall_ms\":88.1}");
+                                      "\"seconds_left\":143,\"moves\":61,\"boosters\":0,\"frames\":7656,\"wall_ms\":88.1}");
     RunResult broken = Won();
     broken.level = "classic";
     broken.outcome = RunOutcome::Violation;
