@@ -5,6 +5,8 @@
 #include "engine/Text.hpp"
 #include "services/AdController.hpp"
 
+#include <exception>
+
 void WatchAdBooster::SetBoosterRewardType(int32_t type)
 {
     whichBoosterType = type;
@@ -28,6 +30,7 @@ void WatchAdBooster::SetBoosterRewardType(int32_t type)
 
 void WatchAdBooster::Fill(const std::string& picture, const char* headline, const char* description, bool timeShown)
 {
+    SetNote("");
     if (boosterLogo) {
         boosterLogo->sprite = picture;
     }
@@ -47,6 +50,33 @@ void WatchAdBooster::StartPlayingAd()
     PlayVideoFor(whichBoosterType);
 }
 
-void WatchAdBooster::PlayVideoFor(int32_t)
+void WatchAdBooster::PlayVideoFor(int32_t n)
 {
+    AdController* ads = AdController::controller;
+    // Asked before the request: a video that is not there is only requested again.
+    const bool ready = ads && VideoLoaded(*ads);
+    SetNote(ready ? "" : NO_VIDEO);
+    if (!ready) {
+        eng::Log::Write(NO_VIDEO_LOG);
+    }
+    if (ads) {
+        ads->showRewardVideo(n);
+    }
+}
+
+bool WatchAdBooster::VideoLoaded(const AdController& ads)
+{
+    try {
+        return ads.rewardBasedVideo && ads.rewardBasedVideo->IsLoaded();
+    } catch (const std::exception& e) {
+        eng::Log::Write(std::string("The rewarded video could not say whether it is loaded: ") + e.what());
+        return false;
+    }
+}
+
+void WatchAdBooster::SetNote(const char* note)
+{
+    if (NoVideoText) {
+        NoVideoText->text = note;
+    }
 }

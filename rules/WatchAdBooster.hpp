@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+class AdController;
 namespace eng {
 class Image;
 class Text;
@@ -23,6 +24,8 @@ public:
     static constexpr const char* RAW_LOG = "raw destroy Booster Selected";
     static constexpr const char* MULTICOLOR_LOG = "multicolor Booster Selected";
     static constexpr const char* EXTRA_TIME_LOG = "Extra Time booster ";
+    static constexpr const char* NO_VIDEO = "No video is available right now. Try again later.";
+    static constexpr const char* NO_VIDEO_LOG = "Watch-ad popup: no rewarded video is loaded";
 
     int32_t whichBoosterType = NONE;
     eng::Image* boosterLogo = nullptr;
@@ -43,5 +46,7 @@ public:
     void PlayVideoFor(int32_t n);
 
 private:
+    static bool VideoLoaded(const AdController& ads);
+    void SetNote(const char* note);
     void Fill(const std::string& picture, const char* headline, const char* description, bool timeShown);
 };

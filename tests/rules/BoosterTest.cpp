@@ -1,10 +1,12 @@
 #include "board/JewelObj.hpp"
+#include "engine/Button.hpp"
 #include "engine/Collider2D.hpp"
 #include "engine/Image.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
+#include "platform/ScriptedAdProvider.hpp"
 #include "play/GameController.hpp"
 #include "progress/StoredKeys.hpp"
 #include "rules/BoosterInstruction.hpp"
@@ -31,25 +33,39 @@ struct Settings {
     static int Flag(std::string_view key) { return eng::SettingsStore::Current().GetInt(key, 0); }
 };
 
+// A level on a scripted advertising network that fills every request unless told otherwise.
 struct Level {
     PlayFixture play;
     GameController& controller;
     Timer& timer;
     AdController& ads;
+    platform::ScriptedAdProvider& network;
     BoosterInstruction& hints;
 
-    explicit Level(int number = 4)
+    explicit Level(int number = 4, platform::ScriptedAdProvider::Answer answer = platform::ScriptedAdProvider::Answer::Fill)
         : play({.level = std::to_string(number), .levelText = PlayFixture::FullBoard()}), controller(Open(play)),
           timer(*Timer::timer), ads(play.Runner().GetWorld().Create("Ads").AddComponent<AdController>()),
-          hints(*controller.boosterInstruction)
+          network(Connect(ads, answer)), hints(*controller.boosterInstruction)
     {
         play.LayJewels(PlayFixture::QuietDiagram());
+        // The controller starts and its first loads are answered.
+        play.Runner().Step(2);
     }
     static GameController& Open(PlayFixture& fixture)
     {
         fixture.OpenAndSettle();
         return *GameController::action;
     }
+    static platform::ScriptedAdProvider& Connect(AdController& ads, platform::ScriptedAdProvider::Answer answer)
+    {
+        auto scripted = std::make_unique<platform::ScriptedAdProvider>();
+        platform::ScriptedAdProvider& network = *scripted;
+        network.answer = answer;
+        ads.Use(std::move(scripted));
+        return network;
+    }
+    void Press(const char* button) { timer.watchAdUI->Find(button)->GetComponent<eng::Button>()->Click(); }
+    const std::string& Note() const { return timer.watchAdBooster->NoVideoText->text; }
 
     bool PopupOpen() const { return IsShown(timer.watchAdUI); }
     bool HintShown() const { return IsShown(&hints.Object()); }
@@ -197,6 +213,42 @@ TEST(WatchAdPopup, ABoosterVideoMakesTheBoosterAvailableShowsItsArrowAndClosesTh
         EXPECT_EQ(Level::ArrowShown(level.controller.MultiColorBoosterButton), multicolor);
         EXPECT_EQ(Level::ArrowShown(level.controller.RawDestroyBoosterButton), !multicolor);
     }
+}
+
+TEST(WatchAdPopup, TheWatchButtonPlaysAVideoWhosePayoutGivesTheBooster)
+{
+    Settings settings;
+    Level level;
+    level.controller.EnableMultiColor();
+    level.Press("Watch");
+    EXPECT_EQ(level.network.Count("show video"), 1);
+    EXPECT_EQ(level.Note(), "");
+    level.network.SendReward("coins", 1);
+    level.play.Runner().Step();
+    EXPECT_TRUE(level.controller.isMultiColorAvailable);
+    EXPECT_FALSE(level.PopupOpen());
+}
+
+TEST(WatchAdPopup, WithoutAVideoThePopupSaysSoAndStillClosesAndTheClockGoesOn)
+{
+    Settings settings;
+    Level level(4, platform::ScriptedAdProvider::Answer::Fail);
+    level.controller.EnableExtraTimeBooster();
+    const int32_t before = level.timer.GameTime;
+    level.Press("Watch");
+    EXPECT_EQ(level.Note(), WatchAdBooster::NO_VIDEO);
+    EXPECT_EQ(level.network.Count("show video"), 0);
+    EXPECT_EQ(level.play.Log().Count("Promo - not loaded video"), 1);
+    level.Seconds(2);
+    EXPECT_TRUE(level.PopupOpen());
+    EXPECT_EQ(level.timer.GameTime, before);
+
+    level.Press("Close");
+    EXPECT_FALSE(level.PopupOpen());
+    level.Seconds(2);
+    EXPECT_EQ(level.timer.GameTime, before - 2);
+    level.controller.EnableRawBooster();
+    EXPECT_EQ(level.Note(), "");
 }
 
 TEST(WatchAdPopup, ThePopupStaysOverAPauseAndItsBlockerWithIt)
