@@ -24,7 +24,7 @@ public:
     static constexpr const char* RAW_LOG = "raw destroy Booster Selected";
     static constexpr const char* MULTICOLOR_LOG = "multicolor Booster Selected";
     static constexpr const char* EXTRA_TIME_LOG = "Extra Time booster ";
-    static constexpr const char* NO_VIDEO = "No video is available right now. Try again later.";
+    static constexpr const char* NO_VIDEO = "No video available right now";
     static constexpr const char* NO_VIDEO_LOG = "Watch-ad popup: no rewarded video is loaded";
 
     int32_t whichBoosterType = NONE;
