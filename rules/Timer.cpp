@@ -144,6 +144,11 @@ void Timer::OnDisable()
 
 void Timer::OnDestroy()
 {
+    // The advertising controller outlives the screen: an offer left open
+    // (paused, then home) must not hold the next level's clock.
+    if (AdController* ads = AdController::controller; ads && IsShown(watchAdUI)) {
+        ads->isRewardAd = false;
+    }
     if (timer == this) {
         timer = nullptr;
     }

@@ -251,6 +251,17 @@ TEST(WatchAdPopup, WithoutAVideoThePopupSaysSoAndStillClosesAndTheClockGoesOn)
     EXPECT_EQ(level.Note(), "");
 }
 
+TEST(WatchAdPopup, AnOfferLeftOpenWithTheScreenHoldsNoLaterClock)
+{
+    Settings settings;
+    Level level;
+    level.controller.EnableRawBooster();
+    ASSERT_TRUE(level.ads.isRewardAd);
+    level.play.Runner().GetWorld().Destroy(&level.timer.Object());
+    level.play.Runner().Step();
+    EXPECT_FALSE(level.ads.isRewardAd);
+}
+
 TEST(WatchAdPopup, ThePopupStaysOverAPauseAndItsBlockerWithIt)
 {
     Settings settings;
