@@ -23,19 +23,19 @@ namespace {
 
 using eng::Vec2;
 
-// The band between the board's frame and the bottom of the screen.
-constexpr float BAR_Y = -360;
+// The band between the board's frame and the bottom banner.
+constexpr float BAR_Y = -306;
 constexpr float BUTTON_GAP = 112;
-constexpr Vec2 BOOSTER_BUTTON{70, 70};
-constexpr Vec2 ARMED_RING{96, 96};
-constexpr Vec2 BADGE_AT{25, 25};
-constexpr Vec2 VIDEO_BADGE{28, 28};
-constexpr Vec2 COUNT_BADGE{32, 22};
+constexpr Vec2 BOOSTER_BUTTON{56, 56};
+constexpr Vec2 ARMED_RING{78, 78};
+constexpr Vec2 BADGE_AT{22, 20};
+constexpr Vec2 VIDEO_BADGE{24, 24};
+constexpr Vec2 COUNT_BADGE{32, 20};
 constexpr float BADGE_FONT = 15;
 constexpr const char* GIFT_COUNT = "\u00d71";
 
 // The arrow stands over its button, pointing down at it, and bobs.
-constexpr Vec2 ARROW_AT{0, 72};
+constexpr Vec2 ARROW_AT{0, 62};
 constexpr Vec2 ARROW_SIZE{36, 48};
 constexpr float ARROW_BOB = 10;
 constexpr float ARROW_BOB_TIME = 0.8f;
@@ -43,7 +43,7 @@ constexpr const char* BOB_CLIP = "Bob";
 
 // The hint panel: a caption over the bottom of the board and a hand under
 // the middle of the board, pointing up at a jewel.
-constexpr Vec2 CAPTION_AT{0, -284};
+constexpr Vec2 CAPTION_AT{0, -240};
 constexpr Vec2 CAPTION_SIZE{440, 36};
 constexpr float CAPTION_FONT = 17;
 constexpr eng::Color CAPTION_BACK{0, 0, 0, 0.6f};

@@ -8,7 +8,9 @@ void BuildPlayScreen();
 inline constexpr const char* PLAY_SCREEN = "PlayScene";
 
 // Where the board sits in the world: cell (x, y) is at
-// BOARD_ORIGIN + (x, y) * BOARD_SCALE.
-inline constexpr float BOARD_SCALE = 0.8f;
+// BOARD_ORIGIN + (x, y) * BOARD_SCALE. The top row's cells end just under the
+// HUD; below the bottom row stay the booster bar and the bottom banner.
+inline constexpr float BOARD_SCALE = 0.74f;
+inline constexpr float BOARD_TOP_EDGE = 3.3f;
 inline constexpr float BOARD_ORIGIN_X = -3.0f * BOARD_SCALE;
-inline constexpr float BOARD_ORIGIN_Y = -0.3f - 4.0f * BOARD_SCALE;
+inline constexpr float BOARD_ORIGIN_Y = BOARD_TOP_EDGE - 8.5f * BOARD_SCALE;

@@ -246,12 +246,14 @@ void HouseAdProvider::Close()
     OpenCard closing = std::move(*card);
     card.reset();
     view->HideCard();
-    // The game comes back even when the advertisement went meanwhile.
+    // The game comes back even when the advertisement went meanwhile; as on a
+    // phone, it hears of the close first, so its own video's return shows no
+    // interstitial (a payout that closed the booster offer cleared the flag).
     notifications.Post(self, [owner = closing.owner, closed = std::move(closing.closed)] {
-        CoverGame(false);
         if (!owner.expired()) {
             Call(closed);
         }
+        CoverGame(false);
     });
 }
 

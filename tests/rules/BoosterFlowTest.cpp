@@ -1,16 +1,24 @@
 #include "board/JewelObj.hpp"
 #include "board/JewelSpawner.hpp"
+#include "bot/AdCard.hpp"
+#include "bot/ScreenButtons.hpp"
+#include "engine/Button.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
+#include "layouts/HouseAdCards.hpp"
 #include "layouts/Screens.hpp"
 #include "play/GameController.hpp"
 #include "progress/StoredKeys.hpp"
+#include "services/AdController.hpp"
 #include "rules/BoosterInstruction.hpp"
+#include "rules/Timer.hpp"
 #include "shell/Shown.hpp"
 #include "support/AppFixture.hpp"
 #include "../engine/TempDir.hpp"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -18,9 +26,37 @@ constexpr int OPEN_FRAMES_LIMIT = 600;
 constexpr int ROW = 4;
 constexpr int BOARD_WIDTH = 7;
 
+constexpr int VIDEO_FRAMES_LIMIT = 60 * 8;
+constexpr int AFTER_VIDEO_FRAMES = 60 * 2;
+
 bool ArrowShown(const eng::SceneObject* button)
 {
     return IsShown(button->Child(BoosterInstruction::ARROW_CHILD));
+}
+
+// Opens a map level as `glimmerix --level N` does and closes its first popup.
+GameController& OpenLevel(AppFixture& app, int level)
+{
+    app.Open(ChooseMapLevel(level));
+    const bool open = app.Runner().StepUntil(
+        [] { return GameController::action && IsShown(GameController::action->FirstLevelPopup); }, OPEN_FRAMES_LIMIT);
+    if (!open) {
+        throw std::runtime_error("the level did not open");
+    }
+    app.Tap(*GameController::action->FirstLevelPopup->Find("Close"));
+    return *GameController::action;
+}
+
+// Presses the offer's watch button, waits out the house video and collects its reward.
+void WatchVideo(AppFixture& app)
+{
+    app.Tap(*Timer::timer->watchAdUI->Find("Watch"));
+    const eng::Button* collect = nullptr;
+    app.Runner().StepUntil([&] { return (collect = AdCard::CloseButton(false)) != nullptr; }, VIDEO_FRAMES_LIMIT);
+    ASSERT_NE(collect, nullptr);
+    app.Tap(collect->Object());
+    app.Runner().Step(AFTER_VIDEO_FRAMES);
+    EXPECT_FALSE(ScreenButtons::Shown(HouseAdCards::CARD)) << "no interstitial after the game's own video";
 }
 
 // A new player on level 1: the first popup closed, both boosters come as
@@ -66,6 +102,36 @@ TEST(BoosterFlow, OnLevelOneTheGiftedRowBoosterIsArmedAndSpentThroughRealInputAn
     AppFixture reopened(AppOptions::KeptIn(file));
     EXPECT_EQ(eng::SettingsStore::Current().GetInt(StoredKeys::RAW_BOOSTER), 1);
     EXPECT_EQ(eng::SettingsStore::Current().GetInt(StoredKeys::MULTI_BOOSTER), 0);
+}
+
+// The house network's rewarded videos: one for the row booster makes it
+// available; two for extra time in one open offer add ten seconds, and the
+// clock runs again once the offer is closed.
+TEST(BoosterFlow, HouseVideosGiveTheRowBoosterAndFiveSecondsEach)
+{
+    AppOptions options;
+    options.houseAds = true;
+    AppFixture app(options);
+    GameController& controller = OpenLevel(app, 2);
+    Timer& timer = *Timer::timer;
+    app.Tap(*controller.RawDestroyBoosterButton);
+    ASSERT_TRUE(IsShown(timer.watchAdUI));
+    WatchVideo(app);
+    EXPECT_TRUE(controller.isRawAvailable);
+    EXPECT_TRUE(ArrowShown(controller.RawDestroyBoosterButton));
+    EXPECT_FALSE(IsShown(timer.watchAdUI));
+
+    app.Tap(*app.Find("ExtraTimeBooster"));
+    ASSERT_TRUE(IsShown(timer.watchAdUI));
+    const int32_t before = timer.GameTime;
+    WatchVideo(app);
+    WatchVideo(app);
+    EXPECT_TRUE(IsShown(timer.watchAdUI));
+    EXPECT_EQ(timer.GameTime, before + 2 * Timer::WATCH_AD_EXTRA_TIME);
+    app.Tap(*timer.watchAdUI->Find("Close"));
+    const int32_t closed = timer.GameTime;
+    app.Runner().StepSeconds(AdController::RESET_DELAY + 2);
+    EXPECT_LT(timer.GameTime, closed);
 }
 
 } // namespace
