@@ -58,7 +58,10 @@ int BestColourClear(BoardSpot at)
 
 } // namespace
 
-BotPlayer::BotPlayer(eng::HeadlessRunner& driven, bool boosters) : runner(driven), useBoosters(boosters) {}
+BotPlayer::BotPlayer(eng::HeadlessRunner& driven, bool boosters)
+    : watchVideos(boosters), runner(driven), useBoosters(boosters)
+{
+}
 
 void BotPlayer::Think()
 {
@@ -226,9 +229,14 @@ bool BotPlayer::UseBooster()
     BestSwap(swapScore);
     for (const bool multicolor : {true, false}) {
         const bool available = multicolor ? controller->isMultiColorAvailable : controller->isRawAvailable;
+        // Without the booster, its button offers a video for one: worth it
+        // now and then, for a use well above the best swap.
+        const bool offer = !available && watchVideos && videoOffers < VIDEO_OFFERS;
         const eng::SceneObject* button
             = multicolor ? controller->MultiColorBoosterButton : controller->RawDestroyBoosterButton;
-        if (available && PlanBooster(multicolor).score > swapScore && PressBoosterButton(button)) {
+        const int needed = available ? swapScore : swapScore * VIDEO_WORTH;
+        if ((available || offer) && PlanBooster(multicolor).score > needed && PressBoosterButton(button)) {
+            videoOffers += offer ? 1 : 0;
             return true;
         }
     }

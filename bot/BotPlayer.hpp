@@ -8,11 +8,9 @@
 
 namespace eng {
 class HeadlessRunner;
-}
-class JewelObj;
-namespace eng {
 class SceneObject;
 }
+class JewelObj;
 
 // Plays the play screen the way a person does: it waits until the board is
 // still, picks the swap that serves the level best, presses on one jewel,
@@ -42,12 +40,17 @@ public:
     // The watch and close buttons of the booster offer's popup.
     static constexpr const char* WATCH_BUTTON = "Watch";
     static constexpr const char* OFFER_CLOSE_BUTTON = "Close";
+    // Videos asked for in one level (an offer without one counts too), and
+    // how much better than the best swap a booster's use must be to ask.
+    static constexpr int VIDEO_OFFERS = 2;
+    static constexpr int VIDEO_WORTH = 3;
 
     // With a booster offer open, watch its video (and close the card after its reward).
     bool watchVideos = false;
 
     // With `useBoosters`, a booster the player has is armed and spent when
-    // the scorer rates its best use above the best swap.
+    // the scorer rates its best use above the best swap, and videos are
+    // watched for one.
     explicit BotPlayer(eng::HeadlessRunner& runner, bool useBoosters = false);
 
     void Think();
@@ -94,6 +97,7 @@ private:
     SwapLister swaps;
     bool useBoosters;
     bool boosterSent = false;
+    int videoOffers = 0;
     int boostersUsed = 0;
     bool swapSent = false;
     BoardSpot sentFrom;

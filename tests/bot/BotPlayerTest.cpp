@@ -2,9 +2,12 @@
 #include "bot/PlayState.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
+#include "layouts/SharedObjects.hpp"
 #include "play/GameController.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
+#include "rules/WatchAdBooster.hpp"
+#include "services/AdController.hpp"
 #include "BotBoards.hpp"
 
 #include <gtest/gtest.h>
@@ -73,6 +76,39 @@ TEST(BotPlayer, SpendsTheLevelOneGiftsOnlyWhenAskedTo)
         EXPECT_NE(controller.isMultiColorAvailable, useBoosters);
         EXPECT_NE(controller.isRawAvailable, useBoosters);
         EXPECT_EQ(controller.currentBooster, GameController::BoosterType::None);
+        eng::SettingsStore::SetCurrent(nullptr);
+    }
+}
+
+// A row of layered cells the row booster would clear at once, well above the
+// one swap the board offers: the bot asks for a video for it. The house
+// network's video pays and the booster is spent; a network that never fills
+// leaves the bot to close the offer and play on.
+TEST(BotPlayer, AsksForAVideoForABoosterWorthMuchMoreThanTheBestSwap)
+{
+    constexpr int FRAMES = 60 * 20;
+    constexpr int LAYERED = 3;
+    std::vector<botboards::Code> layers;
+    for (int x = 0; x < 7; ++x) {
+        layers.push_back({x, 6, LAYERED});
+    }
+    for (const bool house : {true, false}) {
+        eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory());
+        PlayFixture play(botboards::Level(layers));
+        play.OpenAndSettle();
+        play.LayJewels(botboards::Diagram().Set(0, 0, '1').Set(2, 1, '1').Text());
+        AdController& ads = play.Runner().GetWorld().Create("Ads").AddComponent<AdController>();
+        ads.Use((house ? HouseAds() : NoAds())(ads.Object()));
+        play.Runner().Step(2);
+        BotPlayer bot(play.Runner(), true);
+        for (int frame = 0; frame < FRAMES && bot.BoostersUsed() == 0; ++frame) {
+            bot.Think();
+            play.Runner().Step();
+        }
+        EXPECT_EQ(bot.BoostersUsed(), house ? 1 : 0) << house;
+        EXPECT_EQ(play.Log().Count(WatchAdBooster::NO_VIDEO_LOG), house ? 0 : 1) << house;
+        EXPECT_FALSE(Timer::timer->watchAdUI->ActiveSelf()) << house;
+        EXPECT_GE(bot.Moves() + bot.BoostersUsed(), 1) << house;
         eng::SettingsStore::SetCurrent(nullptr);
     }
 }
