@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -233,12 +234,19 @@ TEST(WatchAdPopup, WithoutAVideoThePopupSaysSoAndStillClosesAndTheClockGoesOn)
 {
     Settings settings;
     Level level(4, platform::ScriptedAdProvider::Answer::Fail);
+    int notices = 0;
+    const auto kept = std::exchange(AdController::tellPlayer, [&](const std::string&, const std::string&) { ++notices; });
     level.controller.EnableExtraTimeBooster();
     const int32_t before = level.timer.GameTime;
     level.Press("Watch");
     EXPECT_EQ(level.Note(), WatchAdBooster::NO_VIDEO);
     EXPECT_EQ(level.network.Count("show video"), 0);
     EXPECT_EQ(level.play.Log().Count("Promo - not loaded video"), 1);
+    // Said once, in the popup; the general notice is still there for others.
+    EXPECT_EQ(notices, 0);
+    level.ads.showRewardVideo(AdController::EXTRA_TIME_REWARD);
+    EXPECT_EQ(notices, 1);
+    AdController::tellPlayer = kept;
     level.Seconds(2);
     EXPECT_TRUE(level.PopupOpen());
     EXPECT_EQ(level.timer.GameTime, before);
