@@ -496,7 +496,8 @@ void Timer::ShowRewardAd(int32_t boosterNumber)
 
 void Timer::HideWatchVid()
 {
-    SetShown(NoSelect, false);
+    // Another popup that came up over the offer (the star's instruction) keeps the board blocked.
+    SetShown(NoSelect, State() != PLAYING || InfoShowing());
     SetShown(watchAdUI, false);
     if (AdController* ads = AdController::controller) {
         ads->isRewardAd = false;

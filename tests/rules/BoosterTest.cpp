@@ -1,4 +1,5 @@
 #include "board/JewelObj.hpp"
+#include "board/JewelSpawner.hpp"
 #include "engine/Button.hpp"
 #include "engine/Collider2D.hpp"
 #include "engine/Image.hpp"
@@ -10,6 +11,7 @@
 #include "play/GameController.hpp"
 #include "progress/StoredKeys.hpp"
 #include "rules/BoosterInstruction.hpp"
+#include "rules/StarMove.hpp"
 #include "rules/Timer.hpp"
 #include "rules/WatchAdBooster.hpp"
 #include "services/AdController.hpp"
@@ -268,6 +270,23 @@ TEST(WatchAdPopup, AnOfferLeftOpenWithTheScreenHoldsNoLaterClock)
     level.play.Runner().GetWorld().Destroy(&level.timer.Object());
     level.play.Runner().Step();
     EXPECT_FALSE(level.ads.isRewardAd);
+}
+
+TEST(WatchAdPopup, ClosedUnderTheStarsInstructionItLeavesTheBoardBlockedUntilThatCloses)
+{
+    Settings settings;
+    Level level;
+    level.controller.EnableRawBooster();
+    // The star's flight ends while the offer is open.
+    JewelSpawner::spawn->StarEffect->SetActive(true);
+    StarMove& flyingStar = *JewelSpawner::spawn->StarEffect->GetComponent<StarMove>();
+    flyingStar.FinishAnim();
+    level.play.Runner().Step();
+    ASSERT_EQ(level.controller.GameState, Timer::PAUSE);
+    level.timer.HideWatchVid();
+    EXPECT_TRUE(IsShown(level.timer.NoSelect));
+    StarMove::closeInstruction(flyingStar.Instruction, level.timer.NoSelect);
+    EXPECT_FALSE(IsShown(level.timer.NoSelect));
 }
 
 TEST(WatchAdPopup, ThePopupStaysOverAPauseAndItsBlockerWithIt)
