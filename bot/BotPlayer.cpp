@@ -226,7 +226,10 @@ bool BotPlayer::UseBooster()
         return true;
     }
     int swapScore = 0;
-    BestSwap(swapScore);
+    // With no swap at all, any use of a booster helps.
+    if (BestSwap(swapScore) < 0) {
+        swapScore = 0;
+    }
     for (const bool multicolor : {true, false}) {
         const bool available = multicolor ? controller->isMultiColorAvailable : controller->isRawAvailable;
         // Without the booster, its button offers a video for one: worth it
