@@ -6,6 +6,7 @@
 #include "services/AdController.hpp"
 
 #include <exception>
+#include <utility>
 
 void WatchAdBooster::SetBoosterRewardType(int32_t type)
 {
@@ -59,9 +60,15 @@ void WatchAdBooster::PlayVideoFor(int32_t n)
     if (!ready) {
         eng::Log::Write(NO_VIDEO_LOG);
     }
-    if (ads) {
-        ads->showRewardVideo(n);
+    if (!ads) {
+        return;
     }
+    // The popup says it in place; the general notice would only cover it.
+    struct QuietNotice {
+        decltype(AdController::tellPlayer) kept = std::exchange(AdController::tellPlayer, nullptr);
+        ~QuietNotice() { AdController::tellPlayer = std::move(kept); }
+    } quiet;
+    ads->showRewardVideo(n);
 }
 
 bool WatchAdBooster::VideoLoaded(const AdController& ads)

@@ -106,16 +106,12 @@ TEST(BotPlayer, AsksForAVideoForABoosterWorthMuchMoreThanTheBestSwap)
             play.Runner().Step();
         }
         EXPECT_EQ(bot.BoostersUsed(), house ? 1 : 0) << house;
-        EXPECT_EQ(play.Log().Count(WatchAdBooster::NO_VIDEO_LOG), house ? 0 : 1) << house;
+        EXPECT_EQ(play.Log().Count(WatchAdBooster::NO_VIDEO_LOG), house ? 0 : BotPlayer::VIDEO_OFFERS) << house;
         EXPECT_FALSE(Timer::timer->watchAdUI->ActiveSelf()) << house;
         EXPECT_GE(bot.Moves() + bot.BoostersUsed(), 1) << house;
         eng::SettingsStore::SetCurrent(nullptr);
     }
 }
-
-} // namespace
-
-namespace {
 
 TEST(BotPlayer, ClosesTheBossIntroductionWithItsButton)
 {
