@@ -49,6 +49,8 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
 {
     static const std::vector<Option> table = {
         {"--help", "", "show this help and exit", [](Options& o, std::string_view) { return o.help = true; }},
+        {"-h", "", "the same as --help", [](Options& o, std::string_view) { return o.help = true; }},
+        {"--version", "", "show the version and exit", [](Options& o, std::string_view) { return o.version = true; }},
         {"--seed", "S", "seed the random numbers, to replay a game",
          [](Options& o, std::string_view v) {
              uint64_t seed = 0;
@@ -75,7 +77,7 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
              return !v.empty();
          }},
         {"--size", "WxH", "window size in pixels (default 480x800)",
-         [](Options& o, std::string_view v) { return ParseSize(v, o.width, o.height); }},
+         [](Options& o, std::string_view v) { return o.sizeChosen = ParseSize(v, o.width, o.height); }},
         {"--headless", "", "run without a window (fixed 1/60 s frames)",
          [](Options& o, std::string_view) { return o.headless = true; }},
         {"--art-sheet", "", "show every picture of the game in a labelled grid",

@@ -11,6 +11,7 @@
 // What the player asked for on the command line.
 struct Options {
     bool help = false;
+    bool version = false;
     std::optional<uint64_t> seed;
     std::filesystem::path dataDir;
     std::filesystem::path resources;
@@ -42,6 +43,7 @@ struct Options {
     // Show one interstitial or rewarded video as soon as one has loaded.
     enum class AdPreview { None, Interstitial, Video };
     AdPreview adPreview = AdPreview::None;
+    bool sizeChosen = false;
 };
 
 // Parses the options. Each option is one row of a table (name, value, help

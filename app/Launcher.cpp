@@ -1,7 +1,9 @@
 #include "app/Launcher.hpp"
 
 #include "app/BotCommand.hpp"
+#include "app/InstanceLock.hpp"
 #include "app/LogFile.hpp"
+#include "app/UserFolders.hpp"
 #include "engine/Application.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -14,25 +16,43 @@
 #include "layouts/Screens.hpp"
 #include "layouts/SharedObjects.hpp"
 #include "platform/ClipboardShareSheet.hpp"
+#include "play/GameController.hpp"
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
-#include <system_error>
+
+#include <unistd.h>
 
 namespace {
 
-std::filesystem::path DataDir(const Options& options)
+constexpr int EXIT_FAILED = 1;
+
+struct Folders {
+    std::filesystem::path data;
+    std::filesystem::path log;
+    std::string error;
+};
+
+// The data folder the player chose, else the XDG one; the log goes beside the
+// chosen data, else into the XDG state folder.
+Folders ChooseFolders(const Options& options)
 {
-    if (options.dataDir.empty()) {
-        return eng::SettingsStore::DefaultDataDir();
+    if (!options.dataDir.empty()) {
+        std::string error = UserFolders::MakeOwnFolder(options.dataDir, geteuid());
+        return {options.dataDir, options.dataDir / Launcher::LOG_FILE_NAME, std::move(error)};
     }
-    std::error_code error;
-    std::filesystem::create_directories(options.dataDir, error);
-    if (error) {
-        eng::Log::Write("Cannot make the data folder " + options.dataDir.string() + ": " + error.message());
+    const UserFolders::Found data = UserFolders::Data();
+    if (!data.error.empty()) {
+        return {{}, {}, data.error};
     }
-    return options.dataDir;
+    const UserFolders::Found state = UserFolders::State();
+    if (!state.error.empty()) {
+        eng::Log::Write("No log file: " + state.error);
+        return {data.path, {}, {}};
+    }
+    return {data.path, state.path / Launcher::LOG_FILE_NAME, {}};
 }
 
 } // namespace
@@ -86,20 +106,35 @@ void Launcher::OpenFirstScreen(eng::Engine& engine, const Options& options)
 
 int Launcher::Run(const Options& options)
 {
-    const std::filesystem::path dataDir = DataDir(options);
-    const LogFile log(dataDir / LOG_FILE_NAME);
-    eng::Log::Write(std::string(eng::Application::ProductName()) + " starting; data in " + dataDir.string());
-    eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenFile(dataDir / eng::SettingsStore::DEFAULT_FILE_NAME));
+    const Folders folders = ChooseFolders(options);
+    if (!folders.error.empty()) {
+        eng::Log::Write(folders.error);
+        return EXIT_FAILED;
+    }
+    const InstanceLock lock(folders.data);
+    if (!lock.Held()) {
+        return EXIT_FAILED;
+    }
+    std::optional<LogFile> log;
+    if (!folders.log.empty()) {
+        log.emplace(folders.log);
+    }
+    eng::Log::Write(std::string(eng::Application::ProductName()) + " starting (version " GLIMMERIX_VERSION "); data in " +
+                    folders.data.string() + (folders.log.empty() ? "" : ", log in " + folders.log.string()));
+    eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenFile(folders.data / eng::SettingsStore::DEFAULT_FILE_NAME));
     const uint64_t seed = Prepare(options);
     ChoosePlatform(options);
+    // Only a level the command line names ends the game when it cannot be played.
+    GameController::QuitOnBrokenLevel = options.level.has_value() || options.classic;
     int code = 0;
     if (options.bot || options.monkey) {
         code = BotCommand::Run(options, seed);
     } else {
         code = options.headless ? RunHeadless(options) : RunWindow(options);
     }
+    GameController::QuitOnBrokenLevel = false;
     eng::SettingsStore::SetCurrent(nullptr);
-    return code;
+    return eng::Application::FailureRequested() ? EXIT_FAILED : code;
 }
 
 int Launcher::RunHeadless(const Options& options)

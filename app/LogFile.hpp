@@ -1,20 +1,32 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
-// Copies every log line into a file, started afresh, while it lives: the log a
-// player attaches to a bug report.
+// Copies every log line into a file while it lives: the log a player attaches
+// to a bug report. Earlier runs are kept: lines are appended, and a file that
+// has grown past the limit becomes `<name>.1` (replacing the older one) and a
+// new file starts.
 class LogFile {
 public:
-    explicit LogFile(const std::filesystem::path& file);
+    static constexpr std::uintmax_t DEFAULT_LIMIT = 1024 * 1024;
+
+    explicit LogFile(const std::filesystem::path& file, std::uintmax_t limit = DEFAULT_LIMIT);
     ~LogFile();
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
     bool IsOpen() const { return out.is_open(); }
+    static std::filesystem::path RotatedName(const std::filesystem::path& file);
 
 private:
+    void Open();
+    void Append(std::string_view line);
+
+    std::filesystem::path path;
+    std::uintmax_t limit;
+    std::uintmax_t size = 0;
     std::ofstream out;
     int sink = 0;
 };

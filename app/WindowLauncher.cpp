@@ -18,6 +18,9 @@ int Launcher::RunWindow(const Options& options)
     if (window.frames == 0 && !window.screenshot.empty()) {
         window.frames = SCREENSHOT_FRAMES;
     }
+    // A size on the command line, or a bounded (scripted) run, keeps its
+    // size; a player's window is shrunk to fit a small screen.
+    window.fitToDisplay = !options.sizeChosen && window.frames == 0;
     eng::SdlRunner runner(window);
     if (!runner.Open()) {
         return 1;

@@ -24,6 +24,10 @@ int main(int argc, char** argv)
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
     }
+    if (parsed.options.version) {
+        std::puts("glimmerix " GLIMMERIX_VERSION);
+        return 0;
+    }
     try {
         return Launcher::Run(parsed.options);
     } catch (const std::exception& e) {

@@ -143,6 +143,20 @@ void PaintHintArrow(cairo_t* cr, double w, double h)
     RimStroke(cr, 3, Hex(0x7A4A06), WHITE);
 }
 
+// The keyboard's cursor on the board: a bright ring that leaves the jewel
+// under it in plain sight.
+void PaintKeyCursor(cairo_t* cr, double w, double h)
+{
+    const double line = w * 0.06;
+    RoundedRect(cr, line, line, w - 2 * line, h - 2 * line, w * 0.2);
+    cairo_set_line_width(cr, line * 1.8);
+    SetColor(cr, Hex(0x3AD8FF), 0.5);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, line * 0.7);
+    SetColor(cr, WHITE);
+    cairo_stroke(cr);
+}
+
 } // namespace
 
 void PaintPanel(cairo_t* cr, PanelArt panel, double w, double h, double slice)
@@ -217,6 +231,7 @@ void PaintPointer(cairo_t* cr, PointerArt pointer, double w, double h)
     switch (pointer) {
     case PointerArt::Hand: PaintHand(cr, w, h); break;
     case PointerArt::HintArrow: PaintHintArrow(cr, w, h); break;
+    case PointerArt::KeyCursor: PaintKeyCursor(cr, w, h); break;
     }
 }
 

@@ -30,6 +30,7 @@ constexpr unsigned char DELETE_CHAR = 0x7F;
 constexpr std::size_t MAX_LOGGED_LINK = 200;
 
 std::atomic<bool> quitRequested{false};
+std::atomic<bool> failureRequested{false};
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
 {
@@ -117,6 +118,17 @@ void Application::Quit()
     quitRequested = true;
 }
 
+void Application::QuitWithFailure()
+{
+    failureRequested = true;
+    quitRequested = true;
+}
+
+bool Application::FailureRequested()
+{
+    return failureRequested;
+}
+
 bool Application::QuitRequested()
 {
     return quitRequested;
@@ -125,6 +137,7 @@ bool Application::QuitRequested()
 void Application::ResetQuit()
 {
     quitRequested = false;
+    failureRequested = false;
 }
 
 bool Application::OpenURL(std::string_view url)

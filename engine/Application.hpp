@@ -17,7 +17,11 @@ public:
 
     // The main loop polls this; Quit only asks, it never exits by itself.
     static void Quit();
+    // Quits as Quit does, and the process ends with a failure code: the game
+    // could not do what the command line asked.
+    static void QuitWithFailure();
     static bool QuitRequested();
+    static bool FailureRequested();
     static void ResetQuit();
 
     // Hands an http:// or https:// link to the desktop's handler without

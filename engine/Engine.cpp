@@ -127,6 +127,7 @@ void Engine::SetScreenSize(int width, int height)
 void Engine::RunFrame(float realFrameTime, const InputFrame& frameInput, const std::function<void()>& render)
 {
     input = frameInput;
+    focus.Apply(*this, input);
     time.Advance(realFrameTime);
     screens.ApplyPending(world);
     world.StartPending();
@@ -217,6 +218,11 @@ void Engine::SetCovered(bool on)
 {
     covered = on;
     time.held = on;
+}
+
+Button* Engine::ButtonAt(Vec2 screenPoint)
+{
+    return UiElementAt<Button>(world, screenPoint);
 }
 
 void Engine::ReportApplicationPause(bool paused)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FocusNavigator.hpp"
 #include "engine/Input.hpp"
 #include "engine/Ref.hpp"
 #include "engine/RoutineScheduler.hpp"
@@ -51,6 +52,10 @@ public:
     const InputFrame& CurrentInput() const { return covered ? NO_INPUT : input; }
     // This frame's input, covered or not: for the covering view itself.
     const InputFrame& RawInput() const { return input; }
+    FocusNavigator& Focus() { return focus; }
+    const FocusNavigator& Focus() const { return focus; }
+    // The button a click at a screen point would press, if any.
+    Button* ButtonAt(Vec2 screenPoint);
 
     void SetScreenSize(int width, int height);
     int ScreenWidth() const { return screenWidth; }
@@ -69,6 +74,7 @@ private:
     Tweens tweens;
     TimeState time;
     InputFrame input;
+    FocusNavigator focus;
     AudioDevice* audio = nullptr;
     Ref<SceneObject> pressedObject;
     Ref<Button> pressedButton;

@@ -19,5 +19,8 @@ bool Input::PointerUp() { return Frame().pointerUp; }
 Vec2 Input::PointerPosition() { return Frame().pointerPosition; }
 bool Input::BackPressed() { return Frame().backKey; }
 float Input::ScrollWheel() { return Frame().scrollWheel; }
+NavStep Input::Navigation() { return Frame().navigation; }
+bool Input::ConfirmPressed() { return Frame().confirm; }
+bool Input::PausePressed() { return Frame().pauseKey; }
 
 } // namespace eng

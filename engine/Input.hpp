@@ -2,7 +2,13 @@
 
 #include "engine/Math.hpp"
 
+#include <cstdint>
+
 namespace eng {
+
+// A step of navigation without a pointer (arrow keys, Tab, a gamepad's d-pad
+// or stick): between buttons, or of a cursor of the game's own.
+enum class NavStep : uint8_t { None, Up, Down, Left, Right, Next, Previous };
 
 // What the backend saw in one frame. Screen positions are in pixels with the
 // origin at the bottom left, y growing upwards.
@@ -13,6 +19,11 @@ struct InputFrame {
     Vec2 pointerPosition;
     bool backKey = false;
     float scrollWheel = 0;
+    NavStep navigation = NavStep::None;
+    // Enter, Space or a gamepad's A: presses what has the focus.
+    bool confirm = false;
+    // A gamepad's Start.
+    bool pauseKey = false;
 };
 
 class Input {
@@ -23,6 +34,11 @@ public:
     static Vec2 PointerPosition();
     static bool BackPressed();
     static float ScrollWheel();
+    // What is left of the navigation keys once the button focus has taken
+    // its share (see FocusNavigator).
+    static NavStep Navigation();
+    static bool ConfirmPressed();
+    static bool PausePressed();
 };
 
 } // namespace eng

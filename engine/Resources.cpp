@@ -15,6 +15,8 @@ constexpr std::string_view RESOURCE_FOLDER = "resources";
 constexpr std::string_view TEXT_EXTENSION = ".txt";
 constexpr const char* SELF_EXE = "/proc/self/exe";
 constexpr std::string_view SHARE_DIR = GLIMMERIX_SHARE_DIR;
+// Where the installed data sits as seen from the installed executable's folder.
+constexpr std::string_view DATA_FROM_EXECUTABLE = GLIMMERIX_DATA_FROM_BINDIR;
 
 std::filesystem::path& OverrideDir()
 {
@@ -121,6 +123,7 @@ std::vector<std::filesystem::path> Resources::SearchDirs()
     }
     if (const auto exeDir = ExecutableDir()) {
         dirs.push_back(*exeDir / RESOURCE_FOLDER);
+        dirs.push_back((*exeDir / DATA_FROM_EXECUTABLE).lexically_normal());
     }
     dirs.emplace_back(SHARE_DIR);
     if (const auto cwd = WorkingDir()) {

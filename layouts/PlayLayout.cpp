@@ -13,6 +13,7 @@
 #include "engine/Image.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
+#include "layouts/BoardCursor.hpp"
 #include "layouts/BoardTemplates.hpp"
 #include "layouts/BoosterLayout.hpp"
 #include "layouts/CharacterLayout.hpp"
@@ -165,6 +166,14 @@ void BuildSelector(const BoardParents& board, GameController& game)
     game.Selector = &marker;
 }
 
+void BuildBoardCursor()
+{
+    eng::SceneObject& node = Node("BoardCursor");
+    auto& ring = node.AddComponent<eng::SpriteRenderer>(sprites::KEY_CURSOR, EFFECT_ORDER);
+    ring.enabled = false;
+    node.AddComponent<BoardCursor>().ring = &ring;
+}
+
 // A red flash over the whole board that switches its player off at the end.
 void BuildRedGlass(const BoardParents& board, EffectSpawner& effects)
 {
@@ -228,6 +237,7 @@ void BuildPlayScreen()
     const Controllers play = BuildControllers(board);
     BuildTouchBlocker(board, *play.timer);
     BuildSelector(board, *play.game);
+    BuildBoardCursor();
     BuildRedGlass(board, *play.effects);
     BuildPlayHud({*play.game, *play.info, *play.effects, *play.timer, *play.spawner});
     BuildCharacters(*play.effects, *play.game);

@@ -8,6 +8,7 @@
 #include "board/SpawnController.hpp"
 #include "board/Supporter.hpp"
 #include "board/Ulti.hpp"
+#include "engine/Application.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Collider2D.hpp"
 #include "engine/Engine.hpp"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -185,6 +187,7 @@ eng::Routine GameController::StartUp()
 {
     const bool mapMode = PLayerInfo::MODE == PLayerInfo::MAP_MODE;
     const std::string mapName = mapMode && PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Name : CLASSIC_MAP_NAME;
+    const bool quitIfBroken = std::exchange(QuitOnBrokenLevel, false);
     GribManager* grid = GribManager::cell;
     if (!grid) {
         co_return;
@@ -195,7 +198,9 @@ eng::Routine GameController::StartUp()
     if (grid->MapLoadFailed) {
         ShowBrokenLevel(mapName);
         co_await eng::WaitSeconds(BROKEN_LEVEL_NOTICE_TIME);
-        if (ButtonActionController* navigation = ButtonActionController::Click) {
+        if (quitIfBroken) {
+            eng::Application::QuitWithFailure();
+        } else if (ButtonActionController* navigation = ButtonActionController::Click) {
             navigation->SelectMap(PLayerInfo::MODE);
         }
         co_return;
@@ -262,7 +267,8 @@ void GameController::ShowBrokenLevel(const std::string& mapName)
 
 void GameController::backpress()
 {
-    if (!eng::Input::BackPressed() || !Timer::timer) {
+    // A gamepad's Start pauses and resumes as the back key does here.
+    if (!(eng::Input::BackPressed() || eng::Input::PausePressed()) || !Timer::timer) {
         return;
     }
     if (GameState == Timer::PLAYING) {

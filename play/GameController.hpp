@@ -52,6 +52,10 @@ public:
     static constexpr int32_t FIRST_POPUP_LEVELS = 2;
 
     static inline GameController* action = nullptr;
+    // Set for the level the command line starts: when it cannot be played,
+    // the game ends with a failure code after the notice, so a script sees
+    // it. Only the first level started is concerned.
+    static inline bool QuitOnBrokenLevel = false;
     // Cells per second.
     static constexpr float DROP_SPEED = 8.0f;
     // Seconds of quiet before a drop and refill.

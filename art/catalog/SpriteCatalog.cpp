@@ -114,7 +114,7 @@ void AddInterface(std::vector<SpriteInfo>& out)
             {"bar_loading_fill", 360, 28, 14}});
     AddAll(out, SpriteKind::Booster,
            {{"booster_multicolor", BOOSTER, BOOSTER}, {"booster_row", BOOSTER, BOOSTER}, {"booster_time", BOOSTER, BOOSTER}});
-    AddAll(out, SpriteKind::Pointer, {{"hand", 72, 88}, {"hint_arrow", 48, 64}});
+    AddAll(out, SpriteKind::Pointer, {{"hand", 72, 88}, {"hint_arrow", 48, 64}, {"key_cursor", JEWEL, JEWEL}});
 }
 
 void AddScreens(std::vector<SpriteInfo>& out)

@@ -57,7 +57,7 @@ enum class BarArt { Clock, Energy, Health, Loading };
 
 enum class BoosterArt { Multicolor, Row, ExtraTime };
 
-enum class PointerArt { Hand, HintArrow };
+enum class PointerArt { Hand, HintArrow, KeyCursor };
 
 enum class MapButtonArt { Locked, Open, Starred };
 

@@ -1,4 +1,5 @@
 #include "../engine/TempDir.hpp"
+#include "app/InstanceLock.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -69,6 +70,62 @@ TEST_F(ExecutableTest, LevelOptionPlaysThatLevelAndABrokenOneIsOnlyLogged)
     EXPECT_NE(Read(output).find("Level number - 4"), std::string::npos) << Read(output);
     EXPECT_EQ(RunGame("--headless --frames 100 --level 5" + resources + dataDir, output), 0);
     EXPECT_NE(Read(output).find("Level 5 cannot be played"), std::string::npos) << Read(output);
+}
+
+TEST_F(ExecutableTest, VersionAndShortHelp)
+{
+    EXPECT_EQ(RunGame("--version", output), 0);
+    EXPECT_EQ(Read(output), "glimmerix " GLIMMERIX_VERSION "\n");
+    EXPECT_EQ(RunGame("-h", output), 0);
+    EXPECT_NE(Read(output).find("Usage: glimmerix"), std::string::npos);
+}
+
+TEST_F(ExecutableTest, ABrokenLevelFromTheCommandLineEndsWithAFailureAfterItsNotice)
+{
+    const std::filesystem::path maps = dir.Path() / "resources" / "Maps";
+    std::filesystem::create_directories(maps);
+    std::ofstream(maps / "5.txt") << "1\t1";
+    const std::string resources = " --resources '" + (dir.Path() / "resources").string() + "' ";
+    EXPECT_EQ(RunGame("--headless --level 5" + resources + dataDir, output), 1);
+    EXPECT_NE(Read(output).find("Level 5 cannot be played"), std::string::npos) << Read(output);
+}
+
+TEST_F(ExecutableTest, ASecondGameOnTheSameDataFolderSaysSoAndStops)
+{
+    std::filesystem::create_directories(dir.Path() / "data");
+    const InstanceLock running(dir.Path() / "data");
+    ASSERT_TRUE(running.Held());
+    EXPECT_EQ(RunGame("--headless --frames 5 " + dataDir, output), 1);
+    EXPECT_NE(Read(output).find("already running"), std::string::npos) << Read(output);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data" / "glimmerix.log"));
+}
+
+TEST_F(ExecutableTest, WithoutADisplayTheGameSaysItNeedsOneAndFails)
+{
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 '" +
+                                std::string(GLIMMERIX_EXE) + "' " + dataDir + " >'" + output.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << Read(output);
+    EXPECT_NE(Read(output).find("needs a graphical session; use --headless"), std::string::npos) << Read(output);
+}
+
+TEST_F(ExecutableTest, AMovedInstallFindsItsLevelsBesideTheExecutable)
+{
+    const std::filesystem::path prefix = dir.Path() / "moved";
+    const std::filesystem::path games = prefix / "games";
+    const std::filesystem::path maps = prefix / "share" / "games" / "glimmerix" / "Maps";
+    std::filesystem::create_directories(games);
+    std::filesystem::create_directories(maps);
+    std::filesystem::copy_file(GLIMMERIX_EXE, games / "glimmerix");
+    std::filesystem::copy_file(std::filesystem::path(GLIMMERIX_RESOURCES_DIR) / "Maps" / "1.txt", maps / "1.txt");
+    const std::string command = "cd '" + dir.Path().string() + "' && '" + (games / "glimmerix").string() +
+                                "' --headless --frames 120 --level 1 " + dataDir + " >'" + output.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << Read(output);
+    EXPECT_NE(Read(output).find("Level number - 1"), std::string::npos) << Read(output);
+    EXPECT_EQ(Read(output).find("cannot be played"), std::string::npos) << Read(output);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ std::string Read(const std::filesystem::path& file)
     return text.str();
 }
 
-TEST(LogFileTest, CopiesLinesWhileItLivesAndStartsAfresh)
+TEST(LogFileTest, CopiesLinesWhileItLivesAndKeepsEarlierRuns)
 {
     eng::TempDir dir;
     const std::filesystem::path file = dir.Path() / "glimmerix.log";
@@ -31,11 +31,33 @@ TEST(LogFileTest, CopiesLinesWhileItLivesAndStartsAfresh)
         LogFile log(file);
         ASSERT_TRUE(log.IsOpen());
         eng::Log::Write("second run");
-        EXPECT_EQ(Read(file), "second run\n");
+        EXPECT_EQ(Read(file), "first run\nsecond run\n");
     }
     eng::Log::Write("after");
     eng::Log::SetStderr(true);
-    EXPECT_EQ(Read(file), "second run\n");
+    EXPECT_EQ(Read(file), "first run\nsecond run\n");
+}
+
+TEST(LogFileTest, AFileOverTheLimitBecomesTheOldOneAtStartAndWhileRunning)
+{
+    eng::TempDir dir;
+    const std::filesystem::path file = dir.Path() / "glimmerix.log";
+    const std::filesystem::path old = LogFile::RotatedName(file);
+    constexpr std::uintmax_t LIMIT = 20;
+    std::ofstream(old) << "oldest\n";
+    std::ofstream(file) << "a run of twenty bytes\n";
+    eng::Log::SetStderr(false);
+    {
+        LogFile log(file, LIMIT);
+        eng::Log::Write("started over");
+        EXPECT_EQ(Read(old), "a run of twenty bytes\n");
+        EXPECT_EQ(Read(file), "started over\n");
+        eng::Log::Write("now past the limit");
+        eng::Log::Write("next");
+    }
+    eng::Log::SetStderr(true);
+    EXPECT_EQ(Read(old), "started over\nnow past the limit\n");
+    EXPECT_EQ(Read(file), "next\n");
 }
 
 TEST(LogFileTest, UnwritablePlaceIsOneLogLine)

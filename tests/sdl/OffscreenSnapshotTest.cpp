@@ -3,7 +3,8 @@
 #include "../engine/TempDir.hpp"
 #include "engine/backend/sdl/OffscreenSnapshot.hpp"
 
-#include <SDL_image.h>
+#include "PngPicture.hpp"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,16 +16,11 @@ TEST(OffscreenSnapshotTest, WritesTheDrawnWorldAsAPng)
     eng::TempDir dir;
     const std::filesystem::path file = dir.Path() / "shot.png";
     ASSERT_TRUE(eng::OffscreenSnapshot::Save(scene.World(), file));
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    EXPECT_EQ(loaded->w, OffscreenScene::WIDTH);
-    EXPECT_EQ(loaded->h, OffscreenScene::HEIGHT);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    const auto* pixels = static_cast<const uint32_t*>(argb->pixels);
-    const uint32_t centre = pixels[(OffscreenScene::HEIGHT / 2) * (argb->pitch / 4) + OffscreenScene::WIDTH / 2];
-    EXPECT_EQ(centre & 0xFFFFFFu, 0x00FF00u);
-    SDL_FreeSurface(argb);
-    SDL_FreeSurface(loaded);
+    const PngPicture loaded(file);
+    ASSERT_FALSE(loaded.Empty());
+    EXPECT_EQ(loaded.width, OffscreenScene::WIDTH);
+    EXPECT_EQ(loaded.height, OffscreenScene::HEIGHT);
+    EXPECT_EQ(loaded.At(OffscreenScene::WIDTH / 2, OffscreenScene::HEIGHT / 2) & 0xFFFFFFu, 0x00FF00u);
 }
 
 TEST(OffscreenSnapshotTest, UnwritablePlaceIsReportedNotThrown)

@@ -1,7 +1,7 @@
 #include "../engine/TempDir.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "../sdl/PngPicture.hpp"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -19,20 +19,13 @@ bool HaveXvfb()
 // Distinct colours in a picture: a blank or failed frame has one or two.
 size_t Colours(const std::filesystem::path& file)
 {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) {
-        return 0;
-    }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    const PngPicture loaded(file);
     std::set<uint32_t> colours;
-    for (int y = 0; y < argb->h; y += 3) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; x += 3) {
-            colours.insert(row[x]);
+    for (int y = 0; y < loaded.height; y += 3) {
+        for (int x = 0; x < loaded.width; x += 3) {
+            colours.insert(loaded.At(x, y));
         }
     }
-    SDL_FreeSurface(argb);
-    SDL_FreeSurface(loaded);
     return colours.size();
 }
 

@@ -5,6 +5,27 @@ namespace eng {
 namespace {
 
 constexpr size_t QUEUE_CAPACITY = 16;
+// A stick pushed past this share of its travel steps; it must come back
+// under the lower one before it steps again.
+constexpr int STICK_PUSH = 16000;
+constexpr int STICK_RELEASE = 8000;
+
+bool IsConfirmKey(SDL_Keycode key)
+{
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
+}
+
+// -1, 0 or 1 as the stick stands now, given where it stepped last.
+int StickStep(int value, int last)
+{
+    if (value > STICK_PUSH) {
+        return 1;
+    }
+    if (value < -STICK_PUSH) {
+        return -1;
+    }
+    return value > -STICK_RELEASE && value < STICK_RELEASE ? 0 : last;
+}
 
 } // namespace
 
@@ -45,6 +66,88 @@ void InputMapper::MakeRoom()
         }
         building = Fresh();
     }
+}
+
+void InputMapper::MakeRoomForKey()
+{
+    if (building.navigation != NavStep::None || building.confirm) {
+        if (ready.size() < QUEUE_CAPACITY) {
+            ready.push_back(building);
+        }
+        building = Fresh();
+    }
+}
+
+void InputMapper::Navigate(NavStep step)
+{
+    MakeRoomForKey();
+    building.navigation = step;
+}
+
+void InputMapper::Confirm()
+{
+    MakeRoomForKey();
+    building.confirm = true;
+}
+
+bool InputMapper::TakeFullscreenToggle()
+{
+    const bool toggle = fullscreenToggle;
+    fullscreenToggle = false;
+    return toggle;
+}
+
+void InputMapper::Key(const SDL_KeyboardEvent& key)
+{
+    const SDL_Keycode code = key.keysym.sym;
+    const bool first = key.repeat == 0;
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && first) {
+        building.backKey = true;
+    } else if ((code == SDLK_F11 || (alt && code == SDLK_RETURN)) && first) {
+        fullscreenToggle = true;
+    } else if (IsConfirmKey(code) && first) {
+        Confirm();
+    } else if (code == SDLK_TAB) {
+        Navigate((key.keysym.mod & KMOD_SHIFT) != 0 ? NavStep::Previous : NavStep::Next);
+    } else if (code == SDLK_UP) {
+        Navigate(NavStep::Up);
+    } else if (code == SDLK_DOWN) {
+        Navigate(NavStep::Down);
+    } else if (code == SDLK_LEFT) {
+        Navigate(NavStep::Left);
+    } else if (code == SDLK_RIGHT) {
+        Navigate(NavStep::Right);
+    }
+}
+
+void InputMapper::GamepadButton(uint8_t button)
+{
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: Confirm(); break;
+    case SDL_CONTROLLER_BUTTON_B: building.backKey = true; break;
+    case SDL_CONTROLLER_BUTTON_START: building.pauseKey = true; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: Navigate(NavStep::Up); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: Navigate(NavStep::Down); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: Navigate(NavStep::Left); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: Navigate(NavStep::Right); break;
+    default: break;
+    }
+}
+
+void InputMapper::Stick(const SDL_ControllerAxisEvent& axis)
+{
+    const bool horizontal = axis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    if (!horizontal && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) {
+        return;
+    }
+    int& last = horizontal ? stickX : stickY;
+    const int step = StickStep(axis.value, last);
+    if (step != 0 && step != last) {
+        // The stick's y grows downwards.
+        Navigate(horizontal ? (step > 0 ? NavStep::Right : NavStep::Left) : (step > 0 ? NavStep::Down : NavStep::Up));
+    }
+    last = step;
 }
 
 void InputMapper::Transition(Vec2 at, bool down)
@@ -102,11 +205,9 @@ void InputMapper::Handle(const SDL_Event& event)
             Transition(ToScreen(event.tfinger.x * windowWidth, event.tfinger.y * windowHeight), false);
         }
         break;
-    case SDL_KEYDOWN:
-        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-            building.backKey = true;
-        }
-        break;
+    case SDL_KEYDOWN: Key(event.key); break;
+    case SDL_CONTROLLERBUTTONDOWN: GamepadButton(event.cbutton.button); break;
+    case SDL_CONTROLLERAXISMOTION: Stick(event.caxis); break;
     case SDL_MOUSEWHEEL: {
         const float notches = event.wheel.preciseY;
         building.scrollWheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;

@@ -9,10 +9,13 @@
 namespace eng {
 
 // Turns SDL events into the engine's input frames. The left mouse button or
-// the first finger is the pointer; Escape and the Android back key are the
-// back key. Positions become the engine's screen space: pixels of the game's
+// the first finger is the pointer; Escape, the Android back key and a
+// gamepad's B are the back key. Arrows, Tab (Shift+Tab back), a gamepad's
+// d-pad and left stick navigate; Enter, Space and A confirm; Start is the
+// pause key. Positions become the engine's screen space: pixels of the game's
 // viewport, origin at its bottom left, y up. A frame carries at most one press
-// or release; more within one frame go to the following frames, in order.
+// or release and one navigation step; more within one frame go to the
+// following frames, in order.
 class InputMapper {
 public:
     InputMapper();
@@ -26,12 +29,22 @@ public:
     // A window point (in points) in the engine's screen space.
     Vec2 ToScreen(float windowX, float windowY) const;
 
+    // F11 or Alt+Enter since the last call.
+    bool TakeFullscreenToggle();
+
 private:
     // The pointer going down or up; repeats of the same state are ignored.
     void Transition(Vec2 at, bool down);
     void Move(Vec2 at);
     // Starts a new frame when this one already has a press or release.
     void MakeRoom();
+    // Starts a new frame when this one already has a navigation step.
+    void MakeRoomForKey();
+    void Key(const SDL_KeyboardEvent& key);
+    void GamepadButton(uint8_t button);
+    void Stick(const SDL_ControllerAxisEvent& axis);
+    void Navigate(NavStep step);
+    void Confirm();
     InputFrame Fresh() const;
 
     std::vector<InputFrame> ready;
@@ -45,6 +58,10 @@ private:
     float windowWidth = 1;
     float windowHeight = 1;
     SDL_Rect viewport{0, 0, 1, 1};
+    bool fullscreenToggle = false;
+    // The stick's last step along each axis (-1, 0, 1): it steps once per push.
+    int stickX = 0;
+    int stickY = 0;
 };
 
 } // namespace eng

@@ -2,9 +2,10 @@
 
 #include "engine/Log.hpp"
 
-#include <SDL_image.h>
+#include <cairo.h>
 
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -52,20 +53,24 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file)
 {
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer, &viewport);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, viewport.w, viewport.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-    if (ok) {
-        ok = IMG_SavePNG(shot, file.c_str()) == 0;
+    // SDL's ARGB8888 is one native-endian word per pixel, as Cairo keeps it;
+    // the frame is opaque, so Cairo's RGB24 ignores whatever alpha comes back.
+    const int pitch = viewport.w * static_cast<int>(sizeof(uint32_t));
+    std::vector<uint32_t> pixels(static_cast<size_t>(viewport.w) * static_cast<size_t>(viewport.h));
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) != 0) {
+        Log::Write("Cannot read the frame for the screenshot " + file.string() + ": " + SDL_GetError());
+        return false;
     }
-    if (shot) {
-        SDL_FreeSurface(shot);
+    cairo_surface_t* shot = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                                CAIRO_FORMAT_RGB24, viewport.w, viewport.h, pitch);
+    const cairo_status_t status = cairo_surface_write_to_png(shot, file.c_str());
+    cairo_surface_destroy(shot);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        Log::Write("Cannot write the screenshot " + file.string() + ": " + cairo_status_to_string(status));
+        return false;
     }
-    if (ok) {
-        Log::Write("Screenshot written to " + file.string());
-    } else {
-        Log::Write("Cannot write the screenshot " + file.string() + ": " + SDL_GetError());
-    }
-    return ok;
+    Log::Write("Screenshot written to " + file.string());
+    return true;
 }
 
 } // namespace eng

@@ -37,12 +37,21 @@ void SdlAudioDevice::Open()
         return;
     }
     Mix_QuerySpec(&frequency, &format, &channels);
+    SDL_PauseAudio(paused ? 1 : 0);
     Mix_AllocateChannels(MIXING_CHANNELS);
     open = true;
     std::vector<const AudioSource*> started;
     started.swap(waiting);
     for (const AudioSource* source : started) {
         Play(*source);
+    }
+}
+
+void SdlAudioDevice::SetPaused(bool pause)
+{
+    paused = pause;
+    if (open) {
+        SDL_PauseAudio(pause ? 1 : 0);
     }
 }
 

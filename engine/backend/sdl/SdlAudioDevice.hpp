@@ -28,6 +28,10 @@ public:
     // begin when it does; one-shots before then are not heard.
     void Open();
     bool IsOpen() const { return open; }
+    // Holds the whole mix where it is (music and effects) while the frames
+    // are stopped, and lets it go on from there.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused; }
 
     void PlayOneShot(const AudioSource& source, const AudioClip& clip) override;
     void Play(const AudioSource& source) override;
@@ -53,6 +57,7 @@ private:
     static int VolumeOf(const AudioSource& source);
 
     bool open = false;
+    bool paused = false;
     int frequency = 0;
     uint16_t format = 0;
     int channels = 0;

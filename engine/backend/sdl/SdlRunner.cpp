@@ -3,7 +3,9 @@
 #include "engine/Application.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Log.hpp"
+#include "engine/backend/sdl/DesktopWindow.hpp"
 #include "engine/backend/sdl/FrameGate.hpp"
+#include "engine/backend/sdl/Gamepads.hpp"
 #include "engine/backend/sdl/InputMapper.hpp"
 #include "engine/backend/sdl/OffscreenTarget.hpp"
 #include "engine/backend/sdl/SceneRenderer.hpp"
@@ -33,6 +35,10 @@ constexpr float REFERENCE_ASPECT = Canvas::REFERENCE_WIDTH / Canvas::REFERENCE_H
 struct SdlRunner::State {
     InputMapper input;
     FrameGate gate;
+    std::unique_ptr<Gamepads> gamepads;
+    bool noDisplay = false;
+    bool soundRunning = true;
+    bool awake = false;
     SDL_Rect viewport{0, 0, 0, 0};
     int drawableWidth = 0;
     int drawableHeight = 0;
@@ -65,6 +71,7 @@ SdlRunner::~SdlRunner()
     engine.GetWorld().ReleaseDestroyed();
     engine.SetAudioDevice(nullptr);
     audio.reset();
+    state->gamepads.reset();
     scene.reset();
     texts.reset();
     sprites.reset();
@@ -81,16 +88,36 @@ SdlRunner::~SdlRunner()
 
 bool SdlRunner::OpenWindow()
 {
-    if (options.offscreen || !session->StartVideo()) {
+    if (options.offscreen) {
         return false;
     }
+    DesktopWindow::ApplyHints();
+    if (!session->StartVideo()) {
+        return false;
+    }
+    // Without a display SDL falls back to a driver that shows nothing: an
+    // unbounded game there would run unseen for ever.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (options.frames <= 0 && !DesktopWindow::DriverChosen() && driver && DesktopWindow::IsWindowlessDriver(driver)) {
+        Log::Write(std::string("No display to show the game on (SDL found only its \"") + driver +
+                   "\" video driver). Glimmerix needs a graphical session; use --headless to run without a window");
+        state->noDisplay = true;
+        return false;
+    }
+    const SDL_Point size =
+        options.fitToDisplay ? DesktopWindow::FitToDisplay(options.width, options.height) : SDL_Point{options.width, options.height};
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.frames <= 0 && DesktopWindow::StoredFullscreen()) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
     const std::string title(Application::ProductName());
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                              options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) {
         Log::Write(std::string("Cannot open a window: ") + SDL_GetError());
         return false;
     }
+    DesktopWindow::SetIcon(window);
+    state->gamepads = std::make_unique<Gamepads>();
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -111,6 +138,9 @@ bool SdlRunner::Open()
 {
     session = std::make_unique<SdlSession>();
     if (!OpenWindow()) {
+        if (state->noDisplay) {
+            return false;
+        }
         if (!options.offscreen && options.frames <= 0) {
             Log::Write("No window could be opened; try --headless, or --frames N to draw offscreen");
             return false;
@@ -165,9 +195,26 @@ void SdlRunner::PollEvents()
             if (report != FrameGate::Report::None) {
                 engine.ReportApplicationPause(report == FrameGate::Report::Pause);
             }
-        } else {
+        } else if (!state->gamepads || !state->gamepads->Handle(event)) {
             state->input.Handle(event);
         }
+    }
+    if (state->input.TakeFullscreenToggle() && window) {
+        DesktopWindow::ToggleFullscreen(window);
+    }
+}
+
+void SdlRunner::FollowGate()
+{
+    const bool running = state->gate.Running();
+    if (running != state->soundRunning) {
+        state->soundRunning = running;
+        audio->SetPaused(!running);
+    }
+    const bool awake = window && running && engine.Clock().scale != 0;
+    if (awake != state->awake) {
+        state->awake = awake;
+        DesktopWindow::KeepAwake(awake);
     }
 }
 
@@ -197,6 +244,7 @@ int SdlRunner::Run()
         if (state->quit || Application::QuitRequested()) {
             break;
         }
+        FollowGate();
         if (!state->gate.Running()) {
             WaitWhileStopped();
             resumed = true;

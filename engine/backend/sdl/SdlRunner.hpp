@@ -28,6 +28,8 @@ struct WindowOptions {
     // Draw into memory instead of a window (also the fallback without a display
     // when the run is bounded by `frames`).
     bool offscreen = false;
+    // Shrink the window, keeping its shape, until it fits the display.
+    bool fitToDisplay = false;
 };
 
 // The largest rectangle of the given aspect centred in a drawable: the game's
@@ -58,6 +60,8 @@ private:
     void UpdateGeometry();
     void DrawFrame(bool last);
     void WaitWhileStopped();
+    // Sound and the screensaver follow whether the frames run.
+    void FollowGate();
 
     WindowOptions options;
     Engine engine;

@@ -3,7 +3,6 @@
 #include "engine/Log.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <string>
@@ -18,14 +17,10 @@ SdlSession::SdlSession()
     if (TTF_Init() != 0) {
         Log::Write(std::string("Font library could not start: ") + TTF_GetError());
     }
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        Log::Write(std::string("PNG support could not start: ") + IMG_GetError());
-    }
 }
 
 SdlSession::~SdlSession()
 {
-    IMG_Quit();
     TTF_Quit();
     SDL_Quit();
 }
