@@ -133,6 +133,7 @@ void Engine::RunFrame(float realFrameTime, const InputFrame& frameInput, const s
     world.StartPending();
     DeliverPointerEvents();
     world.UpdateBehaviours();
+    focus.AfterUpdate(*this, input);
     scheduler.ResumeTimed();
     scheduler.RunDelayedCalls();
     AdvanceAnimations();

@@ -33,6 +33,15 @@ bool OnScreen(Engine& engine, Vec2 point)
            point.y <= static_cast<float>(engine.ScreenHeight());
 }
 
+// A button as large as the screen is a cover that swallows presses, not
+// something to press.
+bool IsCover(const SceneObject& object, const UiRect& rect)
+{
+    const Vec3 scale = object.WorldScale();
+    return rect.size.x * std::fabs(scale.x) >= Canvas::REFERENCE_WIDTH &&
+           rect.size.y * std::fabs(scale.y) >= Canvas::REFERENCE_HEIGHT;
+}
+
 void CollectButtons(SceneObject& object, bool underCanvas, std::vector<Button*>& out)
 {
     if (!object.ActiveInHierarchy()) {
@@ -45,12 +54,22 @@ void CollectButtons(SceneObject& object, bool underCanvas, std::vector<Button*>&
         underCanvas = true;
     }
     Button* button = object.GetComponent<Button>();
-    if (underCanvas && button && button->interactable && object.GetComponent<UiRect>()) {
+    const UiRect* rect = object.GetComponent<UiRect>();
+    if (underCanvas && button && button->interactable && rect && !IsCover(object, *rect)) {
         out.push_back(button);
     }
     for (SceneObject* child : object.Children()) {
         CollectButtons(*child, underCanvas, out);
     }
+}
+
+// What a click at the button's centre would press is the button itself: a
+// popup's cover hides the buttons under it from the focus as from the mouse,
+// and a panel that slid away takes its buttons with it.
+bool Reachable(Engine& engine, Button& button)
+{
+    const Vec2 centre = CentreOf(button);
+    return OnScreen(engine, centre) && engine.ButtonAt(centre) == &button;
 }
 
 // Top row first, left to right, as a page is read.
@@ -108,12 +127,7 @@ void FocusNavigator::Collect(Engine& engine)
     for (SceneObject* root : engine.GetWorld().Roots()) {
         CollectButtons(*root, false, candidates);
     }
-    // Only what a click at the centre would press: a popup's cover hides the
-    // buttons under it from the focus as it does from the mouse.
-    std::erase_if(candidates, [&engine](Button* button) {
-        const Vec2 centre = CentreOf(*button);
-        return !OnScreen(engine, centre) || engine.ButtonAt(centre) != button;
-    });
+    std::erase_if(candidates, [&engine](Button* button) { return !Reachable(engine, *button); });
     std::sort(candidates.begin(), candidates.end(), ReadsBefore);
 }
 
@@ -137,7 +151,7 @@ void FocusNavigator::Cycle(Engine& engine, int direction)
     focused = next < static_cast<int>(candidates.size()) ? candidates[static_cast<size_t>(next)] : nullptr;
 }
 
-void FocusNavigator::MoveTowards(Engine& engine, NavStep step, InputFrame& input)
+void FocusNavigator::MoveTowards(Engine& engine, NavStep step)
 {
     Collect(engine);
     Button* current = Focused();
@@ -158,9 +172,9 @@ void FocusNavigator::MoveTowards(Engine& engine, NavStep step, InputFrame& input
     if (best) {
         focused = best;
     } else if (step == NavStep::Up || step == NavStep::Down) {
-        // Past the last button in view: scroll whatever list it sits in.
-        input.scrollWheel += step == NavStep::Up ? WHEEL_NOTCH : -WHEEL_NOTCH;
-        input.pointerPosition = from;
+        // Past the last button in view: scroll whatever list it sits in, next frame.
+        wheel = step == NavStep::Up ? WHEEL_NOTCH : -WHEEL_NOTCH;
+        wheelAt = from;
     }
 }
 
@@ -180,27 +194,38 @@ void FocusNavigator::Apply(Engine& engine, InputFrame& input)
 {
     claimedBefore = claimed;
     claimed = false;
-    if (input.pointerDown && !Tapping()) {
-        // The mouse or a finger took over.
+    Button* current = Focused();
+    if ((input.pointerDown && !Tapping()) || (current && !Reachable(engine, *current))) {
+        // The mouse or a finger took over, or the button went out of reach.
         focused = nullptr;
     }
-    const NavStep step = input.navigation;
-    if (step == NavStep::Next || step == NavStep::Previous) {
-        Cycle(engine, step == NavStep::Next ? 1 : -1);
-        input.navigation = NavStep::None;
-    } else if (IsArrow(step) && (Focused() || !claimedBefore)) {
-        MoveTowards(engine, step, input);
+    if (input.navigation == NavStep::Next || input.navigation == NavStep::Previous) {
+        Cycle(engine, input.navigation == NavStep::Next ? 1 : -1);
         input.navigation = NavStep::None;
     }
-    if (input.confirm && (Focused() || !claimedBefore)) {
+    if (wheel != 0 && input.scrollWheel == 0) {
+        input.scrollWheel = wheel;
+        input.pointerPosition = wheelAt;
+    }
+    wheel = 0;
+    PlayTap(input);
+}
+
+void FocusNavigator::AfterUpdate(Engine& engine, const InputFrame& input)
+{
+    // Arrows and Enter belong to the focus when it is on a button, or when
+    // no behaviour took them this frame.
+    const bool ours = Focused() || !claimed;
+    if (IsArrow(input.navigation) && ours) {
+        MoveTowards(engine, input.navigation);
+    }
+    if (input.confirm && ours) {
         if (Button* button = Focused()) {
             Tap(CentreOf(*button));
         } else {
             Cycle(engine, 1);
         }
-        input.confirm = false;
     }
-    PlayTap(input);
 }
 
 } // namespace eng

@@ -34,8 +34,8 @@ public:
     static Vec2 PointerPosition();
     static bool BackPressed();
     static float ScrollWheel();
-    // What is left of the navigation keys once the button focus has taken
-    // its share (see FocusNavigator).
+    // The arrows and Enter of this frame; Tab goes to the button focus
+    // (see FocusNavigator).
     static NavStep Navigation();
     static bool ConfirmPressed();
     static bool PausePressed();

@@ -51,6 +51,12 @@ void BoardCursor::Update()
     const bool open = BoardOpen();
     if (open) {
         focus.ClaimArrows();
+        if (!wasOpen) {
+            focus.Clear();
+        }
+    }
+    wasOpen = open;
+    if (open && !focus.Focused()) {
         if (eng::Input::PointerDown() && !focus.Tapping()) {
             shown = false;
         }

@@ -12,7 +12,9 @@ class SpriteRenderer;
 // arrow while that jewel is selected taps its neighbour, which asks for the
 // swap. Taps go through the pointer, so selection, swap rules, boosters and
 // the touch blocker work exactly as under a finger. The ring shows once a key
-// is used and hides while the board takes no moves or the mouse is used.
+// is used and hides while the board takes no moves or the mouse is used. While
+// the board is held (a popup, a reshuffle) the keys reach the buttons; when it
+// opens again it takes them back.
 class BoardCursor : public eng::Behaviour {
 public:
     static constexpr int START_COLUMN = 3;
@@ -23,6 +25,7 @@ public:
     int row = START_ROW;
 
     void Update() override;
+    bool Shown() const { return shown; }
 
 private:
     // Whether the board takes moves now (playing, no blocker up).
@@ -35,4 +38,5 @@ private:
     void Place();
 
     bool shown = false;
+    bool wasOpen = false;
 };

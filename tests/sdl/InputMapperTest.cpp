@@ -205,3 +205,218 @@ TEST(InputMapperEngineTest, PressAndReleaseOnAButtonClicksIt)
 }
 
 } // namespace
+
+namespace {
+
+SDL_Event KeyWith(SDL_Keycode key, Uint16 mod, Uint8 repeat = 0)
+{
+    SDL_Event e = Key(key, repeat);
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+SDL_Event PadButton(Uint8 button)
+{
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = button;
+    return e;
+}
+
+SDL_Event PadAxis(Uint8 axis, Sint16 value)
+{
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+struct KeyCase {
+    const char* name;
+    SDL_Event event;
+    eng::NavStep navigation;
+    bool confirm;
+    bool back;
+    bool pause;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class InputKeyTest : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(InputKeyTest, KeysAndGamepadButtonsBecomeNavigationConfirmBackAndPause)
+{
+    const KeyCase& c = GetParam();
+    InputMapper input;
+    input.Handle(c.event);
+    const InputFrame frame = input.NextFrame();
+    EXPECT_EQ(frame.navigation, c.navigation);
+    EXPECT_EQ(frame.confirm, c.confirm);
+    EXPECT_EQ(frame.backKey, c.back);
+    EXPECT_EQ(frame.pauseKey, c.pause);
+    EXPECT_FALSE(frame.pointerDown || frame.pointerHeld);
+}
+
+using eng::NavStep;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputKeyTest,
+    testing::Values(KeyCase{"Up", Key(SDLK_UP), NavStep::Up, false, false, false},
+                    KeyCase{"Down", Key(SDLK_DOWN), NavStep::Down, false, false, false},
+                    KeyCase{"Left", Key(SDLK_LEFT), NavStep::Left, false, false, false},
+                    KeyCase{"RightHeldDown", Key(SDLK_RIGHT, 1), NavStep::Right, false, false, false},
+                    KeyCase{"Tab", Key(SDLK_TAB), NavStep::Next, false, false, false},
+                    KeyCase{"ShiftTab", KeyWith(SDLK_TAB, KMOD_LSHIFT), NavStep::Previous, false, false, false},
+                    KeyCase{"Enter", Key(SDLK_RETURN), NavStep::None, true, false, false},
+                    KeyCase{"KeypadEnter", Key(SDLK_KP_ENTER), NavStep::None, true, false, false},
+                    KeyCase{"Space", Key(SDLK_SPACE), NavStep::None, true, false, false},
+                    KeyCase{"EnterHeldDown", Key(SDLK_RETURN, 1), NavStep::None, false, false, false},
+                    KeyCase{"AltEnterIsFullscreen", KeyWith(SDLK_RETURN, KMOD_LALT), NavStep::None, false, false, false},
+                    KeyCase{"PadUp", PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP), NavStep::Up, false, false, false},
+                    KeyCase{"PadDown", PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN), NavStep::Down, false, false, false},
+                    KeyCase{"PadLeft", PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT), NavStep::Left, false, false, false},
+                    KeyCase{"PadRight", PadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), NavStep::Right, false, false, false},
+                    KeyCase{"PadA", PadButton(SDL_CONTROLLER_BUTTON_A), NavStep::None, true, false, false},
+                    KeyCase{"PadB", PadButton(SDL_CONTROLLER_BUTTON_B), NavStep::None, false, true, false},
+                    KeyCase{"PadStart", PadButton(SDL_CONTROLLER_BUTTON_START), NavStep::None, false, false, true},
+                    KeyCase{"StickRight", PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000), NavStep::Right, false, false, false},
+                    KeyCase{"StickUp", PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -30000), NavStep::Up, false, false, false},
+                    KeyCase{"RightStickIsIgnored", PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 30000), NavStep::None, false, false,
+                            false}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+TEST_F(InputMapperTest, StepsInOneFrameArriveOneAFrameInOrder)
+{
+    input.Handle(Key(SDLK_RIGHT));
+    input.Handle(Key(SDLK_RETURN));
+    input.Handle(Key(SDLK_DOWN));
+    const InputFrame first = input.NextFrame();
+    const InputFrame second = input.NextFrame();
+    const InputFrame third = input.NextFrame();
+    EXPECT_EQ(first.navigation, eng::NavStep::Right);
+    EXPECT_FALSE(first.confirm);
+    EXPECT_TRUE(second.confirm);
+    EXPECT_EQ(third.navigation, eng::NavStep::Down);
+    EXPECT_EQ(input.NextFrame().navigation, eng::NavStep::None);
+}
+
+TEST_F(InputMapperTest, TheStickStepsOncePerPushAndAgainOnlyAfterComingBack)
+{
+    const Sint16 values[] = {20000, 32000, 12000, 30000, 2000, 25000, -25000};
+    const eng::NavStep expected[] = {NavStep::Right, NavStep::None, NavStep::None, NavStep::None,
+                                     NavStep::None,  NavStep::Right, NavStep::Left};
+    for (size_t i = 0; i < std::size(values); ++i) {
+        input.Handle(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, values[i]));
+        EXPECT_EQ(input.NextFrame().navigation, expected[i]) << values[i];
+    }
+}
+
+TEST_F(InputMapperTest, ElevenAndAltEnterAskForFullscreenOnce)
+{
+    EXPECT_FALSE(input.TakeFullscreenToggle());
+    input.Handle(Key(SDLK_F11));
+    EXPECT_TRUE(input.TakeFullscreenToggle());
+    EXPECT_FALSE(input.TakeFullscreenToggle());
+    input.Handle(KeyWith(SDLK_RETURN, KMOD_RALT));
+    EXPECT_TRUE(input.TakeFullscreenToggle());
+    input.Handle(Key(SDLK_F11, 1));
+    EXPECT_FALSE(input.TakeFullscreenToggle());
+}
+
+// Two buttons side by side; the engine records every pointer frame it saw.
+class FocusThroughMapperTest : public testing::Test {
+protected:
+    FocusThroughMapperTest()
+    {
+        engine.SetScreenSize(480, 800);
+        eng::SceneObject& canvas = engine.GetWorld().Create("Canvas");
+        canvas.AddComponent<eng::Canvas>();
+        AddButton(canvas, "Left", -100, left);
+        AddButton(canvas, "Right", 100, right);
+        input.SetGeometry(480, 800, 480, 800, {0, 0, 480, 800});
+    }
+
+    void AddButton(eng::SceneObject& canvas, const char* name, float x, int& clicks)
+    {
+        eng::SceneObject& button = engine.GetWorld().Create(name, &canvas);
+        button.SetLocalPosition({x, 0, 0});
+        button.AddComponent<eng::UiRect>(eng::Vec2{120, 80});
+        button.AddComponent<eng::Button>([&clicks] { ++clicks; });
+    }
+
+    void Run(int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            engine.RunFrame(1.0f / 60, input.NextFrame());
+            const InputFrame& seen = engine.CurrentInput();
+            if (seen.pointerDown) {
+                presses.push_back(seen.pointerPosition);
+            }
+        }
+    }
+
+    eng::Engine engine;
+    InputMapper input;
+    int left = 0;
+    int right = 0;
+    std::vector<Vec2> presses;
+};
+
+TEST_F(FocusThroughMapperTest, KeyboardAndGamepadPressButtonsWithTheSameTouchAsTheMouse)
+{
+    input.Handle(Key(SDLK_TAB));
+    input.Handle(Key(SDLK_RETURN));
+    Run(5);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(engine.Focus().Focused(), engine.GetWorld().FindByName("Left")->GetComponent<eng::Button>());
+
+    input.Handle(PadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
+    input.Handle(PadButton(SDL_CONTROLLER_BUTTON_A));
+    Run(5);
+    EXPECT_EQ(right, 1);
+    EXPECT_EQ(left, 1);
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[0], (Vec2{140, 400}));
+    EXPECT_EQ(presses[1], (Vec2{340, 400}));
+
+    // The mouse takes over: the focus goes.
+    input.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5));
+    input.Handle(MouseButton(SDL_MOUSEBUTTONUP, 5, 5));
+    Run(3);
+    EXPECT_EQ(engine.Focus().Focused(), nullptr);
+}
+
+TEST_F(FocusThroughMapperTest, TabGoesRoundAndShiftTabBack)
+{
+    const char* expected[] = {"Left", "Right", "Left"};
+    for (const char* name : expected) {
+        input.Handle(Key(SDLK_TAB));
+        Run(1);
+        EXPECT_EQ(&engine.Focus().Focused()->Object(), engine.GetWorld().FindByName(name));
+    }
+    input.Handle(KeyWith(SDLK_TAB, KMOD_LSHIFT));
+    Run(1);
+    EXPECT_EQ(&engine.Focus().Focused()->Object(), engine.GetWorld().FindByName("Right"));
+}
+
+TEST_F(FocusThroughMapperTest, AButtonUnderACoverIsNotFocused)
+{
+    eng::SceneObject& popup = engine.GetWorld().Create("Popup");
+    popup.AddComponent<eng::Canvas>().sortingOrder = 5;
+    eng::SceneObject& sink = engine.GetWorld().Create("Sink", &popup);
+    sink.AddComponent<eng::UiRect>(eng::Vec2{2000, 2000});
+    sink.AddComponent<eng::Button>([] {});
+    int closes = 0;
+    AddButton(popup, "Close", 100, closes);
+    input.Handle(Key(SDLK_TAB));
+    Run(1);
+    EXPECT_EQ(&engine.Focus().Focused()->Object(), engine.GetWorld().FindByName("Close"));
+    input.Handle(Key(SDLK_TAB));
+    Run(1);
+    EXPECT_EQ(&engine.Focus().Focused()->Object(), engine.GetWorld().FindByName("Close"));
+}
+
+} // namespace
