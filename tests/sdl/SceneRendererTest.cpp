@@ -1,5 +1,6 @@
 #include "OffscreenScene.hpp"
 
+#include "engine/Button.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
@@ -43,6 +44,24 @@ TEST_F(SceneRendererTest, SpriteCoversItsWorldUnitsAndNoMore)
     EXPECT_PIXEL(scene, x + 42, y, BLACK);
     EXPECT_PIXEL(scene, x, y + 42, BLACK);
     EXPECT_PIXEL(scene, CX, CY, BLACK);
+}
+
+TEST_F(SceneRendererTest, TheFocusedButtonGetsAFrameJustOutsideItsArea)
+{
+    eng::SceneObject& button = scene.CanvasWithImage(BLUE, {0, 0}, {100, 60});
+    button.AddComponent<eng::Button>([] {});
+    scene.Draw();
+    EXPECT_PIXEL(scene, CX + 52, CY, BLACK);
+    eng::InputFrame tab;
+    tab.navigation = eng::NavStep::Next;
+    scene.runner.Queue(tab);
+    scene.runner.Step();
+    ASSERT_NE(scene.runner.GetEngine().Focus().Focused(), nullptr);
+    scene.Draw();
+    EXPECT_PIXEL(scene, CX, CY, BLUE);
+    EXPECT_PIXEL(scene, CX + 52, CY, (eng::Color{1.0f, 0.92f, 0.45f, 1}));
+    EXPECT_PIXEL(scene, CX, CY - 32, (eng::Color{1.0f, 0.92f, 0.45f, 1}));
+    EXPECT_PIXEL(scene, CX + 60, CY, BLACK);
 }
 
 TEST_F(SceneRendererTest, CameraPositionMovesTheView)

@@ -125,3 +125,49 @@ TEST(SdlAudioDeviceTest, WithoutADeviceItRunsSilentWithOneLogLine)
 }
 
 } // namespace
+
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool SoundAfter(const std::filesystem::path& file, size_t from)
+{
+    const std::string bytes = ReadBytes(file);
+    return bytes.size() > from && bytes.find_first_not_of('\0', from) != std::string::npos;
+}
+
+TEST_F(DiskAudioTest, PausedTheMixHoldsAndGoesOnWhenLetGo)
+{
+    constexpr Uint32 DRAIN_MS = 150;
+    eng::Engine engine;
+    {
+        eng::SdlAudioDevice device;
+        engine.SetAudioDevice(&device);
+        device.Open();
+        auto& source = engine.GetWorld().Create("Music").AddComponent<eng::AudioSource>();
+        source.clip = SquareWave();
+        source.loop = true;
+        source.Play();
+        // Heard first, as music is when the window loses the focus.
+        SDL_Delay(DRAIN_MS);
+        EXPECT_TRUE(SoundAfter(output, 0));
+        device.SetPaused(true);
+        SDL_Delay(DRAIN_MS);
+        const size_t paused = ReadBytes(output).size();
+        SDL_Delay(LISTEN_MS);
+        EXPECT_FALSE(SoundAfter(output, paused));
+        device.SetPaused(false);
+        const size_t resumed = ReadBytes(output).size();
+        SDL_Delay(LISTEN_MS);
+        EXPECT_TRUE(SoundAfter(output, resumed));
+        engine.GetWorld().DestroyAll();
+        engine.GetWorld().ReleaseDestroyed();
+        engine.SetAudioDevice(nullptr);
+    }
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SceneRenderer.hpp"
 
 #include "art/catalog/SpriteCatalog.hpp"
+#include "engine/Button.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
@@ -28,6 +29,9 @@ constexpr size_t RADIAL_POINTS = RADIAL_STEPS + 8;
 constexpr Color SLIDER_TRACK{0.08f, 0.07f, 0.18f, 0.85f};
 constexpr Color SLIDER_FILL{0.45f, 0.8f, 1.0f, 1.0f};
 constexpr Vec2 DEFAULT_UI_SIZE{100, 40};
+constexpr Color FOCUS_RING{1.0f, 0.92f, 0.45f, 1.0f};
+// Canvas units, outside the button's area.
+constexpr float FOCUS_RING_WIDTH = 4;
 
 Uint8 Byte(float v)
 {
@@ -103,6 +107,9 @@ void SceneRenderer::Draw(const World& world)
     for (const CanvasItem& canvas : canvases) {
         DrawCanvasTree(*canvas.object);
     }
+    if (const Button* focused = engine.Focus().Focused()) {
+        DrawFocusRing(focused->Object());
+    }
     texts.EndFrame();
 }
 
@@ -165,6 +172,31 @@ void SceneRenderer::DrawCanvasTree(const SceneObject& object)
     for (const SceneObject* child : object.Children()) {
         DrawCanvasTree(*child);
     }
+}
+
+void SceneRenderer::DrawFocusRing(const SceneObject& object)
+{
+    const UiRect* rect = object.GetComponent<UiRect>();
+    if (!rect) {
+        return;
+    }
+    const Vec2 centre = Canvas::CanvasToScreen(object.WorldPosition().XY());
+    const float k = Canvas::ScaleFactor();
+    const Vec3 scale = object.WorldScale();
+    const float width = rect->size.x * std::fabs(scale.x) * k;
+    const float height = rect->size.y * std::fabs(scale.y) * k;
+    const float line = std::max(1.0f, FOCUS_RING_WIDTH * k);
+    const float left = centre.x - width / 2 - line;
+    const float top = static_cast<float>(screenHeight) - centre.y - height / 2 - line;
+    const float outerW = width + 2 * line;
+    const float outerH = height + 2 * line;
+    const SDL_FRect sides[] = {{left, top, outerW, line},
+                               {left, top + outerH - line, outerW, line},
+                               {left, top, line, outerH},
+                               {left + outerW - line, top, line, outerH}};
+    SDL_SetRenderDrawColor(renderer, Byte(FOCUS_RING.r), Byte(FOCUS_RING.g), Byte(FOCUS_RING.b), Byte(FOCUS_RING.a));
+    SDL_RenderFillRectsF(renderer, sides, static_cast<int>(std::size(sides)));
+    ++drawn;
 }
 
 void SceneRenderer::DrawUiObject(const SceneObject& object)

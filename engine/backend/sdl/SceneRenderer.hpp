@@ -63,6 +63,8 @@ private:
     void DrawWorldItem(const WorldItem& item, const Camera& camera);
     void DrawCanvasTree(const SceneObject& object);
     void DrawUiObject(const SceneObject& object);
+    // The keyboard's focus: a bright frame around the button's area.
+    void DrawFocusRing(const SceneObject& object);
     void DrawPicture(const std::string& sprite, const Placement& at, Color color, Fill fill);
     void DrawSolid(const Placement& at, Color color, Fill fill);
     void DrawSliced(const SpriteTextures::Sprite& sprite, const Placement& at);

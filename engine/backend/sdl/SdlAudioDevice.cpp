@@ -37,7 +37,6 @@ void SdlAudioDevice::Open()
         return;
     }
     Mix_QuerySpec(&frequency, &format, &channels);
-    SDL_PauseAudio(paused ? 1 : 0);
     Mix_AllocateChannels(MIXING_CHANNELS);
     open = true;
     std::vector<const AudioSource*> started;
@@ -45,13 +44,20 @@ void SdlAudioDevice::Open()
     for (const AudioSource* source : started) {
         Play(*source);
     }
+    SetPaused(paused);
 }
 
 void SdlAudioDevice::SetPaused(bool pause)
 {
     paused = pause;
-    if (open) {
-        SDL_PauseAudio(pause ? 1 : 0);
+    if (!open) {
+        return;
+    }
+    // Every sound plays on a mixer channel, music loops included.
+    if (pause) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
     }
 }
 
