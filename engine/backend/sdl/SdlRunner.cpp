@@ -129,7 +129,10 @@ bool SdlRunner::OpenWindow()
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        Log::Write(std::string("Window open, drawing with ") + info.name);
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        Log::Write("Window open, " + std::to_string(w) + " x " + std::to_string(h) + ", drawing with " + info.name);
     }
     return true;
 }
