@@ -178,20 +178,8 @@ bool BotPlayer::WasRefused(const SwapCandidate& swap) const
 
 int BotPlayer::BestSwap(int& bestScore)
 {
-    const int count = swaps.List();
-    int best = -1;
-    bestScore = std::numeric_limits<int>::min();
-    for (int i = 0; i < count; ++i) {
-        if (WasRefused(swaps[i])) {
-            continue;
-        }
-        const int score = MoveScorer::Score(MoveScorer::Predict(swaps[i]));
-        if (score > bestScore) {
-            best = i;
-            bestScore = score;
-        }
-    }
-    return best;
+    swaps.List();
+    return MoveScorer::Best(swaps, [this](const SwapCandidate& swap) { return !WasRefused(swap); }, bestScore);
 }
 
 void BotPlayer::PlayBestSwap()

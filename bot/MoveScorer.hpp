@@ -1,9 +1,11 @@
 #pragma once
 
 #include "bot/BoardSpot.hpp"
+#include "bot/SwapLister.hpp"
+
+#include <limits>
 
 class JewelObj;
-struct SwapCandidate;
 
 // What a swap is expected to do to the board, before any cascade.
 struct MoveOutcome {
@@ -56,4 +58,24 @@ public:
     static int Score(const MoveOutcome& outcome);
     // Hits on the boss the move deals before any cascade.
     static int Damage(const MoveOutcome& outcome);
+
+    // The index of the best-scored listed swap that `usable` lets through, and
+    // its score; -1 for none.
+    template <class Usable>
+    static int Best(const SwapLister& swaps, Usable usable, int& bestScore)
+    {
+        int best = -1;
+        bestScore = std::numeric_limits<int>::min();
+        for (int i = 0; i < swaps.Count(); ++i) {
+            if (!usable(swaps[i])) {
+                continue;
+            }
+            const int score = Score(Predict(swaps[i]));
+            if (score > bestScore) {
+                best = i;
+                bestScore = score;
+            }
+        }
+        return best;
+    }
 };

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/InputMapper.hpp"
 
+#include "SdlEvents.hpp"
+
 #include "engine/Button.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
@@ -43,15 +45,6 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y)
     e.tfinger.fingerId = id;
     e.tfinger.x = x;
     e.tfinger.y = y;
-    return e;
-}
-
-SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0)
-{
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = key;
-    e.key.repeat = repeat;
     return e;
 }
 
@@ -207,30 +200,6 @@ TEST(InputMapperEngineTest, PressAndReleaseOnAButtonClicksIt)
 } // namespace
 
 namespace {
-
-SDL_Event KeyWith(SDL_Keycode key, Uint16 mod, Uint8 repeat = 0)
-{
-    SDL_Event e = Key(key, repeat);
-    e.key.keysym.mod = mod;
-    return e;
-}
-
-SDL_Event PadButton(Uint8 button)
-{
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERBUTTONDOWN;
-    e.cbutton.button = button;
-    return e;
-}
-
-SDL_Event PadAxis(Uint8 axis, Sint16 value)
-{
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.axis = axis;
-    e.caxis.value = value;
-    return e;
-}
 
 struct KeyCase {
     const char* name;

@@ -8,6 +8,8 @@
 #include "engine/Engine.hpp"
 #include "engine/Random.hpp"
 #include "engine/backend/sdl/InputMapper.hpp"
+
+#include "SdlEvents.hpp"
 #include "layouts/BoardCursor.hpp"
 #include "layouts/Screens.hpp"
 #include "play/GameController.hpp"
@@ -16,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 
 namespace {
 
@@ -28,33 +29,17 @@ constexpr int TAP_FRAMES = 3;
 
 enum class Device { Keyboard, Gamepad };
 
-SDL_Event KeyEvent(SDL_Keycode key)
-{
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = key;
-    return e;
-}
-
-SDL_Event PadEvent(Uint8 button)
-{
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERBUTTONDOWN;
-    e.cbutton.button = button;
-    return e;
-}
-
 // The SDL event a player makes for a step (None: Enter or A) on a device.
 SDL_Event EventFor(Device device, eng::NavStep step)
 {
     const bool pad = device == Device::Gamepad;
     switch (step) {
-    case eng::NavStep::Up: return pad ? PadEvent(SDL_CONTROLLER_BUTTON_DPAD_UP) : KeyEvent(SDLK_UP);
-    case eng::NavStep::Down: return pad ? PadEvent(SDL_CONTROLLER_BUTTON_DPAD_DOWN) : KeyEvent(SDLK_DOWN);
-    case eng::NavStep::Left: return pad ? PadEvent(SDL_CONTROLLER_BUTTON_DPAD_LEFT) : KeyEvent(SDLK_LEFT);
-    case eng::NavStep::Right: return pad ? PadEvent(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) : KeyEvent(SDLK_RIGHT);
-    case eng::NavStep::Next: return KeyEvent(SDLK_TAB);
-    default: return pad ? PadEvent(SDL_CONTROLLER_BUTTON_A) : KeyEvent(SDLK_RETURN);
+    case eng::NavStep::Up: return pad ? PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP) : Key(SDLK_UP);
+    case eng::NavStep::Down: return pad ? PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN) : Key(SDLK_DOWN);
+    case eng::NavStep::Left: return pad ? PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT) : Key(SDLK_LEFT);
+    case eng::NavStep::Right: return pad ? PadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) : Key(SDLK_RIGHT);
+    case eng::NavStep::Next: return Key(SDLK_TAB);
+    default: return pad ? PadButton(SDL_CONTROLLER_BUTTON_A) : Key(SDLK_RETURN);
     }
 }
 
@@ -142,16 +127,9 @@ private:
 
     void PlayBestSwap()
     {
-        const int count = swaps.List();
-        int best = -1;
-        int bestScore = std::numeric_limits<int>::min();
-        for (int i = 0; i < count; ++i) {
-            const int score = MoveScorer::Score(MoveScorer::Predict(swaps[i]));
-            if (score > bestScore) {
-                best = i;
-                bestScore = score;
-            }
-        }
+        swaps.List();
+        int score = 0;
+        const int best = MoveScorer::Best(swaps, [](const SwapCandidate&) { return true; }, score);
         if (best < 0) {
             return;
         }
