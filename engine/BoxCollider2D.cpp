@@ -12,4 +12,10 @@ bool BoxCollider2D::Contains(Vec2 worldPoint) const
            std::fabs(worldPoint.y - centre.y) <= size.y * std::fabs(scale.y) / 2;
 }
 
+Vec2 BoxCollider2D::WorldExtent() const
+{
+    const Vec2 scale = WorldScale();
+    return {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
+}
+
 } // namespace eng

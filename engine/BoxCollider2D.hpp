@@ -11,6 +11,7 @@ public:
     BoxCollider2D() = default;
     explicit BoxCollider2D(Vec2 boxSize) : size(boxSize) {}
     bool Contains(Vec2 worldPoint) const override;
+    Vec2 WorldExtent() const override;
 };
 
 } // namespace eng

@@ -11,6 +11,7 @@ public:
     CircleCollider2D() = default;
     explicit CircleCollider2D(float r) : radius(r) {}
     bool Contains(Vec2 worldPoint) const override;
+    Vec2 WorldExtent() const override;
 };
 
 } // namespace eng

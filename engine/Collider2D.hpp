@@ -13,9 +13,11 @@ public:
     Vec2 offset;
 
     virtual bool Contains(Vec2 worldPoint) const = 0;
+    // Width and height of the shape in world units.
+    virtual Vec2 WorldExtent() const = 0;
+    Vec2 WorldCentre() const;
 
 protected:
-    Vec2 WorldCentre() const;
     Vec2 WorldScale() const;
 };
 

@@ -1,8 +1,12 @@
 #include "engine/FocusNavigator.hpp"
 
 #include "engine/Button.hpp"
+#include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
+#include "engine/Collider2D.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Focusable.hpp"
+#include "engine/Physics2D.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/UiRect.hpp"
 
@@ -14,7 +18,7 @@ namespace eng {
 
 namespace {
 
-// Buttons whose centres differ by less than this (screen pixels) share a row.
+// Things whose centres differ by less than this (screen pixels) share a row.
 constexpr float SAME_ROW = 8;
 // A step sideways counts this much more than a step in the asked direction.
 constexpr float SIDEWAYS_WEIGHT = 2;
@@ -22,9 +26,48 @@ constexpr float SIDEWAYS_WEIGHT = 2;
 constexpr float MIN_STEP = 1;
 constexpr float WHEEL_NOTCH = 1;
 
-Vec2 CentreOf(const Button& button)
+// An interface button, or a world object marked Focusable with a collider on.
+bool IsInterfaceButton(const SceneObject& object)
 {
-    return Canvas::CanvasToScreen(button.Object().WorldPosition().XY());
+    const Button* button = object.GetComponent<Button>();
+    return button && button->interactable && object.GetComponent<UiRect>();
+}
+
+Collider2D* WorldTarget(const SceneObject& object)
+{
+    Collider2D* collider = object.GetComponent<Focusable>() ? object.GetComponent<Collider2D>() : nullptr;
+    return collider && collider->enabled ? collider : nullptr;
+}
+
+// A button as large as the screen is a cover that swallows presses, not
+// something to press.
+bool IsCover(const SceneObject& object)
+{
+    const UiRect* rect = object.GetComponent<UiRect>();
+    const Vec3 scale = object.WorldScale();
+    return rect->size.x * std::fabs(scale.x) >= Canvas::REFERENCE_WIDTH &&
+           rect->size.y * std::fabs(scale.y) >= Canvas::REFERENCE_HEIGHT;
+}
+
+// Centre and size in screen pixels.
+FocusNavigator::Area AreaOf(const SceneObject& object)
+{
+    if (const Collider2D* collider = WorldTarget(object)) {
+        const Camera* camera = Camera::Main();
+        if (!camera) {
+            return {};
+        }
+        const Vec2 centre = collider->WorldCentre();
+        const Vec2 extent = collider->WorldExtent();
+        const Vec2 low = camera->WorldToScreenPoint({centre.x - extent.x / 2, centre.y - extent.y / 2, 0});
+        const Vec2 high = camera->WorldToScreenPoint({centre.x + extent.x / 2, centre.y + extent.y / 2, 0});
+        return {camera->WorldToScreenPoint({centre.x, centre.y, 0}), high - low};
+    }
+    const UiRect* rect = object.GetComponent<UiRect>();
+    const Vec3 scale = object.WorldScale();
+    const float k = Canvas::ScaleFactor();
+    return {Canvas::CanvasToScreen(object.WorldPosition().XY()),
+            {rect->size.x * std::fabs(scale.x) * k, rect->size.y * std::fabs(scale.y) * k}};
 }
 
 bool OnScreen(Engine& engine, Vec2 point)
@@ -33,16 +76,24 @@ bool OnScreen(Engine& engine, Vec2 point)
            point.y <= static_cast<float>(engine.ScreenHeight());
 }
 
-// A button as large as the screen is a cover that swallows presses, not
-// something to press.
-bool IsCover(const SceneObject& object, const UiRect& rect)
+// What a click at the centre would press is the object itself: a popup's
+// cover hides what is under it from the focus as from the mouse, and a panel
+// that slid away takes its buttons with it. (The engine gives a press to the
+// world's collider under it whatever interface lies over it.)
+bool Reachable(Engine& engine, SceneObject& object)
 {
-    const Vec3 scale = object.WorldScale();
-    return rect.size.x * std::fabs(scale.x) >= Canvas::REFERENCE_WIDTH &&
-           rect.size.y * std::fabs(scale.y) >= Canvas::REFERENCE_HEIGHT;
+    const Vec2 centre = AreaOf(object).centre;
+    if (!OnScreen(engine, centre)) {
+        return false;
+    }
+    if (Collider2D* collider = WorldTarget(object)) {
+        const Camera* camera = Camera::Main();
+        return camera && Physics2D::OverlapPoint(camera->ScreenToWorldPoint(centre).XY()) == collider;
+    }
+    return engine.ButtonAt(centre) == object.GetComponent<Button>();
 }
 
-void CollectButtons(SceneObject& object, bool underCanvas, std::vector<Button*>& out)
+void CollectTargets(SceneObject& object, bool underCanvas, std::vector<SceneObject*>& out)
 {
     if (!object.ActiveInHierarchy()) {
         return;
@@ -53,30 +104,20 @@ void CollectButtons(SceneObject& object, bool underCanvas, std::vector<Button*>&
         }
         underCanvas = true;
     }
-    Button* button = object.GetComponent<Button>();
-    const UiRect* rect = object.GetComponent<UiRect>();
-    if (underCanvas && button && button->interactable && rect && !IsCover(object, *rect)) {
-        out.push_back(button);
+    const bool button = underCanvas && IsInterfaceButton(object) && !IsCover(object);
+    if (button || WorldTarget(object)) {
+        out.push_back(&object);
     }
     for (SceneObject* child : object.Children()) {
-        CollectButtons(*child, underCanvas, out);
+        CollectTargets(*child, underCanvas, out);
     }
-}
-
-// What a click at the button's centre would press is the button itself: a
-// popup's cover hides the buttons under it from the focus as from the mouse,
-// and a panel that slid away takes its buttons with it.
-bool Reachable(Engine& engine, Button& button)
-{
-    const Vec2 centre = CentreOf(button);
-    return OnScreen(engine, centre) && engine.ButtonAt(centre) == &button;
 }
 
 // Top row first, left to right, as a page is read.
-bool ReadsBefore(const Button* a, const Button* b)
+bool ReadsBefore(const SceneObject* a, const SceneObject* b)
 {
-    const Vec2 pa = CentreOf(*a);
-    const Vec2 pb = CentreOf(*b);
+    const Vec2 pa = AreaOf(*a).centre;
+    const Vec2 pb = AreaOf(*b).centre;
     if (std::fabs(pa.y - pb.y) >= SAME_ROW) {
         return pa.y > pb.y;
     }
@@ -109,10 +150,22 @@ bool IsArrow(NavStep step)
 
 } // namespace
 
-Button* FocusNavigator::Focused() const
+SceneObject* FocusNavigator::Focused() const
 {
-    Button* button = focused.Get();
-    return button && button->interactable && button->Object().ActiveInHierarchy() ? button : nullptr;
+    SceneObject* object = focused.Get();
+    if (!object || !object->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    return IsInterfaceButton(*object) || WorldTarget(*object) ? object : nullptr;
+}
+
+bool FocusNavigator::FocusedArea(Area& area) const
+{
+    const SceneObject* object = Focused();
+    if (object) {
+        area = AreaOf(*object);
+    }
+    return object != nullptr;
 }
 
 void FocusNavigator::Tap(Vec2 screenPoint)
@@ -125,45 +178,45 @@ void FocusNavigator::Collect(Engine& engine)
 {
     candidates.clear();
     for (SceneObject* root : engine.GetWorld().Roots()) {
-        CollectButtons(*root, false, candidates);
+        CollectTargets(*root, false, candidates);
     }
-    std::erase_if(candidates, [&engine](Button* button) { return !Reachable(engine, *button); });
+    std::erase_if(candidates, [&engine](SceneObject* object) { return !Reachable(engine, *object); });
     std::sort(candidates.begin(), candidates.end(), ReadsBefore);
 }
 
 void FocusNavigator::Cycle(Engine& engine, int direction)
 {
     Collect(engine);
-    // With a claimant, one more place in the ring than there are buttons: none.
+    // With a claimant, one more place in the ring than there are targets: none.
     const int places = static_cast<int>(candidates.size()) + (claimedBefore ? 1 : 0);
     if (places == 0) {
         focused = nullptr;
         return;
     }
-    const int buttons = static_cast<int>(candidates.size());
+    const int targets = static_cast<int>(candidates.size());
     const auto at = std::find(candidates.begin(), candidates.end(), Focused());
-    // Without a focus the ring starts from the place before the first button.
+    // Without a focus the ring starts from the place before the first target.
     int current = static_cast<int>(at - candidates.begin());
     if (at == candidates.end()) {
-        current = claimedBefore || direction < 0 ? buttons : -1;
+        current = claimedBefore || direction < 0 ? targets : -1;
     }
     const int next = ((current + direction) % places + places) % places;
-    focused = next < static_cast<int>(candidates.size()) ? candidates[static_cast<size_t>(next)] : nullptr;
+    focused = next < targets ? candidates[static_cast<size_t>(next)] : nullptr;
 }
 
 void FocusNavigator::MoveTowards(Engine& engine, NavStep step)
 {
     Collect(engine);
-    Button* current = Focused();
+    SceneObject* current = Focused();
     if (!current || std::find(candidates.begin(), candidates.end(), current) == candidates.end()) {
         focused = candidates.empty() ? nullptr : candidates.front();
         return;
     }
-    const Vec2 from = CentreOf(*current);
-    Button* best = nullptr;
+    const Vec2 from = AreaOf(*current).centre;
+    SceneObject* best = nullptr;
     float bestCost = std::numeric_limits<float>::infinity();
-    for (Button* candidate : candidates) {
-        const float cost = Cost(from, CentreOf(*candidate), step);
+    for (SceneObject* candidate : candidates) {
+        const float cost = Cost(from, AreaOf(*candidate).centre, step);
         if (cost < bestCost) {
             bestCost = cost;
             best = candidate;
@@ -172,7 +225,7 @@ void FocusNavigator::MoveTowards(Engine& engine, NavStep step)
     if (best) {
         focused = best;
     } else if (step == NavStep::Up || step == NavStep::Down) {
-        // Past the last button in view: scroll whatever list it sits in, next frame.
+        // Past the last target in view: scroll whatever list it sits in, next frame.
         wheel = step == NavStep::Up ? WHEEL_NOTCH : -WHEEL_NOTCH;
         wheelAt = from;
     }
@@ -194,9 +247,9 @@ void FocusNavigator::Apply(Engine& engine, InputFrame& input)
 {
     claimedBefore = claimed;
     claimed = false;
-    Button* current = Focused();
+    SceneObject* current = Focused();
     if ((input.pointerDown && !Tapping()) || (current && !Reachable(engine, *current))) {
-        // The mouse or a finger took over, or the button went out of reach.
+        // The mouse or a finger took over, or the target went out of reach.
         focused = nullptr;
     }
     if (input.navigation == NavStep::Next || input.navigation == NavStep::Previous) {
@@ -213,15 +266,15 @@ void FocusNavigator::Apply(Engine& engine, InputFrame& input)
 
 void FocusNavigator::AfterUpdate(Engine& engine, const InputFrame& input)
 {
-    // Arrows and Enter belong to the focus when it is on a button, or when
+    // Arrows and Enter belong to the focus when it is on something, or when
     // no behaviour took them this frame.
     const bool ours = Focused() || !claimed;
     if (IsArrow(input.navigation) && ours) {
         MoveTowards(engine, input.navigation);
     }
     if (input.confirm && ours) {
-        if (Button* button = Focused()) {
-            Tap(CentreOf(*button));
+        if (const SceneObject* target = Focused()) {
+            Tap(AreaOf(*target).centre);
         } else {
             Cycle(engine, 1);
         }

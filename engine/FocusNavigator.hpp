@@ -7,35 +7,44 @@
 
 namespace eng {
 
-class Button;
 class Engine;
+class SceneObject;
 
 // Keyboard and gamepad play through the pointer: a focus moves between the
-// buttons a click could reach, and pressing it taps the pointer on the button
-// (down, held, up over three frames), so a button works exactly as it does
-// under the mouse. A behaviour with a cursor of its own (a game board) claims
-// the arrow keys each frame; Tab still reaches the buttons, and the focus
-// cycles back to the claimant after the last one. The claimant reads the
-// arrows and Enter itself and leaves them alone while a button has the focus.
+// things a click could reach (interface buttons, and world objects marked
+// Focusable), and pressing it taps the pointer on the focused one (down,
+// held, up over three frames), so it works exactly as it does under the mouse.
+// A behaviour with a cursor of its own (a game board) claims the arrow keys
+// each frame; Tab still reaches the buttons, and the focus cycles back to the
+// claimant after the last one. The claimant reads the arrows and Enter itself
+// and leaves them alone while something has the focus.
 class FocusNavigator {
 public:
+    // Where the focus is, in screen pixels (origin bottom left).
+    struct Area {
+        Vec2 centre;
+        Vec2 size;
+    };
+
     // At the start of a frame, before anything reads the input: Tab moves
     // the focus, and a pending tap or scroll is played into the pointer.
     void Apply(Engine& engine, InputFrame& input);
     // After the behaviours' updates: the arrows and Enter, unless a
-    // behaviour claimed them and no button has the focus.
+    // behaviour claimed them and nothing has the focus.
     void AfterUpdate(Engine& engine, const InputFrame& input);
 
     // A tap of the pointer at a screen point over the next three frames.
     void Tap(Vec2 screenPoint);
     bool Tapping() const { return tapPhase != NO_TAP; }
 
-    // Called from an update: this frame's arrows (and Enter, when no button
+    // Called from an update: this frame's arrows (and Enter, when nothing
     // has the focus) are the caller's; Tab gets a place for it in its ring.
     void ClaimArrows() { claimed = true; }
 
-    // The button with the focus, if any is shown.
-    Button* Focused() const;
+    // The object with the focus, if any is shown.
+    SceneObject* Focused() const;
+    // Its area on the screen; false when nothing has the focus.
+    bool FocusedArea(Area& area) const;
     void Clear() { focused = nullptr; }
 
 private:
@@ -47,8 +56,8 @@ private:
     void Collect(Engine& engine);
     void PlayTap(InputFrame& input);
 
-    Ref<Button> focused;
-    std::vector<Button*> candidates;
+    Ref<SceneObject> focused;
+    std::vector<SceneObject*> candidates;
     bool claimed = false;
     bool claimedBefore = false;
     int tapPhase = NO_TAP;

@@ -3,6 +3,7 @@
 #include "engine/Animation.hpp"
 #include "engine/AnimationClip.hpp"
 #include "engine/BoxCollider2D.hpp"
+#include "engine/Focusable.hpp"
 #include "engine/Button.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
@@ -229,6 +230,7 @@ void MapButtonTemplate(eng::SceneObject& root)
 {
     root.SetName("Map");
     root.AddComponent<eng::BoxCollider2D>(BUTTON_HIT).offset = {0, BUTTON_HIT_Y};
+    root.AddComponent<eng::Focusable>();
     root.AddComponent<Map>();
     WorldPicture(root, "Face", sprites::MAP_PICTURES[DataLoader::OPEN_FACE], FACE_ORDER, {0, FACE_Y, 0})
         .Object()

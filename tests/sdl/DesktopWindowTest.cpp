@@ -1,6 +1,8 @@
 #include "engine/backend/sdl/DesktopWindow.hpp"
 
+#include "engine/Log.hpp"
 #include "engine/SettingsStore.hpp"
+#include "engine/backend/sdl/Gamepads.hpp"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,32 @@ TEST(DesktopWindowTest, FullscreenIsKeptInTheSettingsStore)
     eng::SettingsStore::Current().SetInt(eng::DesktopWindow::FULLSCREEN_KEY, 1);
     EXPECT_TRUE(eng::DesktopWindow::StoredFullscreen());
     eng::SettingsStore::SetCurrent(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+SDL_Event DeviceEvent(Uint32 type, Sint32 which)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.cdevice.which = which;
+    return e;
+}
+
+TEST(GamepadsTest, DeviceEventsAreTakenAndAMissingPadIsOneLogLine)
+{
+    eng::LogCapture log;
+    eng::Gamepads pads;
+    EXPECT_TRUE(pads.Handle(DeviceEvent(SDL_CONTROLLERDEVICEADDED, 99)));
+    EXPECT_EQ(pads.Count(), 0u);
+    EXPECT_EQ(log.Count("Cannot use a gamepad"), 1);
+    EXPECT_TRUE(pads.Handle(DeviceEvent(SDL_CONTROLLERDEVICEREMOVED, 1234)));
+    EXPECT_EQ(pads.Count(), 0u);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    EXPECT_FALSE(pads.Handle(key));
 }
 
 } // namespace

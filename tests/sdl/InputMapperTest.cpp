@@ -340,7 +340,7 @@ TEST_F(FocusThroughMapperTest, KeyboardAndGamepadPressButtonsWithTheSameTouchAsT
     input.Handle(Key(SDLK_RETURN));
     Run(5);
     EXPECT_EQ(left, 1);
-    EXPECT_EQ(engine.Focus().Focused(), engine.GetWorld().FindByName("Left")->GetComponent<eng::Button>());
+    EXPECT_EQ(engine.Focus().Focused(), engine.GetWorld().FindByName("Left"));
 
     input.Handle(PadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
     input.Handle(PadButton(SDL_CONTROLLER_BUTTON_A));
@@ -364,11 +364,11 @@ TEST_F(FocusThroughMapperTest, TabGoesRoundAndShiftTabBack)
     for (const char* name : expected) {
         input.Handle(Key(SDLK_TAB));
         Run(1);
-        EXPECT_EQ(&engine.Focus().Focused()->Object(), engine.GetWorld().FindByName(name));
+        EXPECT_EQ(engine.Focus().Focused(), engine.GetWorld().FindByName(name));
     }
     input.Handle(KeyWith(SDLK_TAB, KMOD_LSHIFT));
     Run(1);
-    EXPECT_EQ(&engine.Focus().Focused()->Object(), engine.GetWorld().FindByName("Right"));
+    EXPECT_EQ(engine.Focus().Focused(), engine.GetWorld().FindByName("Right"));
 }
 
 TEST_F(FocusThroughMapperTest, AButtonUnderACoverIsNotFocused)
@@ -382,10 +382,10 @@ TEST_F(FocusThroughMapperTest, AButtonUnderACoverIsNotFocused)
     AddButton(popup, "Close", 100, closes);
     input.Handle(Key(SDLK_TAB));
     Run(1);
-    EXPECT_EQ(&engine.Focus().Focused()->Object(), engine.GetWorld().FindByName("Close"));
+    EXPECT_EQ(engine.Focus().Focused(), engine.GetWorld().FindByName("Close"));
     input.Handle(Key(SDLK_TAB));
     Run(1);
-    EXPECT_EQ(&engine.Focus().Focused()->Object(), engine.GetWorld().FindByName("Close"));
+    EXPECT_EQ(engine.Focus().Focused(), engine.GetWorld().FindByName("Close"));
 }
 
 } // namespace

@@ -94,7 +94,7 @@ private:
                 continue;
             }
             eng::FocusNavigator& focus = eng::Engine::Current().Focus();
-            for (int tries = 0; focus.Focused() != close && tries < MAX_TABS; ++tries) {
+            for (int tries = 0; focus.Focused() != &close->Object() && tries < MAX_TABS; ++tries) {
                 Key(FocusStep(tries));
                 runner.Step(static_cast<int>(runner.QueuedFrames()));
             }
@@ -211,6 +211,59 @@ TEST(KeyboardCursor, PickThenArrowSwapsThroughTheSameSelectionAsATouch)
     key(eng::NavStep::Right);
     EXPECT_FALSE(game.Pointer);
     EXPECT_EQ(cursor.column, column + 1);
+}
+
+} // namespace
+
+namespace {
+
+// Presses Tab until `target` has the focus; false when it never gets it.
+bool TabTo(AppFixture& app, const eng::SceneObject* target)
+{
+    for (int tabs = 0; tabs < MAX_TABS; ++tabs) {
+        if (eng::Engine::Current().Focus().Focused() == target) {
+            return true;
+        }
+        eng::InputFrame tab;
+        tab.navigation = eng::NavStep::Next;
+        app.Runner().Queue(tab);
+        app.Runner().Step(2);
+    }
+    return false;
+}
+
+void PressEnter(AppFixture& app)
+{
+    eng::InputFrame enter;
+    enter.confirm = true;
+    app.Runner().Queue(enter);
+    app.Runner().Step(1 + TAP_FRAMES);
+}
+
+TEST(KeyboardMap, ALevelOnTheMapIsChosenAndStartedWithKeys)
+{
+    AppFixture app;
+    app.OpenMap();
+    eng::SceneObject* popup = app.Find("PopUp");
+    ASSERT_NE(popup, nullptr);
+    eng::SceneObject* level = AppFixture::LevelButton(1);
+    ASSERT_NE(level, nullptr);
+    // The map opens on the current level's popup; the levels under it are
+    // out of reach until it is closed.
+    ASSERT_TRUE(app.Runner().StepUntil([popup] { return popup->ActiveInHierarchy(); }, 120));
+    app.Runner().Step(30);
+    EXPECT_FALSE(TabTo(app, level));
+    ASSERT_TRUE(TabTo(app, popup->Find("Close")));
+    PressEnter(app);
+    ASSERT_TRUE(app.Runner().StepUntil([popup] { return !popup->ActiveInHierarchy(); }, 120));
+
+    ASSERT_TRUE(TabTo(app, level));
+    PressEnter(app);
+    ASSERT_TRUE(app.Runner().StepUntil([popup] { return popup->ActiveInHierarchy(); }, 120));
+    app.Runner().Step(30);
+    ASSERT_TRUE(TabTo(app, popup->Find("Play")));
+    PressEnter(app);
+    EXPECT_TRUE(app.Runner().StepUntil([&app] { return app.CurrentScreen() == "PlayScene"; }, 600));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/SceneRenderer.hpp"
 
 #include "art/catalog/SpriteCatalog.hpp"
-#include "engine/Button.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
@@ -107,8 +106,8 @@ void SceneRenderer::Draw(const World& world)
     for (const CanvasItem& canvas : canvases) {
         DrawCanvasTree(*canvas.object);
     }
-    if (const Button* focused = engine.Focus().Focused()) {
-        DrawFocusRing(focused->Object());
+    if (FocusNavigator::Area focus; engine.Focus().FocusedArea(focus)) {
+        DrawFocusRing(focus);
     }
     texts.EndFrame();
 }
@@ -174,17 +173,12 @@ void SceneRenderer::DrawCanvasTree(const SceneObject& object)
     }
 }
 
-void SceneRenderer::DrawFocusRing(const SceneObject& object)
+void SceneRenderer::DrawFocusRing(const FocusNavigator::Area& area)
 {
-    const UiRect* rect = object.GetComponent<UiRect>();
-    if (!rect) {
-        return;
-    }
-    const Vec2 centre = Canvas::CanvasToScreen(object.WorldPosition().XY());
     const float k = Canvas::ScaleFactor();
-    const Vec3 scale = object.WorldScale();
-    const float width = rect->size.x * std::fabs(scale.x) * k;
-    const float height = rect->size.y * std::fabs(scale.y) * k;
+    const Vec2 centre = area.centre;
+    const float width = area.size.x;
+    const float height = area.size.y;
     const float line = std::max(1.0f, FOCUS_RING_WIDTH * k);
     const float left = centre.x - width / 2 - line;
     const float top = static_cast<float>(screenHeight) - centre.y - height / 2 - line;

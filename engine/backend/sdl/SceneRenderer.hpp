@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FocusNavigator.hpp"
 #include "engine/Image.hpp"
 #include "engine/Math.hpp"
 #include "engine/backend/sdl/SpriteTextures.hpp"
@@ -63,8 +64,8 @@ private:
     void DrawWorldItem(const WorldItem& item, const Camera& camera);
     void DrawCanvasTree(const SceneObject& object);
     void DrawUiObject(const SceneObject& object);
-    // The keyboard's focus: a bright frame around the button's area.
-    void DrawFocusRing(const SceneObject& object);
+    // The keyboard's focus: a bright frame around the focused area.
+    void DrawFocusRing(const FocusNavigator::Area& area);
     void DrawPicture(const std::string& sprite, const Placement& at, Color color, Fill fill);
     void DrawSolid(const Placement& at, Color color, Fill fill);
     void DrawSliced(const SpriteTextures::Sprite& sprite, const Placement& at);
