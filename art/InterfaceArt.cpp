@@ -147,7 +147,7 @@ void PaintHintArrow(cairo_t* cr, double w, double h)
 // under it in plain sight.
 void PaintKeyCursor(cairo_t* cr, double w, double h)
 {
-    const double line = w * 0.06;
+    const double line = w * 0.08;
     RoundedRect(cr, line, line, w - 2 * line, h - 2 * line, w * 0.2);
     cairo_set_line_width(cr, line * 1.8);
     SetColor(cr, Hex(0x3AD8FF), 0.5);
