@@ -41,8 +41,9 @@ bool BoardCursor::BoardOpen()
 {
     const GameController* game = GameController::action;
     const Timer* timer = Timer::timer;
+    // A full-screen advertisement over the game has the keys while it is up.
     return game && timer && game->GameState == Timer::PLAYING && GribManager::cell && JewelSpawner::spawn &&
-           !(timer->NoSelect && timer->NoSelect->ActiveInHierarchy());
+           !(timer->NoSelect && timer->NoSelect->ActiveInHierarchy()) && !eng::Engine::Current().Covered();
 }
 
 void BoardCursor::Update()

@@ -13,7 +13,7 @@ class SpriteRenderer;
 // swap. Taps go through the pointer, so selection, swap rules, boosters and
 // the touch blocker work exactly as under a finger. The ring shows once a key
 // is used and hides while the board takes no moves or the mouse is used. While
-// the board is held (a popup, a reshuffle) the keys reach the buttons; when it
+// the board is held (a popup, a reshuffle, an advertisement) the keys reach the buttons; when it
 // opens again it takes them back.
 class BoardCursor : public eng::Behaviour {
 public:

@@ -1,4 +1,5 @@
 #include "board/JewelObj.hpp"
+#include "bot/AdCard.hpp"
 #include "bot/BotPlayer.hpp"
 #include "bot/MoveScorer.hpp"
 #include "bot/PlayState.hpp"
@@ -11,9 +12,13 @@
 
 #include "SdlEvents.hpp"
 #include "layouts/BoardCursor.hpp"
+#include "layouts/HouseAdCards.hpp"
+#include "layouts/LoadingLayout.hpp"
 #include "layouts/Screens.hpp"
 #include "play/GameController.hpp"
+#include "progress/DataLoader.hpp"
 #include "rules/Timer.hpp"
+#include "shell/ButtonActionController.hpp"
 #include "support/AppFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -264,6 +269,36 @@ TEST(KeyboardMap, ALevelOnTheMapIsChosenAndStartedWithKeys)
     ASSERT_TRUE(TabTo(app, popup->Find("Play")));
     PressEnter(app);
     EXPECT_TRUE(app.Runner().StepUntil([&app] { return app.CurrentScreen() == "PlayScene"; }, 600));
+}
+
+TEST(KeyboardMap, AnInterstitialCardIsClosedWithTheGamepad)
+{
+    AppOptions options;
+    options.houseAds = true;
+    AppFixture app(options);
+    app.Open(LOADING_SCREEN);
+    ASSERT_TRUE(app.Runner().StepUntil([&] { return app.CurrentScreen() == ButtonActionController::HOME_SCENE; }, 200));
+    app.OpenMap();
+    app.Runner().Step(10);
+    ButtonActionController::Click->ArcadeScene(DataLoader::MyData.front());
+    const eng::SceneObject* card = nullptr;
+    ASSERT_TRUE(app.Runner().StepUntil([&] { return (card = app.Find(HouseAdCards::CARD)) && card->ActiveInHierarchy(); }, 10));
+    app.Runner().Step(2 * 60);
+    const eng::Button* close = AdCard::CloseButton(false);
+    ASSERT_NE(close, nullptr);
+    eng::InputMapper pad;
+    eng::FocusNavigator& focus = app.Runner().GetEngine().Focus();
+    for (int tries = 0; focus.Focused() != &close->Object() && tries < MAX_TABS; ++tries) {
+        pad.Handle(PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+        app.Runner().Queue(pad.NextFrame());
+        app.Runner().Step(2);
+    }
+    ASSERT_EQ(focus.Focused(), &close->Object());
+    pad.Handle(PadButton(SDL_CONTROLLER_BUTTON_A));
+    app.Runner().Queue(pad.NextFrame());
+    app.Runner().Step(1 + TAP_FRAMES);
+    EXPECT_TRUE(app.Runner().StepUntil([card] { return !card->ActiveInHierarchy(); }, 60));
+    EXPECT_TRUE(app.Runner().StepUntil([&app] { return !app.Runner().GetEngine().Covered(); }, 120));
 }
 
 } // namespace
