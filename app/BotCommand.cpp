@@ -35,6 +35,7 @@ int BotCommand::RunBot(const Options& options, uint64_t seed)
     run.classic = options.classic && !options.level;
     run.seed = seed;
     run.useBoosters = options.boosters;
+    run.useCurrentStore = options.saveProgress;
     if (options.frames > 0) {
         run.maxGameSeconds = options.frames * static_cast<double>(eng::HeadlessRunner::DEFAULT_FRAME_TIME);
     }

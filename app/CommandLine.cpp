@@ -1,10 +1,12 @@
 #include "app/CommandLine.hpp"
 
+#include "engine/Log.hpp"
 #include "progress/PlayerUtils.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <system_error>
 
 namespace {
 
@@ -119,6 +121,8 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
              o.adPreview = v == "video" ? Options::AdPreview::Video : Options::AdPreview::Interstitial;
              return true;
          }},
+        {"--save-progress", "", "with --bot: play on the progress in the data folder and save each win, as a player would",
+         [](Options& o, std::string_view) { return o.saveProgress = true; }},
         {"--monkey", "", "random touches, drags, back keys and button presses for --frames N (default 100000), headless",
          [](Options& o, std::string_view) { return o.monkey = true; }},
     };
@@ -128,44 +132,99 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
 {
     Result result;
-    for (size_t i = 0; i < args.size(); ++i) {
+    std::vector<std::string_view> given;
+    for (size_t i = 0; i < args.size() && result.error.empty(); ++i) {
         std::string_view arg = args[i];
-        std::string_view inlineValue;
+        std::string_view value;
         bool hasInline = false;
         if (const size_t eq = arg.find('='); eq != std::string_view::npos) {
-            inlineValue = arg.substr(eq + 1);
+            value = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
             hasInline = true;
         }
-        const Option* option = nullptr;
-        for (const Option& candidate : Table()) {
-            if (candidate.name == arg) {
-                option = &candidate;
-            }
-        }
+        const Option* option = Find(arg);
         if (!option) {
             result.error = "Unknown option: " + args[i] + " (see --help)";
-            return result;
-        }
-        std::string_view value = inlineValue;
-        if (option->value.empty()) {
-            if (hasInline) {
-                result.error = std::string(arg) + " takes no value";
-                return result;
+        } else if (std::find(given.begin(), given.end(), option->name) != given.end()) {
+            result.error = std::string(arg) + " is given twice";
+        } else if (option->value.empty() && hasInline) {
+            result.error = std::string(arg) + " takes no value";
+        } else if (!option->value.empty() && !hasInline && i + 1 >= args.size()) {
+            result.error = NeedsValue(*option);
+        } else {
+            if (!option->value.empty() && !hasInline) {
+                value = args[++i];
             }
-        } else if (!hasInline) {
-            if (i + 1 >= args.size()) {
-                result.error = std::string(arg) + " needs a value: " + std::string(option->value);
-                return result;
-            }
-            value = args[++i];
-        }
-        if (!option->apply(result.options, value)) {
-            result.error = "Bad value for " + std::string(arg) + ": \"" + std::string(value) + "\"";
-            return result;
+            given.push_back(option->name);
+            result.error = Apply(*option, value, result.options);
         }
     }
+    if (result.error.empty()) {
+        result.error = CheckTogether(given);
+    }
+    if (result.error.empty()) {
+        result.error = CheckFolders(result.options);
+    }
     return result;
+}
+
+const CommandLine::Option* CommandLine::Find(std::string_view name)
+{
+    const std::vector<Option>& table = Table();
+    const auto found = std::find_if(table.begin(), table.end(), [name](const Option& o) { return o.name == name; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+std::string CommandLine::Apply(const Option& option, std::string_view value, Options& options)
+{
+    // A missing value would otherwise swallow the option after it
+    // (--data-dir --headless would make a folder named --headless).
+    if (!option.value.empty() && value.starts_with(OPTION_START)) {
+        return NeedsValue(option);
+    }
+    if (!option.apply(options, value)) {
+        return "Bad value for " + std::string(option.name) + ": " + eng::Log::Quote(value);
+    }
+    return {};
+}
+
+std::string CommandLine::NeedsValue(const Option& option)
+{
+    return std::string(option.name) + " needs a value: " + std::string(option.value);
+}
+
+std::string CommandLine::CheckTogether(const std::vector<std::string_view>& given)
+{
+    const auto has = [&given](std::string_view name) {
+        return std::find(given.begin(), given.end(), name) != given.end();
+    };
+    for (const auto& [first, second] : EXCLUSIVE) {
+        if (has(first) && has(second)) {
+            return std::string(first) + " and " + std::string(second) + " cannot be used together";
+        }
+    }
+    for (const auto& [option, needed] : NEEDS) {
+        const bool missing = std::none_of(needed.begin(), needed.end(),
+            [&has](std::string_view name) { return !name.empty() && has(name); });
+        if (has(option) && missing) {
+            return std::string(option) + " only goes with " + std::string(needed.front())
+                + (needed.back().empty() ? "" : " or " + std::string(needed.back()));
+        }
+    }
+    return {};
+}
+
+std::string CommandLine::CheckFolders(const Options& options)
+{
+    std::error_code error;
+    if (!options.dataDir.empty() && std::filesystem::exists(options.dataDir, error)
+        && !std::filesystem::is_directory(options.dataDir, error)) {
+        return "--data-dir names a file, not a folder: " + eng::Log::Quote(options.dataDir.string());
+    }
+    if (!options.resources.empty() && !std::filesystem::is_directory(options.resources, error)) {
+        return "--resources names no folder: " + eng::Log::Quote(options.resources.string());
+    }
+    return {};
 }
 
 std::string CommandLine::Usage()

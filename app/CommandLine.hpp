@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What the player asked for on the command line.
@@ -31,6 +33,8 @@ struct Options {
     bool json = false;
     // With --bot: the bot spends the boosters it has when they help.
     bool boosters = false;
+    // The bot's runs use the stored progress instead of a fresh one in memory.
+    bool saveProgress = false;
     // Random input on every screen for --frames frames, headless.
     bool monkey = false;
     int width = 480;
@@ -69,5 +73,34 @@ private:
         std::function<bool(Options&, std::string_view)> apply;
     };
 
+    // What the value of an option may not start with: the next option.
+    static constexpr std::string_view OPTION_START = "--";
+    // Options that ask for two different runs.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> EXCLUSIVE = {{
+        {"--level", "--classic"},
+        {"--art-sheet", "--level"},
+        {"--art-sheet", "--classic"},
+        {"--art-sheet", "--bot"},
+        {"--art-sheet", "--monkey"},
+        {"--bot", "--monkey"},
+        {"--screenshot", "--bot"},
+        {"--screenshot", "--monkey"},
+    }};
+    // Options that mean something only beside one of the other two (an empty
+    // name is no option).
+    static constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 2>>, 4> NEEDS = {{
+        {"--runs", {"--bot", ""}},
+        {"--boosters", {"--bot", ""}},
+        {"--save-progress", {"--bot", ""}},
+        {"--json", {"--bot", "--monkey"}},
+    }};
+
     static const std::vector<Option>& Table();
+    static const Option* Find(std::string_view name);
+    // An error line, empty when the value is taken.
+    static std::string Apply(const Option& option, std::string_view value, Options& options);
+    static std::string NeedsValue(const Option& option);
+    static std::string CheckTogether(const std::vector<std::string_view>& given);
+    // The folders named must be folders; the resources folder must exist.
+    static std::string CheckFolders(const Options& options);
 };

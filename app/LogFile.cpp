@@ -4,10 +4,18 @@
 
 #include <system_error>
 
+namespace {
+
+// "e" is glibc's O_CLOEXEC: the descriptor is closed in every program the
+// game starts.
+constexpr const char* APPEND_CLOSE_ON_EXEC = "ae";
+
+} // namespace
+
 LogFile::LogFile(const std::filesystem::path& file, std::uintmax_t sizeLimit) : path(file), limit(sizeLimit)
 {
     Open();
-    if (!out.is_open()) {
+    if (out == nullptr) {
         eng::Log::Write("Cannot write the log file " + file.string());
         return;
     }
@@ -19,6 +27,7 @@ LogFile::~LogFile()
     if (sink != 0) {
         eng::Log::RemoveSink(sink);
     }
+    Close();
 }
 
 std::filesystem::path LogFile::RotatedName(const std::filesystem::path& file)
@@ -36,16 +45,29 @@ void LogFile::Open()
         std::filesystem::rename(path, RotatedName(path), error);
         size = 0;
     }
-    out.open(path, std::ios::out | std::ios::app);
+    out = std::fopen(path.c_str(), APPEND_CLOSE_ON_EXEC);
+}
+
+void LogFile::Close()
+{
+    if (out != nullptr) {
+        std::fclose(out);
+        out = nullptr;
+    }
 }
 
 void LogFile::Append(std::string_view line)
 {
     if (size >= limit) {
-        out.close();
+        Close();
         Open();
     }
+    if (out == nullptr) {
+        return;
+    }
     // Flushed per line, so the file holds everything up to a crash.
-    out << line << std::endl;
+    std::fwrite(line.data(), 1, line.size(), out);
+    std::fputc('\n', out);
+    std::fflush(out);
     size += line.size() + 1;
 }

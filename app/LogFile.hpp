@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 
 // Copies every log line into a file while it lives: the log a player attaches
 // to a bug report. Earlier runs are kept: lines are appended, and a file that
 // has grown past the limit becomes `<name>.1` (replacing the older one) and a
-// new file starts.
+// new file starts. The file is closed on exec, so the link handler and the
+// browser the game starts do not inherit it.
 class LogFile {
 public:
     static constexpr std::uintmax_t DEFAULT_LIMIT = 1024 * 1024;
@@ -17,16 +19,17 @@ public:
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
-    bool IsOpen() const { return out.is_open(); }
+    bool IsOpen() const { return out != nullptr; }
     static std::filesystem::path RotatedName(const std::filesystem::path& file);
 
 private:
     void Open();
+    void Close();
     void Append(std::string_view line);
 
     std::filesystem::path path;
     std::uintmax_t limit;
     std::uintmax_t size = 0;
-    std::ofstream out;
+    std::FILE* out = nullptr;
     int sink = 0;
 };

@@ -1,5 +1,7 @@
 #include "board/LevelFile.hpp"
 
+#include "engine/Log.hpp"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -48,19 +50,6 @@ bool IsSpace(char c)
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-std::string Quoted(std::string_view token)
-{
-    std::string shown;
-    for (char c : token) {
-        if (c == '\r') {
-            shown += "\\r";
-        } else {
-            shown += c;
-        }
-    }
-    return "\"" + shown + "\"";
-}
-
 std::string Where(int token)
 {
     const int x = token % BOARD_COLUMNS;
@@ -107,7 +96,7 @@ LevelFile::Result LevelFile::Parse(std::string_view mapName, std::string_view te
         const std::string_view token = tokens.grid[static_cast<size_t>(t)];
         const std::optional<int32_t> code = ParseInteger(token);
         if (!code) {
-            return {std::nullopt, Where(t) + " is " + Quoted(token) + ", not an integer"};
+            return {std::nullopt, Where(t) + " is " + eng::Log::Quote(token) + ", not an integer"};
         }
         if (!IsCellCode(*code)) {
             return {std::nullopt, Where(t) + " is " + std::to_string(*code) + ", not a cell code"};
@@ -133,7 +122,7 @@ LevelFile::Result LevelFile::Parse(std::string_view mapName, std::string_view te
         const std::string_view token = tokens.FromEnd(TAIL_TOKENS - i);
         const std::optional<int32_t> value = ParseInteger(token);
         if (!value) {
-            return {std::nullopt, std::string("the ") + names[i] + " token is " + Quoted(token)
+            return {std::nullopt, std::string("the ") + names[i] + " token is " + eng::Log::Quote(token)
                                       + ", not an integer (a boss level file must not end with a line break)"};
         }
         *fields[i] = *value;

@@ -115,7 +115,9 @@ RunResult BotRunner::Play(const RunOptions& options)
     result.level = options.classic ? CLASSIC_NAME : std::to_string(options.level);
     result.seed = options.seed;
     const auto start = std::chrono::steady_clock::now();
-    eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory());
+    if (!options.useCurrentStore) {
+        eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory());
+    }
     eng::Random::Seed(options.seed);
     const eng::TimeState& clock = runner->GetEngine().Clock();
     const eng::TimeState begin = clock;

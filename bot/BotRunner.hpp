@@ -28,14 +28,18 @@ struct RunOptions {
     // The bot spends the boosters it has when they help; off, runs stay
     // comparable with the figures taken before boosters existed.
     bool useBoosters = false;
+    // Play on the current settings store, saving wins into it, instead of a
+    // fresh in-memory one.
+    bool useCurrentStore = false;
 };
 
 // Plays whole games with the bot on the headless backend, from the seed to
 // the end panel. Runs follow each other on one engine, as a player's games
 // follow each other in one session: the objects kept across screens (the
-// navigation, the music and sound players) are made once. Each run gets a
-// fresh in-memory settings store, so the player's own progress is never
-// touched and a run's result depends on its seed alone.
+// navigation, the music and sound players) are made once. Unless it asks for
+// the current one, each run gets a fresh in-memory settings store, so the
+// player's own progress is never touched and a run's result depends on its
+// seed alone.
 class BotRunner {
 public:
     // A map level ends within its 270 s clock and the end panels.

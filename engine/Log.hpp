@@ -9,11 +9,28 @@ namespace eng {
 
 // One text line per call, no levels. Sinks receive every line; tests add a
 // capturing sink to read what the game said.
+//
+// A line is always one printable line, whatever text went into it (names
+// from the command line, tokens of a damaged level file): control
+// characters, bytes that are not UTF-8 and invisible marks such as a
+// byte-order mark are written as escapes, and a very long line is cut.
 class Log {
 public:
     using Sink = std::function<void(std::string_view)>;
 
+    // Longer lines keep their start and say how much was cut.
+    static constexpr std::size_t MAX_LINE_BYTES = 2048;
+    // Longer quoted text keeps its start and says how long it was.
+    static constexpr std::size_t MAX_QUOTED_BYTES = 64;
+
     static void Write(std::string_view line);
+
+    // The text in double quotes, in printable form and its length capped:
+    // the way to show a name or token that came from outside the game.
+    static std::string Quote(std::string_view text);
+
+    // The line as Write passes it to the sinks.
+    static std::string Printable(std::string_view line);
 
     // Returns an id for RemoveSink.
     static int AddSink(Sink sink);

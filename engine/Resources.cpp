@@ -94,19 +94,19 @@ std::optional<std::filesystem::path> Find(std::string_view name)
 std::optional<std::string> Resources::LoadText(std::string_view name)
 {
     if (!StaysInsideFolder(name)) {
-        Log::Write("Resources: refused \"" + std::string(name)
-            + "\": a resource name must be relative and may not contain \"..\"");
+        Log::Write("Resources: refused " + Log::Quote(name)
+            + ": a resource name must be relative and may not contain \"..\"");
         return std::nullopt;
     }
     const std::optional<std::filesystem::path> file = Find(name);
     if (!file) {
-        Log::Write("Resources: \"" + std::string(name) + "\" not found");
+        Log::Write("Resources: " + Log::Quote(name) + " not found");
         return std::nullopt;
     }
     std::optional<std::string> text = ReadFile(*file);
-    if (!text) {
-        Log::Write("Resources: cannot read " + file->string());
-    }
+    // Several folders can hold the same name; the log says which one won.
+    Log::Write(text ? "Resources: " + Log::Quote(name) + " read from " + file->string()
+                    : "Resources: cannot read " + file->string());
     return text;
 }
 

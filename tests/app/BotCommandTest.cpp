@@ -39,12 +39,12 @@ bool StartsWith(const std::string& text, const std::string& start)
 
 TEST(BotCommandTest, TheOptionsAreUnderstood)
 {
-    const CommandLine::Result r = CommandLine::Parse({"--bot", "--runs", "20", "--json", "--monkey"});
+    const CommandLine::Result r = CommandLine::Parse({"--bot", "--runs", "20", "--json"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_TRUE(r.options.bot);
     EXPECT_EQ(r.options.runs, 20);
     EXPECT_TRUE(r.options.json);
-    EXPECT_TRUE(r.options.monkey);
+    EXPECT_TRUE(CommandLine::Parse({"--monkey", "--json"}).options.monkey);
     EXPECT_FALSE(CommandLine::Parse({"--bot", "--runs", "0"}).error.empty());
 }
 

@@ -1,7 +1,10 @@
 #include "app/CommandLine.hpp"
 
+#include "../engine/TempDir.hpp"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 
 namespace {
@@ -23,22 +26,25 @@ TEST(CommandLineTest, NoOptionsMeansTheWindowUntilClosed)
 
 TEST(CommandLineTest, EveryOptionIsUnderstood)
 {
+    const eng::TempDir resources;
+    const std::string resourcesOption = "--resources=" + resources.Path().string();
     const CommandLine::Result r =
-        Parse({"--seed", "42", "--data-dir", "/tmp/d", "--resources=/tmp/r", "--frames", "30", "--screenshot", "s.png",
-               "--size", "960x1600", "--headless", "--art-sheet", "--help", "--level", "720", "--classic"});
+        Parse({"--seed", "42", "--data-dir", "/tmp/d", resourcesOption, "--frames", "30", "--screenshot", "s.png",
+               "--size", "960x1600", "--headless", "--help", "--level", "720"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
-    EXPECT_EQ(r.options.resources, "/tmp/r");
+    EXPECT_EQ(r.options.resources, resources.Path());
     EXPECT_EQ(r.options.frames, 30);
     EXPECT_EQ(r.options.screenshot, "s.png");
     EXPECT_EQ(r.options.width, 960);
     EXPECT_EQ(r.options.height, 1600);
     EXPECT_TRUE(r.options.headless);
-    EXPECT_TRUE(r.options.artSheet);
     EXPECT_TRUE(r.options.help);
     EXPECT_EQ(r.options.level, 720);
-    EXPECT_TRUE(r.options.classic);
+    EXPECT_TRUE(Parse({"--art-sheet"}).options.artSheet);
+    EXPECT_TRUE(Parse({"--classic"}).options.classic);
+    EXPECT_TRUE(Parse({"--bot", "--save-progress"}).options.saveProgress);
 }
 
 struct BadCase {
@@ -77,7 +83,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrorTest,
                                          BadCase{{"--level", "0"}, "Bad value for --level"},
                                          BadCase{{"--level", "721"}, "Bad value for --level"},
                                          BadCase{{"--ads", "admob"}, "Bad value for --ads"},
-                                         BadCase{{"--ad-preview", "banner"}, "Bad value for --ad-preview"}));
+                                         BadCase{{"--ad-preview", "banner"}, "Bad value for --ad-preview"},
+                                         // A missing value does not swallow the next option.
+                                         BadCase{{"--data-dir", "--headless"}, "--data-dir needs a value"},
+                                         BadCase{{"--data-dir=--headless"}, "--data-dir needs a value"},
+                                         BadCase{{"--seed", "--level", "3"}, "--seed needs a value"},
+                                         BadCase{{"--data-dir"}, "--data-dir needs a value"},
+                                         // Options that ask for two different games.
+                                         BadCase{{"--level", "3", "--classic"}, "--level and --classic cannot be used together"},
+                                         BadCase{{"--classic", "--art-sheet"}, "--art-sheet and --classic cannot be used together"},
+                                         BadCase{{"--bot", "--monkey"}, "--bot and --monkey cannot be used together"},
+                                         BadCase{{"--bot", "--screenshot", "a.png"}, "--screenshot and --bot cannot be used together"},
+                                         BadCase{{"--level", "3", "--level", "4"}, "--level is given twice"},
+                                         BadCase{{"--runs", "5"}, "--runs only goes with --bot"},
+                                         BadCase{{"--json"}, "--json only goes with --bot or --monkey"},
+                                         BadCase{{"--save-progress", "--monkey"}, "--save-progress only goes with --bot"},
+                                         // Folders that are not there or not folders.
+                                         BadCase{{"--resources", "/nonexistent/glimmerix-resources"}, "--resources names no folder"},
+                                         BadCase{{"--data-dir", "/dev/null"}, "--data-dir names a file, not a folder"},
+                                         // Outside text is shown in one line and cut short.
+                                         BadCase{{"--frames", "1\n2"}, "Bad value for --frames: \"1\\n2\""},
+                                         BadCase{{"--frames", std::string(100000, '9')}, "(100000 bytes)"}));
 
 TEST(CommandLineTest, TheAdvertisingOptions)
 {

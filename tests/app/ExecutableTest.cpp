@@ -40,6 +40,15 @@ TEST_F(ExecutableTest, UnknownOptionExitsWithTwoAndSaysWhy)
     EXPECT_NE(Read(output).find("Unknown option: --no-such-option"), std::string::npos);
 }
 
+// The shipped levels would be played in its place.
+TEST_F(ExecutableTest, ResourcesFolderThatIsNotThereExitsWithTwo)
+{
+    const std::string missing = (dir.Path() / "no-such-folder").string();
+    EXPECT_EQ(RunGame("--headless --frames 5 --level 1 --resources '" + missing + "' " + dataDir, output), 2);
+    EXPECT_NE(Read(output).find("--resources names no folder: \"" + missing + "\""), std::string::npos) << Read(output);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data"));
+}
+
 TEST_F(ExecutableTest, HelpListsTheOptions)
 {
     EXPECT_EQ(RunGame("--help", output), 0);
@@ -68,6 +77,8 @@ TEST_F(ExecutableTest, LevelOptionPlaysThatLevelAndABrokenOneIsOnlyLogged)
     const std::string resources = " --resources '" + (dir.Path() / "resources").string() + "' ";
     EXPECT_EQ(RunGame("--headless --frames 100 --level 4" + resources + dataDir, output), 0);
     EXPECT_NE(Read(output).find("Level number - 4"), std::string::npos) << Read(output);
+    EXPECT_NE(Read(output).find("\"Maps/4\" read from " + (maps / "4.txt").string()), std::string::npos)
+        << Read(output);
     EXPECT_EQ(RunGame("--headless --frames 100 --level 5" + resources + dataDir, output), 0);
     EXPECT_NE(Read(output).find("Level 5 cannot be played"), std::string::npos) << Read(output);
 }

@@ -3,7 +3,9 @@
 #include "../engine/TempDir.hpp"
 #include "engine/Log.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -68,6 +70,29 @@ TEST(LogFileTest, UnwritablePlaceIsOneLogLine)
     eng::Log::SetStderr(true);
     EXPECT_FALSE(log.IsOpen());
     EXPECT_EQ(capture.Count("Cannot write the log file"), 1);
+}
+
+// The descriptor of this process that has the file open, or -1.
+int DescriptorOf(const std::filesystem::path& file)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error) == file) {
+            return std::stoi(entry.path().filename().string());
+        }
+    }
+    return -1;
+}
+
+// Otherwise the link handler and the browser would inherit the open log.
+TEST(LogFileTest, IsClosedInProgramsTheGameStarts)
+{
+    eng::TempDir dir;
+    const std::filesystem::path file = dir.Path() / "glimmerix.log";
+    const LogFile log(file);
+    const int fd = DescriptorOf(file);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
 }
 
 } // namespace
