@@ -3,10 +3,15 @@
 #include "engine/Log.hpp"
 
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <optional>
@@ -42,6 +47,12 @@ constexpr const char* UPSERT_VALUE = "INSERT INTO settings(key, value) VALUES(?1
                                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* DELETE_VALUE = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* DELETE_ALL = "DELETE FROM settings";
+constexpr const char* QUICK_CHECK = "PRAGMA quick_check";
+constexpr const char* FULL_CHECK = "PRAGMA integrity_check";
+// A read-only folder cannot hold the companion files a WAL database is read
+// with; "immutable" reads the file as it stands, without them.
+constexpr std::string_view IMMUTABLE_URI_START = "file:";
+constexpr std::string_view IMMUTABLE_URI_END = "?immutable=1";
 
 constexpr int KEY_PARAM = 1;
 constexpr int VALUE_PARAM = 2;
@@ -66,13 +77,13 @@ struct OpenProblem {
     std::string reason;
 };
 
+// Damage only: a file that cannot be opened for want of permissions is not
+// broken and stays where it is.
 bool IsUnusableCode(int code)
 {
     switch (code & PRIMARY_CODE_MASK) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
         return true;
     default:
         return false;
@@ -116,15 +127,29 @@ std::optional<OpenProblem> QuerySingle(sqlite3* db, const char* sql, Statement& 
     return std::nullopt;
 }
 
-std::optional<OpenProblem> CheckIntegrity(sqlite3* db)
+// SQLite's verdict on a damaged file spans lines; a log line may not.
+std::string OneLine(std::string_view text)
+{
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') {
+            line += "; ";
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
+std::optional<OpenProblem> RunIntegrityCheck(sqlite3* db, const char* sql)
 {
     Statement check;
-    if (auto problem = QuerySingle(db, "PRAGMA quick_check", check)) {
+    if (auto problem = QuerySingle(db, sql, check)) {
         return problem;
     }
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (verdict == nullptr || std::string_view(verdict) != "ok") {
-        return OpenProblem{true, std::string("damaged: ") + (verdict ? verdict : "no verdict")};
+        return OpenProblem{true, "damaged: " + OneLine(verdict ? verdict : "no verdict")};
     }
     return std::nullopt;
 }
@@ -170,7 +195,35 @@ std::optional<OpenProblem> CheckFile(sqlite3* db)
     if (sqlite3_db_readonly(db, "main") == 1) {
         return OpenProblem{false, "the file is read-only"};
     }
-    return CheckIntegrity(db);
+    return RunIntegrityCheck(db, QUICK_CHECK);
+}
+
+// The URI that opens the file as it stands; characters that mean something
+// in a URI are escaped.
+std::string ImmutableUri(const fs::path& file)
+{
+    std::string uri(IMMUTABLE_URI_START);
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            std::array<char, 4> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped.data();
+        } else {
+            uri += c;
+        }
+    }
+    return uri + std::string(IMMUTABLE_URI_END);
+}
+
+bool IsReadable(const fs::path& file)
+{
+    // The effective user is the one whose rights count when the file is opened.
+    return faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) == 0;
+}
+
+std::string PermissionProblem(const fs::path& file)
+{
+    return std::string("cannot read ") + file.string() + ": " + std::strerror(errno);
 }
 
 void SetCheckpointOnClose(sqlite3* db, bool on)
@@ -294,6 +347,12 @@ bool CreateFolder(const fs::path& dir)
     return true;
 }
 
+std::optional<std::string> ReadText(sqlite3_stmt* statement)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+}
+
 std::unique_ptr<SettingsStore>& CurrentSlot()
 {
     static std::unique_ptr<SettingsStore> current;
@@ -311,6 +370,8 @@ struct SettingsStore::Connection {
 
     // Fills the connection or says why it could not.
     std::optional<OpenProblem> Open(const std::string& name, bool onDisk);
+    // Reads a file that cannot be written into an in-memory database.
+    std::optional<OpenProblem> OpenCopy(const fs::path& file);
     std::optional<OpenProblem> PrepareStatements();
 
     template <typename T, typename Reader>
@@ -346,6 +407,43 @@ std::optional<OpenProblem> SettingsStore::Connection::Open(const std::string& na
     }
     SetCheckpointOnClose(raw, true);
     return onDisk ? Exec(raw, DISK_PRAGMAS) : std::nullopt;
+}
+
+std::optional<OpenProblem> SettingsStore::Connection::OpenCopy(const fs::path& file)
+{
+    DatabaseHandle source;
+    std::optional<OpenProblem> problem;
+    for (const std::string& name : {file.string(), ImmutableUri(file)}) {
+        sqlite3* raw = nullptr;
+        const int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        source.reset(raw);
+        problem = code == SQLITE_OK ? RunIntegrityCheck(raw, QUICK_CHECK) : ProblemFrom(raw, code);
+        if (!problem || problem->unusable) {
+            break;
+        }
+    }
+    bool isEmpty = false;
+    if (auto schema = problem ? problem : InspectSchema(source.get(), isEmpty)) {
+        return schema;
+    }
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(MEMORY_DATABASE, &raw, SQLITE_OPEN_READWRITE, nullptr);
+    db.reset(raw);
+    if (code != SQLITE_OK) {
+        return ProblemFrom(raw, code);
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(raw, "main", source.get(), "main");
+    if (backup == nullptr) {
+        return ProblemFrom(raw, sqlite3_errcode(raw));
+    }
+    sqlite3_backup_step(backup, -1);
+    if (const int done = sqlite3_backup_finish(backup); done != SQLITE_OK) {
+        return ProblemFrom(raw, done);
+    }
+    if (auto created = isEmpty ? CreateSchema(raw) : std::nullopt) {
+        return created;
+    }
+    return PrepareStatements();
 }
 
 std::optional<OpenProblem> SettingsStore::Connection::PrepareStatements()
@@ -413,37 +511,76 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenMemory()
     return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(connection), {}));
 }
 
+std::unique_ptr<SettingsStore> SettingsStore::Unsaved(const std::filesystem::path& file)
+{
+    std::unique_ptr<SettingsStore> store = OpenMemory();
+    store->readOnlyFile = file;
+    return store;
+}
+
 std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::path& file)
 {
     if (file.has_parent_path() && !CreateFolder(file.parent_path())) {
-        return OpenMemory();
+        return Unsaved(file);
     }
     auto connection = std::make_unique<Connection>();
     std::optional<OpenProblem> problem = connection->Open(file.string(), true);
     if (!problem) {
         return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(connection), file));
     }
-    connection.reset();
-    if (!problem->unusable || !Exists(file)) {
-        Log::Write("Settings: cannot open " + file.string() + " (" + problem->reason
-            + "); left it untouched, settings are not saved this run");
-        return OpenMemory();
+    if (problem->unusable && Exists(file)) {
+        return SetAside(file, problem->reason);
     }
+    if (Exists(file) && !IsReadable(file)) {
+        Log::Write("Settings: " + PermissionProblem(file)
+            + "; left it where it is (a permission problem, not damage), settings are not saved this run");
+        return Unsaved(file);
+    }
+    if (Exists(file)) {
+        connection = std::make_unique<Connection>();
+        const std::optional<OpenProblem> copyProblem = connection->OpenCopy(file);
+        if (!copyProblem) {
+            Log::Write("Settings: " + file.string() + " cannot be written (" + problem->reason
+                + "); read its settings, changes are not saved this run");
+            std::unique_ptr<SettingsStore> store(new SettingsStore(std::move(connection), {}));
+            store->readOnlyFile = file;
+            return store;
+        }
+        if (copyProblem->unusable) {
+            return SetAside(file, copyProblem->reason);
+        }
+    }
+    Log::Write("Settings: cannot open " + file.string() + " (" + problem->reason
+        + "); left it untouched, settings are not saved this run");
+    return Unsaved(file);
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::SetAside(const std::filesystem::path& file, const std::string& reason)
+{
     const std::optional<fs::path> aside = MoveAside(file);
     if (!aside) {
-        Log::Write("Settings: " + file.string() + " is unusable (" + problem->reason
+        Log::Write("Settings: " + file.string() + " is unusable (" + reason
             + ") and cannot be moved aside; settings are not saved this run");
-        return OpenMemory();
+        return Unsaved(file);
     }
-    Log::Write("Settings: " + file.string() + " is unusable (" + problem->reason
-        + "); moved it to " + aside->string() + " and started a fresh one");
-    connection = std::make_unique<Connection>();
+    Log::Write("Settings: " + file.string() + " is unusable (" + reason + "); moved it to " + aside->string()
+        + " and started a fresh one");
+    auto connection = std::make_unique<Connection>();
     if (auto again = connection->Open(file.string(), true)) {
         Log::Write("Settings: cannot start a fresh " + file.string() + " (" + again->reason
             + "); settings are not saved this run");
-        return OpenMemory();
+        return Unsaved(file);
     }
     return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(connection), file));
+}
+
+std::string SettingsStore::CheckIntegrity()
+{
+    if (!connection) {
+        return "no database";
+    }
+    const std::optional<OpenProblem> problem = RunIntegrityCheck(connection->db.get(), FULL_CHECK);
+    return problem ? problem->reason : "ok";
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenDefault()
@@ -506,10 +643,15 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view def)
     if (!connection) {
         return std::string(def);
     }
-    return connection->Read(key, SQLITE_TEXT, std::string(def), [](sqlite3_stmt* s) -> std::optional<std::string> {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
-    });
+    return connection->Read(key, SQLITE_TEXT, std::string(def), ReadText);
+}
+
+std::string SettingsStore::GetAsText(std::string_view key)
+{
+    if (!connection) {
+        return {};
+    }
+    return connection->Read(key, ANY_TYPE, std::string(), ReadText);
 }
 
 void SettingsStore::SetInt(std::string_view key, int value)

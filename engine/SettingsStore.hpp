@@ -14,7 +14,11 @@ namespace eng {
 //
 // Opening never fails: a file that is not a usable settings database is
 // renamed to <name>.corrupt-<time> (kept for inspection) and a fresh one is
-// started; if even that is impossible the store lives in memory for this run.
+// started. A file that can be read but not written (read-only, in a
+// read-only folder, owned by another user) is read into memory, so its
+// values show, and changes last until the game ends. A file that cannot be
+// read for its permissions is no damage: it stays where it is, and the store
+// lives in memory for this run, as it does when nothing else is possible.
 // Every failure is one log line; nothing throws.
 class SettingsStore {
 public:
@@ -43,6 +47,9 @@ public:
     int GetInt(std::string_view key, int def = 0);
     float GetFloat(std::string_view key, float def = 0);
     std::string GetString(std::string_view key, std::string_view def = "");
+    // The value whatever type it was written with, as text (a number in
+    // decimal, other bytes as they are); empty when the key is absent.
+    std::string GetAsText(std::string_view key);
 
     void SetInt(std::string_view key, int value);
     // NaN is refused: SQLite would store it as an empty value.
@@ -56,13 +63,27 @@ public:
     // Where the values live; empty for an in-memory store.
     const std::filesystem::path& File() const { return file; }
 
+    // Whether the file this store was opened for cannot take changes, so
+    // they are lost at the end of the run: the player should be told.
+    bool IsReadOnly() const { return !readOnlyFile.empty(); }
+    // That file; empty when changes are kept (or never meant to be).
+    const std::filesystem::path& ReadOnlyFile() const { return readOnlyFile; }
+
+    // "ok", or what SQLite's full check found wrong, in one line.
+    std::string CheckIntegrity();
+
 private:
     struct Connection;
 
     SettingsStore(std::unique_ptr<Connection> connection, std::filesystem::path file);
+    // An in-memory store standing in for a file that cannot be written.
+    static std::unique_ptr<SettingsStore> Unsaved(const std::filesystem::path& file);
+    // Moves an unusable file aside and starts a fresh one in its place.
+    static std::unique_ptr<SettingsStore> SetAside(const std::filesystem::path& file, const std::string& reason);
 
     std::unique_ptr<Connection> connection;
     std::filesystem::path file;
+    std::filesystem::path readOnlyFile;
 };
 
 } // namespace eng

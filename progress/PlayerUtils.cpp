@@ -156,7 +156,10 @@ bool PlayerUtils::FillRecord(Player& record, size_t first) const
 std::vector<std::shared_ptr<Player>> PlayerUtils::Load()
 {
     eng::SettingsStore& store = eng::SettingsStore::Current();
-    data = store.GetString(KEY_DATA, "");
+    // A value of another type or an empty one is unreadable progress like
+    // any other, not an absent one.
+    const bool stored = store.HasKey(KEY_DATA);
+    data = store.GetAsText(KEY_DATA);
     dataSplit = SplitOnCommas(data);
     std::vector<std::shared_ptr<Player>> list;
     list.reserve(LEVEL_COUNT);
@@ -171,12 +174,12 @@ std::vector<std::shared_ptr<Player>> PlayerUtils::Load()
     if (unreadable > 0) {
         KeepEarnedLevelsOpen(list);
     }
-    if (unreadable > 0 && !data.empty()) {
+    if (unreadable > 0 && stored) {
         // The next win rewrites "DATA"; keep what was there so it can be recovered by hand.
         store.SetString(StoredKeys::DATA_UNREADABLE, data);
-        eng::Log::Write("Stored progress has " + std::to_string(unreadable) +
-                        " unreadable level records; they start fresh and the old text is kept under \"" +
-                        std::string(StoredKeys::DATA_UNREADABLE) + "\"");
+        eng::Log::Write("Stored progress has " + std::to_string(unreadable) + " unreadable level records"
+                        + (data.empty() ? " (it is empty)" : "") + "; they start fresh and the old text is kept under \""
+                        + std::string(StoredKeys::DATA_UNREADABLE) + "\"");
     }
     return list;
 }

@@ -2,9 +2,12 @@
 
 #include "engine/Log.hpp"
 #include "TempDir.hpp"
+#include "Unprivileged.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -232,6 +235,135 @@ TEST_F(SettingsStoreTest, SecondUnusableFileGetsItsOwnAsideName)
     WriteGarbage(file);
     SettingsStore::OpenFile(file);
     EXPECT_EQ(FilesStartingWith(file.parent_path(), "settings.db.corrupt-").size(), 2U);
+}
+
+// The damaged-page report of SQLite spans lines; the log line may not.
+TEST_F(SettingsStoreTest, DamagedPagesAreReportedInOneLine)
+{
+    {
+        auto store = SettingsStore::OpenFile(file);
+        for (int i = 0; i < 500; ++i) {
+            store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+        }
+    }
+    std::string bytes = ReadBytes(file);
+    constexpr std::size_t PAGE = 4096;
+    ASSERT_GT(bytes.size(), 4 * PAGE);
+    std::fill(bytes.begin() + 2 * PAGE, bytes.begin() + 3 * PAGE, '\x55');
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    LogCapture log;
+    SettingsStore::OpenFile(file);
+    ASSERT_EQ(log.Lines().size(), 1U);
+    EXPECT_NE(log.Lines().front().find("damaged"), std::string::npos) << log.Lines().front();
+    EXPECT_EQ(log.Lines().front().find_first_of("\n\r"), std::string::npos);
+}
+
+// Read-only settings, a folder the game cannot write and files of other
+// users: the values show, nothing is moved, the player is told.
+class SettingsStorePermissionTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Log::SetStderr(false);
+        {
+            auto store = SettingsStore::OpenFile(file);
+            store->SetString("DATA", "False,3,870,2,");
+        }
+        original = ReadBytes(file);
+    }
+    void TearDown() override
+    {
+        fs::permissions(folder, fs::perms::owner_all);
+        if (fs::exists(file)) {
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        Log::SetStderr(true);
+    }
+
+    void ExpectReadOnlyWithItsValues(const LogCapture& log)
+    {
+        auto store = SettingsStore::OpenFile(file);
+        EXPECT_TRUE(store->IsReadOnly());
+        EXPECT_EQ(store->ReadOnlyFile(), file);
+        EXPECT_EQ(store->GetString("DATA"), "False,3,870,2,");
+        store->SetInt("LevelComplete", 5);
+        EXPECT_EQ(store->GetInt("LevelComplete"), 5);
+        ASSERT_EQ(log.Lines().size(), 1U);
+        EXPECT_NE(log.Lines().front().find("cannot be written"), std::string::npos) << log.Lines().front();
+        store.reset();
+        ExpectFileUntouched();
+    }
+
+    void ExpectFileUntouched()
+    {
+        EXPECT_TRUE(FilesStartingWith(folder, "settings.db.corrupt-").empty());
+        EXPECT_TRUE(ReadBytes(file) == original);
+    }
+
+    TempDir temp;
+    Unprivileged user{temp.Path()};
+    fs::path folder = temp.Path() / "data";
+    fs::path file = folder / "settings.db";
+    std::string original;
+};
+
+TEST_F(SettingsStorePermissionTest, ReadOnlyFileShowsItsValues)
+{
+    fs::permissions(file, fs::perms::owner_read);
+    LogCapture log;
+    ExpectReadOnlyWithItsValues(log);
+}
+
+TEST_F(SettingsStorePermissionTest, ReadOnlyFolderShowsItsValues)
+{
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    LogCapture log;
+    ExpectReadOnlyWithItsValues(log);
+}
+
+TEST_F(SettingsStorePermissionTest, AnotherUsersFileShowsItsValues)
+{
+    if (!user.StartedAsRoot()) {
+        GTEST_SKIP() << "making a file of another user needs root; the read-only file case covers the same path";
+    }
+    user.AsRoot([this] {
+        ASSERT_EQ(chown(file.c_str(), 0, 0), 0);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    });
+    LogCapture log;
+    ExpectReadOnlyWithItsValues(log);
+    user.AsRoot([this] { ASSERT_EQ(chown(file.c_str(), Unprivileged::NOBODY, Unprivileged::NOBODY), 0); });
+}
+
+// Moving it aside would leave the progress in the set-aside file once the
+// permissions are fixed.
+TEST_F(SettingsStorePermissionTest, UnreadableFileIsLeftWhereItIs)
+{
+    fs::permissions(file, fs::perms::none);
+    LogCapture log;
+    {
+        auto store = SettingsStore::OpenFile(file);
+        EXPECT_TRUE(store->IsReadOnly());
+        store->SetString("DATA", "True,0,0,0,");
+    }
+    ASSERT_EQ(log.Lines().size(), 1U);
+    EXPECT_NE(log.Lines().front().find("permission"), std::string::npos) << log.Lines().front();
+    EXPECT_NE(log.Lines().front().find("left it where it is"), std::string::npos) << log.Lines().front();
+
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ExpectFileUntouched();
+    auto store = SettingsStore::OpenFile(file);
+    EXPECT_FALSE(store->IsReadOnly());
+    EXPECT_EQ(store->GetString("DATA"), "False,3,870,2,");
+}
+
+TEST_F(SettingsStorePermissionTest, WritableFileIsNotReadOnly)
+{
+    auto store = SettingsStore::OpenFile(file);
+    EXPECT_FALSE(store->IsReadOnly());
+    EXPECT_EQ(store->CheckIntegrity(), "ok");
+    EXPECT_FALSE(SettingsStore::OpenMemory()->IsReadOnly());
 }
 
 TEST_F(SettingsStoreTest, CurrentIsInMemoryUntilSet)

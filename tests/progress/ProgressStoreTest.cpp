@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -112,6 +113,49 @@ TEST_F(ProgressStore, UnreadableProgressKeepsWhatReadsAndSetsTheRestAside)
     EXPECT_EQ(store.GetString("DATA.unreadable"), broken);
     EXPECT_EQ(capture.Count("unreadable level records"), 1);
 }
+
+struct DamagedValue {
+    const char* name;
+    void (*write)(eng::SettingsStore&);
+    const char* keptText;
+};
+
+void PrintTo(const DamagedValue& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProgressStoreDamagedValue : public testing::TestWithParam<DamagedValue> {
+protected:
+    ~ProgressStoreDamagedValue() override { eng::SettingsStore::SetCurrent(nullptr); }
+    eng::SettingsStore& store = FreshStore();
+};
+
+// Not text, or empty text, is as unreadable as broken text: same recovery.
+TEST_P(ProgressStoreDamagedValue, IsRecoveredLoggedAndKept)
+{
+    eng::Log::SetStderr(false);
+    eng::LogCapture capture;
+    store.SetInt("one", 1);
+    GetParam().write(store);
+    DataLoader::SeedFirstUse();
+    const auto list = PlayerUtils().Load();
+    eng::Log::SetStderr(true);
+
+    ASSERT_EQ(list.size(), 720u);
+    EXPECT_FALSE(list[0]->Locked);
+    EXPECT_TRUE(list[1]->Locked);
+    EXPECT_EQ(list[24]->Background, 3);
+    EXPECT_EQ(capture.Count("720 unreadable level records"), 1);
+    EXPECT_TRUE(store.HasKey("DATA.unreadable"));
+    EXPECT_EQ(store.GetString("DATA.unreadable", "absent"), GetParam().keptText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ProgressStoreDamagedValue,
+    testing::Values(DamagedValue{"Empty", [](eng::SettingsStore& s) { s.SetString("DATA", ""); }, ""},
+        DamagedValue{"Integer", [](eng::SettingsStore& s) { s.SetInt("DATA", 42); }, "42"},
+        DamagedValue{"Float", [](eng::SettingsStore& s) { s.SetFloat("DATA", 1.5f); }, "1.5"}),
+    [](const testing::TestParamInfo<DamagedValue>& info) { return info.param.name; });
 
 TEST_F(ProgressStore, ABrokenFirstRecordStillLeavesLevelOneOpen)
 {
