@@ -11,6 +11,7 @@
 #include "shell/ButtonActionController.hpp"
 #include "shell/Home.hpp"
 #include "shell/SoundMusicButtonControll.hpp"
+#include "shell/StoreNotice.hpp"
 
 #include <functional>
 #include <string>
@@ -46,6 +47,11 @@ constexpr int FIRST_CLASSIC_LEVEL = 1;
 constexpr float SHARE_Y = 366;
 constexpr float SHARE_X = 184;
 constexpr eng::Vec2 SHARE_SIZE{100, 46};
+// Under the link buttons, above the bottom edge.
+constexpr float NOTICE_Y = -358;
+constexpr eng::Vec2 NOTICE_SIZE{440, 44};
+constexpr float NOTICE_FONT = 16;
+constexpr eng::Color NOTICE_BACK{0, 0, 0, 0.6f};
 
 struct HomeParts {
     Home* home;
@@ -145,6 +151,11 @@ void BuildHomeScreen()
         [share] { share->onShareTouched(); });
     ui::TextButton(canvas, "CopyLink", {-SHARE_X, SHARE_Y}, SHARE_SIZE, sprites::BUTTON_WIDE, "Link",
         [share] { share->ShareScreenshotWithText(); });
+
+    eng::Image& notice = ui::Picture(canvas, "SaveNotice", {0, NOTICE_Y}, NOTICE_SIZE, sprites::PANEL, NOTICE_BACK);
+    ui::Label(notice.Object(), "Text", {0, 0}, NOTICE_SIZE, StoreNotice::TEXT, NOTICE_FONT, ui::GOLD);
+    behaviours.AddComponent<StoreNotice>().Notice = &notice.Object();
+    notice.Object().SetActive(false);
 
     SoundMusicButtonControll* audio = parts.audio;
     const Dialog rate = BuildDialog("RateUsMenu", RATE_ORDER, "Enjoying the game?", "Give it a few stars in the store.",

@@ -1,0 +1,11 @@
+#include "shell/StoreNotice.hpp"
+
+#include "engine/SettingsStore.hpp"
+#include "shell/Shown.hpp"
+
+void StoreNotice::Start()
+{
+    const bool tell = !told && eng::SettingsStore::Current().IsReadOnly();
+    SetShown(Notice, tell);
+    told = told || tell;
+}
