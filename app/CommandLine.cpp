@@ -144,7 +144,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
         }
         const Option* option = Find(arg);
         if (!option) {
-            result.error = "Unknown option: " + args[i] + " (see --help)";
+            result.error = "Unknown option: " + eng::Log::Quote(args[i]) + " (see --help)";
         } else if (std::find(given.begin(), given.end(), option->name) != given.end()) {
             result.error = std::string(arg) + " is given twice";
         } else if (option->value.empty() && hasInline) {

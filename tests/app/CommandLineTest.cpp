@@ -70,8 +70,9 @@ TEST_P(CommandLineErrorTest, SaysWhatIsWrongInOneLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrorTest,
-                         testing::Values(BadCase{{"--bogus"}, "Unknown option: --bogus"},
-                                         BadCase{{"level"}, "Unknown option: level"},
+                         testing::Values(BadCase{{"--bogus"}, "Unknown option: \"--bogus\""},
+                                         BadCase{{"level"}, "Unknown option: \"level\""},
+                                         BadCase{{"--x\n--y"}, "Unknown option: \"--x\\n--y\""},
                                          BadCase{{"--frames"}, "--frames needs a value"},
                                          BadCase{{"--frames", "0"}, "Bad value for --frames"},
                                          BadCase{{"--frames", "ten"}, "Bad value for --frames"},

@@ -37,7 +37,7 @@ protected:
 TEST_F(ExecutableTest, UnknownOptionExitsWithTwoAndSaysWhy)
 {
     EXPECT_EQ(RunGame("--no-such-option", output), 2);
-    EXPECT_NE(Read(output).find("Unknown option: --no-such-option"), std::string::npos);
+    EXPECT_NE(Read(output).find("Unknown option: \"--no-such-option\""), std::string::npos);
 }
 
 // The shipped levels would be played in its place.
