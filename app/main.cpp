@@ -13,6 +13,26 @@ constexpr int EXIT_USAGE = 2;
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+#define GLIMMERIX_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GLIMMERIX_LEAK_CHECK 1
+#endif
+#endif
+
+#ifdef GLIMMERIX_LEAK_CHECK
+// The leak check runs at exit, after SDL has unloaded the system's GL driver:
+// everything the driver's globals still held would count as leaked, from a
+// library with no name left to suppress it by. Under the sanitizers no
+// library is unloaded, so the check sees those globals; what the system
+// libraries really keep is suppressed by name (tests/lsan-system-libraries.supp).
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv)
 {
     const CommandLine::Result parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));

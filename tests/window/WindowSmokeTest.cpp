@@ -38,10 +38,10 @@ TEST(WindowSmokeTest, RealWindowUnderXvfbDrawsTheArtSheet)
     const std::filesystem::path shot = dir.Path() / "window.png";
     const std::filesystem::path output = dir.Path() / "output.txt";
     // A real window loads the system's GL driver and D-Bus, which keep
-    // allocations until the process ends; leaks of our own are checked by
-    // the offscreen and headless tests, so the leak report is off here.
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x1024x24' '") +
-                                GLIMMERIX_EXE +
+    // allocations until the process ends; those are suppressed by library
+    // name, so a leak of our own still fails the run.
+    const std::string command = std::string("LSAN_OPTIONS=suppressions=") + GLIMMERIX_LSAN_SUPPRESSIONS +
+                                " xvfb-run -a -s '-screen 0 1024x1024x24' '" + GLIMMERIX_EXE +
                                 "' --art-sheet --frames 30 --data-dir '" + (dir.Path() / "data").string() +
                                 "' --screenshot '" + shot.string() + "' >'" + output.string() + "' 2>&1";
     const int status = std::system(command.c_str());
