@@ -475,7 +475,7 @@ T SettingsStore::Connection::Read(std::string_view key, int wantedType, T def, R
         return typeMatches ? read(select.get()).value_or(def) : def;
     }
     if (code != SQLITE_DONE) {
-        Log::Write("Settings: cannot read \"" + std::string(key) + "\": " + sqlite3_errmsg(db.get()));
+        Log::Write("Settings: cannot read " + Log::Quote(key) + ": " + sqlite3_errmsg(db.get()));
     }
     return def;
 }
@@ -488,7 +488,7 @@ void SettingsStore::Connection::Write(sqlite3_stmt* statement, std::string_view 
     code = code == SQLITE_OK ? bindValue(statement) : code;
     code = code == SQLITE_OK ? sqlite3_step(statement) : code;
     if (code != SQLITE_DONE) {
-        Log::Write("Settings: cannot change \"" + std::string(key) + "\": " + sqlite3_errmsg(db.get()));
+        Log::Write("Settings: cannot change " + Log::Quote(key) + ": " + sqlite3_errmsg(db.get()));
     }
 }
 
@@ -665,7 +665,7 @@ void SettingsStore::SetInt(std::string_view key, int value)
 void SettingsStore::SetFloat(std::string_view key, float value)
 {
     if (std::isnan(value)) {
-        Log::Write("Settings: refused to store NaN for \"" + std::string(key) + "\"");
+        Log::Write("Settings: refused to store NaN for " + Log::Quote(key));
         return;
     }
     if (connection) {
