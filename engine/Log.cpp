@@ -30,6 +30,8 @@ LogState& State()
 constexpr unsigned char FIRST_PRINTABLE = 0x20;
 constexpr unsigned char DELETE = 0x7F;
 constexpr unsigned char FIRST_MULTIBYTE = 0x80;
+constexpr unsigned char CONTINUATION_MASK = 0xC0;
+constexpr unsigned char CONTINUATION = 0x80;
 
 bool IsPlainAscii(unsigned char c)
 {
@@ -66,8 +68,6 @@ struct Decoded {
 
 Decoded DecodeUtf8(std::string_view text, std::size_t at)
 {
-    constexpr unsigned char CONTINUATION_MASK = 0xC0;
-    constexpr unsigned char CONTINUATION = 0x80;
     struct Form {
         unsigned char lowLead;
         unsigned char highLead;
@@ -167,8 +167,6 @@ bool IsAllPlain(std::string_view line)
 // The start of the text, cut where a character begins, at most `bytes` long.
 std::string_view CutAtCharacter(std::string_view text, std::size_t bytes)
 {
-    constexpr unsigned char CONTINUATION_MASK = 0xC0;
-    constexpr unsigned char CONTINUATION = 0x80;
     std::size_t end = bytes;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & CONTINUATION_MASK) == CONTINUATION) {
         --end;
