@@ -87,8 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Require(aside == 0 || asideBytes == original, "the file moved aside is the file as it was");
         fuzz::Require(aside == 1 || store->File() == file || store->IsReadOnly(),
             "a file not moved aside is the store, or the store says it cannot save");
-        fuzz::Require(aside == 1 || log.Lines() == 0 || store->IsReadOnly() || !store->File().empty(),
-            "a problem is logged");
+        fuzz::Require(aside == 0 || log.Lines() > 0, "moving a file aside is logged");
     }
     return 0;
 }
