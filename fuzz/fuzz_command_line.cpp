@@ -21,7 +21,8 @@ void CheckAccepted(const Options& o)
     fuzz::Require(!(o.level && o.classic), "--level and --classic are not taken together");
     fuzz::Require(!(o.bot && o.monkey), "--bot and --monkey are not taken together");
     fuzz::Require(!o.artSheet || !(o.level || o.classic || o.bot || o.monkey), "--art-sheet is taken alone");
-    fuzz::Require(o.runs == 1 || o.bot, "--runs is taken only with --bot");
+    fuzz::Require((o.runs == 1 && !o.boosters && !o.saveProgress) || o.bot,
+        "--runs, --boosters and --save-progress are taken only with --bot");
     fuzz::Require(!o.json || o.bot || o.monkey, "--json is taken only with --bot or --monkey");
     fuzz::Require(!o.level || (*o.level >= 1 && *o.level <= 720), "a level is on the map");
     fuzz::Require(o.frames >= 0 && o.runs >= 1, "counts are positive");
