@@ -20,8 +20,11 @@ include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/engine/backend/web/compat)
 enable_language(C)
 add_library(glimmerix_sqlite STATIC ${GLIMMERIX_SQLITE_SOURCE}/sqlite3.c)
 target_include_directories(glimmerix_sqlite SYSTEM PUBLIC ${GLIMMERIX_SQLITE_SOURCE})
-# One thread, no extensions to load; the store's own file locking is enough.
+# One thread and no extensions to load.
 target_compile_definitions(glimmerix_sqlite PRIVATE
-  SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DEFAULT_MEMSTATUS=0)
+  SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DEFAULT_MEMSTATUS=0
+  # The page's files have no shared memory for a write-ahead log; a rollback
+  # journal keeps each write just as durable.
+  SQLITE_OMIT_WAL)
 add_library(SQLite::SQLite3 ALIAS glimmerix_sqlite)
 add_library(Threads::Threads INTERFACE IMPORTED)

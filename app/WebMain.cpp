@@ -1,0 +1,29 @@
+#include "app/CommandLine.hpp"
+#include "app/Launcher.hpp"
+#include "engine/Log.hpp"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+// The page's entry: the page passes its address's options as arguments.
+// Bot, monkey and headless runs play to their end at once and print their
+// lines to the page; anything else opens the game on the page.
+int main(int argc, char** argv)
+{
+    const CommandLine::Result parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        eng::Log::Write(parsed.error);
+        return 2;
+    }
+    const Options& options = parsed.options;
+    try {
+        if (options.bot || options.monkey || options.headless) {
+            return Launcher::Run(options);
+        }
+        return Launcher::RunInBrowser(options);
+    } catch (const std::exception& e) {
+        eng::Log::Write(std::string("Stopped by an unexpected error: ") + e.what());
+        return 1;
+    }
+}
