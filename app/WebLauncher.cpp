@@ -1,6 +1,7 @@
 #include "app/Launcher.hpp"
 
 #include "app/LogFile.hpp"
+#include "bot/BotPlayer.hpp"
 #include "engine/Log.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/backend/web/WebRunner.hpp"
@@ -60,7 +61,7 @@ bool Launcher::SaveOffscreen(const std::filesystem::path&)
     return false;
 }
 
-int Launcher::RunInBrowser(const Options& options)
+int Launcher::RunInBrowser(const Options& options, bool botPlays)
 {
     // Kept for the page's whole life: main returns while the frames go on.
     static std::unique_ptr<LogFile> log;
@@ -74,6 +75,16 @@ int Launcher::RunInBrowser(const Options& options)
     runner = std::make_unique<eng::WebRunner>();
     platform::ShareSheet::SetCurrent(std::make_unique<PageShareSheet>());
     OpenFirstScreen(runner->GetEngine(), options);
+    if (botPlays) {
+        eng::Log::Write("The bot plays on the page");
+        auto bot = std::make_shared<std::unique_ptr<BotPlayer>>();
+        runner->DriveScripted([bot](eng::HeadlessRunner& driver) {
+            if (!*bot) {
+                *bot = std::make_unique<BotPlayer>(driver);
+            }
+            (*bot)->Think();
+        });
+    }
     runner->Start();
     return 0;
 }

@@ -386,7 +386,9 @@ Module.input = {
     },
 };
 
-Module.preRun = [() => {
+// The level files' package has its own step here already.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(() => {
     // The stored settings are read back before the game starts.
     FS.mkdir("/data");
     FS.mount(IDBFS, {}, "/data");
@@ -421,7 +423,7 @@ Module.preRun = [() => {
         })));
     }).catch(() => console.warn("Glimmerix: the pictures did not load"));
     Promise.all([fontLoaded, picturesLoaded]).then(() => removeRunDependency("pictures"));
-}];
+});
 
 Module.onRuntimeInitialized = () => {
     Module.input.ready = true;

@@ -4,11 +4,13 @@
 #include "engine/Canvas.hpp"
 #include "engine/Log.hpp"
 #include "engine/ScreenManager.hpp"
+#include "engine/SettingsStore.hpp"
 
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace eng {
 
@@ -38,7 +40,12 @@ EM_JS(void, ShowQuit, (), { Module.painter.quit(); });
 WebRunner::WebRunner()
 {
     Slot() = this;
-    engine.SetAudioDevice(&audio);
+    GetEngine().SetAudioDevice(&audio);
+}
+
+void WebRunner::DriveScripted(std::function<void(HeadlessRunner&)> think)
+{
+    scripted = std::move(think);
 }
 
 WebRunner* WebRunner::Current()
@@ -61,7 +68,7 @@ void WebRunner::ReportHidden(bool nowHidden)
 {
     if (hidden != nowHidden) {
         hidden = nowHidden;
-        engine.ReportApplicationPause(hidden);
+        GetEngine().ReportApplicationPause(hidden);
     }
 }
 
@@ -78,6 +85,7 @@ void WebRunner::UpdateGeometry()
     vw = std::max(vw, 1);
     vh = std::max(vh, 1);
     SetViewport((w - vw) / 2, (h - vh) / 2, vw, vh);
+    Engine& engine = GetEngine();
     if (vw != engine.ScreenWidth() || vh != engine.ScreenHeight()) {
         engine.SetScreenSize(vw, vh);
     }
@@ -96,7 +104,14 @@ void WebRunner::Step()
                                           : static_cast<float>((now - previousMs) / MS_PER_SECOND);
     previousMs = now;
     UpdateGeometry();
-    engine.RunFrame(std::clamp(elapsed, 0.0f, MAX_FRAME_TIME), input.NextFrame(), [this] { scene.Draw(engine.GetWorld()); });
+    Engine& engine = GetEngine();
+    if (scripted) {
+        scripted(headless);
+        headless.Step();
+        scene.Draw(engine.GetWorld());
+        return;
+    }
+    engine.RunFrame(std::clamp(elapsed, 0.0f, MAX_FRAME_TIME), input.NextFrame(), [&] { scene.Draw(engine.GetWorld()); });
 }
 
 } // namespace eng
@@ -139,6 +154,14 @@ EMSCRIPTEN_KEEPALIVE const char* glimmerix_screen()
 {
     eng::WebRunner* runner = eng::WebRunner::Current();
     return runner ? runner->GetEngine().Screens().CurrentName().c_str() : "";
+}
+
+// A stored text value as the game reads it, for the page's own checks.
+EMSCRIPTEN_KEEPALIVE const char* glimmerix_stored(const char* key)
+{
+    static std::string value;
+    value = eng::SettingsStore::Current().GetString(key);
+    return value.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void glimmerix_hidden(int hidden)

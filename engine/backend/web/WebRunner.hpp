@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/Engine.hpp"
+#include "engine/backend/headless/HeadlessRunner.hpp"
 #include "engine/backend/web/WebAudioDevice.hpp"
 #include "engine/backend/web/WebInput.hpp"
 #include "engine/backend/web/WebSceneRenderer.hpp"
+
+#include <functional>
 
 namespace eng {
 
@@ -21,8 +24,13 @@ public:
     // The runner the page's events reach; null until one exists.
     static WebRunner* Current();
 
-    Engine& GetEngine() { return engine; }
+    Engine& GetEngine() { return headless.GetEngine(); }
     WebInput& Input() { return input; }
+    // A scripted player instead of the page's input: before every page frame
+    // `think` may queue input on the headless runner, and the frame runs at
+    // the runner's fixed frame time, so a seed plays the same game as on the
+    // headless backend, drawn as it goes.
+    void DriveScripted(std::function<void(HeadlessRunner&)> think);
     // Hands the frames to the page. Returns at once; the page calls back.
     void Start();
     void ReportHidden(bool hidden);
@@ -32,7 +40,9 @@ private:
     void Step();
     void UpdateGeometry();
 
-    Engine engine;
+    // Holds the engine; its input script is used only when driven scripted.
+    HeadlessRunner headless;
+    std::function<void(HeadlessRunner&)> scripted;
     WebInput input;
     WebSceneRenderer scene;
     WebAudioDevice audio;
