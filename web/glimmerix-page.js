@@ -392,6 +392,8 @@ Module.preRun.push(() => {
     // The stored settings are read back before the game starts.
     FS.mkdir("/data");
     FS.mount(IDBFS, {}, "/data");
+    // The game writes only in a folder no other account may write in.
+    FS.chmod("/data", 0o700);
     addRunDependency("storage");
     FS.syncfs(true, (error) => {
         if (error) {

@@ -4,13 +4,10 @@
 //
 //   artpack OUTPUT_DIR [SCALE]
 
+#include "art/AppIcon.hpp"
 #include "art/Painter.hpp"
 #include "art/catalog/SpriteCatalog.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,37 +17,6 @@
 namespace {
 
 constexpr double DEFAULT_SCALE = 2;
-constexpr uint32_t ALPHA_SHIFT = 24;
-constexpr uint32_t OPAQUE = 255;
-
-// Cairo keeps premultiplied colour; PNG and the browser's canvas want it straight.
-void Straighten(std::vector<uint32_t>& pixels)
-{
-    for (uint32_t& p : pixels) {
-        const uint32_t a = p >> ALPHA_SHIFT;
-        if (a == 0 || a == OPAQUE) {
-            continue;
-        }
-        const auto channel = [&](int shift) {
-            const uint32_t c = (p >> shift) & 0xFFu;
-            return std::min<uint32_t>(OPAQUE, (c * OPAQUE + a / 2) / a) << shift;
-        };
-        p = (a << ALPHA_SHIFT) | channel(16) | channel(8) | channel(0);
-    }
-}
-
-bool Save(art::Picture& picture, const std::filesystem::path& file)
-{
-    Straighten(picture.pixels);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height,
-                                                              32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        return false;
-    }
-    const bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return ok;
-}
 
 } // namespace
 
@@ -67,11 +33,11 @@ int main(int argc, char** argv)
         return 2;
     }
     std::filesystem::create_directories(out);
-    std::vector<art::Picture> pictures = art::DrawAll(scale);
+    const std::vector<art::Picture> pictures = art::DrawAll(scale);
     int failed = 0;
     for (size_t i = 0; i < pictures.size(); ++i) {
         const std::filesystem::path file = out / (std::to_string(i) + ".png");
-        if (pictures[i].Empty() || !Save(pictures[i], file)) {
+        if (pictures[i].Empty() || !art::SavePng(pictures[i], file)) {
             std::fprintf(stderr, "artpack: cannot write %s (%s)\n", file.c_str(), art::Sprites()[i].name.c_str());
             ++failed;
         }
