@@ -92,7 +92,7 @@ async function main() {
     const browser = await playwright.chromium.launch({
         executablePath: chromium,
         args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-               "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
+               "--disable-component-update", "--disable-sync"],
     });
     try {
         const context = await browser.newContext({ viewport: { width: 480, height: 800 } });
@@ -121,6 +121,15 @@ async function main() {
             return seen.size;
         });
         check(colours > MIN_HOME_COLOURS, "the home screen shows " + colours + " colours");
+
+        // Playwright's Chromium allows audio before a gesture, so only the click's side is seen here.
+        await page.mouse.click(240, 160);
+        await page.waitForFunction(() => Module.sound.ctx && Module.sound.ctx.state === "running", null,
+            { timeout: LOAD_TIMEOUT_MS }).catch(() => {});
+        const sounding = await page.evaluate(() => ({ state: Module.sound.ctx && Module.sound.ctx.state,
+            clips: Module.sound.clips.length, tracks: Module.sound.playing.size }));
+        check(sounding.state === "running" && sounding.clips > 0 && sounding.tracks > 0,
+            "sound runs after the first click (" + sounding.clips + " clip, " + sounding.tracks + " track playing)");
 
         for (const [query, args] of [
             ["headless&bot&level=1&seed=7", ["--bot", "--level", "1", "--seed", "7"]],
