@@ -20,6 +20,10 @@ public:
     static constexpr const char* LOG_FILE_NAME = "glimmerix.log";
 
     static int Run(const Options& options);
+    // The browser page's start: everything Run sets up, then the page's frames
+    // (played by the bot, drawn as it goes, when `botPlays`). Returns while the
+    // game goes on; what it sets up lives as long as the page.
+    static int RunInBrowser(const Options& options, bool botPlays);
 
 private:
     // Returns the seed of the random numbers (the one given, else a new one).

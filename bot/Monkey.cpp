@@ -81,7 +81,10 @@ void Monkey::Think()
 void Monkey::Tap()
 {
     ++counts.taps;
-    runner.Tap(AnyPoint(), 1 + Below(MAX_HOLD_FRAMES));
+    // Two draws as two arguments would run in the compiler's order (g++ and
+    // clang differ), so a seed would play another game on another build.
+    const eng::Vec2 point = AnyPoint();
+    runner.Tap(point, 1 + Below(MAX_HOLD_FRAMES));
 }
 
 void Monkey::Drag()

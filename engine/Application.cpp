@@ -12,11 +12,15 @@
 #include <thread>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 
 extern char** environ;
+#endif
 
 namespace eng {
 
@@ -24,7 +28,6 @@ namespace {
 
 constexpr std::string_view PRODUCT_NAME = "Glimmerix";
 constexpr std::string_view APP_ID = GLIMMERIX_APP_ID;
-constexpr const char* SYSTEM_OPENER = "xdg-open";
 constexpr std::array<std::string_view, 2> ALLOWED_SCHEMES = {"http://", "https://"};
 constexpr unsigned char DELETE_CHAR = 0x7F;
 constexpr std::size_t MAX_LOGGED_LINK = 200;
@@ -65,6 +68,27 @@ std::string PrintableLink(std::string_view url)
     return shown;
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser a link opens in a new tab that cannot reach back into the game.
+EM_JS(int, OpenInNewTab, (const char* url), {
+    if (typeof window === "undefined") {
+        return 0;
+    }
+    const tab = window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+    return tab === null ? 0 : 1;
+});
+
+bool SpawnSystemOpener(std::string_view url)
+{
+    const std::string link(url);
+    if (OpenInNewTab(link.c_str()) == 0) {
+        Log::Write("Application: the browser did not open a tab for " + PrintableLink(url));
+    }
+    return true;
+}
+#else
+constexpr const char* SYSTEM_OPENER = "xdg-open";
+
 // The handler may run for as long as the browser does; a detached waiter
 // collects its exit status so it never lingers as a zombie.
 void ReapInBackground(pid_t pid)
@@ -94,6 +118,7 @@ bool SpawnSystemOpener(std::string_view url)
     ReapInBackground(pid);
     return true;
 }
+#endif
 
 Application::LinkOpener& CurrentOpener()
 {

@@ -359,6 +359,19 @@ std::unique_ptr<SettingsStore>& CurrentSlot()
     return current;
 }
 
+std::function<void()>& WriteListener()
+{
+    static std::function<void()> listener;
+    return listener;
+}
+
+void TellWritten()
+{
+    if (const std::function<void()>& listener = WriteListener()) {
+        listener();
+    }
+}
+
 } // namespace
 
 struct SettingsStore::Connection {
@@ -489,7 +502,9 @@ void SettingsStore::Connection::Write(sqlite3_stmt* statement, std::string_view 
     code = code == SQLITE_OK ? sqlite3_step(statement) : code;
     if (code != SQLITE_DONE) {
         Log::Write("Settings: cannot change " + Log::Quote(key) + ": " + sqlite3_errmsg(db.get()));
+        return;
     }
+    TellWritten();
 }
 
 SettingsStore::SettingsStore(std::unique_ptr<Connection> connection, std::filesystem::path file)
@@ -705,7 +720,14 @@ void SettingsStore::DeleteAll()
     StatementUse use(connection->removeAll.get());
     if (sqlite3_step(connection->removeAll.get()) != SQLITE_DONE) {
         Log::Write(std::string("Settings: cannot clear settings: ") + sqlite3_errmsg(connection->db.get()));
+        return;
     }
+    TellWritten();
+}
+
+void SettingsStore::SetWriteListener(std::function<void()> listener)
+{
+    WriteListener() = std::move(listener);
 }
 
 } // namespace eng

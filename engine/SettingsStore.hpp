@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ public:
     static SettingsStore& Current();
     // nullptr goes back to a fresh in-memory store on the next Current().
     static void SetCurrent(std::unique_ptr<SettingsStore> store);
+    // Told after every change that reached the file, for platforms whose files
+    // live in memory until copied to their own persistent storage (a browser).
+    static void SetWriteListener(std::function<void()> listener);
 
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;

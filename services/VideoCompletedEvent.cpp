@@ -5,13 +5,16 @@
 template <class Change>
 void VideoCompletedEvent::Replace(Change change)
 {
-    std::shared_ptr<const List> seen = subscribers.load();
-    std::shared_ptr<const List> next;
-    do {
-        auto changed = std::make_shared<List>(*seen);
-        change(*changed);
-        next = std::move(changed);
-    } while (!subscribers.compare_exchange_weak(seen, next));
+    const std::lock_guard<std::mutex> lock(guard);
+    auto changed = std::make_shared<List>(*subscribers);
+    change(*changed);
+    subscribers = std::move(changed);
+}
+
+std::shared_ptr<const VideoCompletedEvent::List> VideoCompletedEvent::Current() const
+{
+    const std::lock_guard<std::mutex> lock(guard);
+    return subscribers;
 }
 
 int VideoCompletedEvent::Subscribe(VideoCompleteAction action)
@@ -29,7 +32,7 @@ void VideoCompletedEvent::Unsubscribe(int id)
 void VideoCompletedEvent::Raise(int32_t boosterNumber) const
 {
     // The list taken here stays whole even if a subscriber unsubscribes while it is told.
-    const std::shared_ptr<const List> told = subscribers.load();
+    const std::shared_ptr<const List> told = Current();
     for (const Subscriber& s : *told) {
         s.action(boosterNumber);
     }
@@ -37,5 +40,5 @@ void VideoCompletedEvent::Raise(int32_t boosterNumber) const
 
 bool VideoCompletedEvent::HasSubscribers() const
 {
-    return !subscribers.load()->empty();
+    return !Current()->empty();
 }

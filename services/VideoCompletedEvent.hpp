@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // A callable told the booster number when a rewarded video pays out.
@@ -29,7 +30,11 @@ private:
 
     template <class Change>
     void Replace(Change change);
+    std::shared_ptr<const List> Current() const;
 
-    std::atomic<std::shared_ptr<const List>> subscribers{std::make_shared<const List>()};
+    // A lock rather than an atomic shared pointer: the browser build's
+    // standard library has no atomic shared pointer yet.
+    mutable std::mutex guard;
+    std::shared_ptr<const List> subscribers{std::make_shared<const List>()};
     std::atomic<int> nextId{1};
 };

@@ -1,0 +1,90 @@
+#include "app/Launcher.hpp"
+
+#include "app/LogFile.hpp"
+#include "bot/BotPlayer.hpp"
+#include "engine/Log.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/backend/web/WebRunner.hpp"
+#include "layouts/PlayerNotice.hpp"
+#include "platform/ClipboardShareSheet.hpp"
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+
+// The browser build: its window is the page (app/WebMain.cpp starts it).
+
+namespace {
+
+// The page's files live in memory; this copies them to the browser's own
+// storage (IndexedDB), so what was just written survives a reload.
+EM_JS(void, SyncStorage, (), { Module.storage.sync(); });
+EM_JS(int, CanShareNatively, (), { return Module.share.native() ? 1 : 0; });
+EM_JS(void, ShareNatively, (const char* title, const char* text),
+      { Module.share.send(UTF8ToString(title), UTF8ToString(text)); });
+EM_JS(int, CopyToClipboard, (const char* text), { return Module.share.copy(UTF8ToString(text)) ? 1 : 0; });
+
+// The browser's own share sheet (Web Share) where it has one, as a phone
+// would show; elsewhere the clipboard and a notice, as on the desktop.
+class PageShareSheet : public platform::ShareSheet {
+public:
+    PageShareSheet()
+        : clipboard([](const std::string& text) { return CopyToClipboard(text.c_str()) != 0; }, PlayerNotice::Show)
+    {
+    }
+
+    void StartActivity(const platform::ShareIntent& intent) override
+    {
+        if (CanShareNatively() == 0) {
+            clipboard.StartActivity(intent);
+            return;
+        }
+        eng::Log::Write("Share: " + std::to_string(intent.text.size()) + " characters to the browser's share sheet");
+        ShareNatively(intent.chooserTitle.c_str(), intent.text.c_str());
+    }
+
+private:
+    platform::ClipboardShareSheet clipboard;
+};
+
+} // namespace
+
+int Launcher::RunWindow(const Options&)
+{
+    eng::Log::Write("The browser build opens its page through RunInBrowser");
+    return 1;
+}
+
+bool Launcher::SaveOffscreen(const std::filesystem::path&)
+{
+    eng::Log::Write("The browser build takes screenshots through the browser");
+    return false;
+}
+
+int Launcher::RunInBrowser(const Options& options, bool botPlays)
+{
+    // Kept for the page's whole life: main returns while the frames go on.
+    static std::unique_ptr<LogFile> log;
+    static std::unique_ptr<eng::WebRunner> runner;
+    log = std::make_unique<LogFile>(options.dataDir / LOG_FILE_NAME);
+    eng::Log::Write("Glimmerix starting in the browser; data in " + options.dataDir.string());
+    eng::SettingsStore::SetWriteListener(SyncStorage);
+    eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenFile(options.dataDir / eng::SettingsStore::DEFAULT_FILE_NAME));
+    Prepare(options);
+    ChoosePlatform(options);
+    runner = std::make_unique<eng::WebRunner>();
+    platform::ShareSheet::SetCurrent(std::make_unique<PageShareSheet>());
+    OpenFirstScreen(runner->GetEngine(), options);
+    if (botPlays) {
+        eng::Log::Write("The bot plays on the page");
+        auto bot = std::make_shared<std::unique_ptr<BotPlayer>>();
+        runner->DriveScripted([bot](eng::HeadlessRunner& driver) {
+            if (!*bot) {
+                *bot = std::make_unique<BotPlayer>(driver);
+            }
+            (*bot)->Think();
+        });
+    }
+    runner->Start();
+    return 0;
+}

@@ -1,0 +1,173 @@
+#include "engine/backend/web/WebRunner.hpp"
+
+#include "engine/Application.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Log.hpp"
+#include "engine/ScreenManager.hpp"
+#include "engine/SettingsStore.hpp"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace eng {
+
+namespace {
+
+constexpr float FIRST_FRAME_TIME = 1.0f / 60.0f;
+// A tab left in the background must not throw the game clock far ahead.
+constexpr float MAX_FRAME_TIME = 0.1f;
+constexpr double MS_PER_SECOND = 1000;
+constexpr float REFERENCE_ASPECT = Canvas::REFERENCE_WIDTH / Canvas::REFERENCE_HEIGHT;
+
+WebRunner*& Slot()
+{
+    static WebRunner* current = nullptr;
+    return current;
+}
+
+// The page sizes its canvas to the window (in device pixels) and answers the
+// game's viewport: the largest rectangle of the reference aspect inside it.
+EM_JS(int, CanvasWidth, (), { return Module.painter.fit(); });
+EM_JS(int, CanvasHeight, (), { return Module.painter.height; });
+EM_JS(void, SetViewport, (int x, int y, int w, int h), { Module.painter.setViewport(x, y, w, h); });
+EM_JS(void, ShowQuit, (), { Module.painter.quit(); });
+
+} // namespace
+
+WebRunner::WebRunner()
+{
+    Slot() = this;
+    GetEngine().SetAudioDevice(&audio);
+}
+
+void WebRunner::DriveScripted(std::function<void(HeadlessRunner&)> think)
+{
+    scripted = std::move(think);
+}
+
+WebRunner* WebRunner::Current()
+{
+    return Slot();
+}
+
+void WebRunner::Start()
+{
+    UpdateGeometry();
+    emscripten_set_main_loop_arg(&WebRunner::Frame, this, 0, false);
+}
+
+void WebRunner::Frame(void* runner)
+{
+    static_cast<WebRunner*>(runner)->Step();
+}
+
+void WebRunner::ReportHidden(bool nowHidden)
+{
+    if (hidden != nowHidden) {
+        hidden = nowHidden;
+        GetEngine().ReportApplicationPause(hidden);
+    }
+}
+
+void WebRunner::UpdateGeometry()
+{
+    const int w = std::max(CanvasWidth(), 1);
+    const int h = std::max(CanvasHeight(), 1);
+    int vw = w;
+    int vh = static_cast<int>(std::lround(static_cast<float>(w) / REFERENCE_ASPECT));
+    if (vh > h) {
+        vh = h;
+        vw = std::min(w, static_cast<int>(std::lround(static_cast<float>(h) * REFERENCE_ASPECT)));
+    }
+    vw = std::max(vw, 1);
+    vh = std::max(vh, 1);
+    SetViewport((w - vw) / 2, (h - vh) / 2, vw, vh);
+    Engine& engine = GetEngine();
+    if (vw != engine.ScreenWidth() || vh != engine.ScreenHeight()) {
+        engine.SetScreenSize(vw, vh);
+    }
+}
+
+void WebRunner::Step()
+{
+    if (Application::QuitRequested()) {
+        emscripten_cancel_main_loop();
+        Log::Write("The game quit; reload the page to play again");
+        ShowQuit();
+        return;
+    }
+    const double now = emscripten_get_now();
+    const float elapsed = previousMs == 0 ? FIRST_FRAME_TIME
+                                          : static_cast<float>((now - previousMs) / MS_PER_SECOND);
+    previousMs = now;
+    UpdateGeometry();
+    Engine& engine = GetEngine();
+    if (scripted) {
+        scripted(headless);
+        headless.Step();
+        scene.Draw(engine.GetWorld());
+        return;
+    }
+    engine.RunFrame(std::clamp(elapsed, 0.0f, MAX_FRAME_TIME), input.NextFrame(), [&] { scene.Draw(engine.GetWorld()); });
+}
+
+} // namespace eng
+
+// The page's event handlers call these.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void glimmerix_pointer(int kind, float x, float y)
+{
+    enum { MOVE = 0, PRESS = 1, RELEASE = 2 };
+    eng::WebRunner* runner = eng::WebRunner::Current();
+    if (!runner) {
+        return;
+    }
+    if (kind == PRESS) {
+        runner->Input().Press({x, y});
+    } else if (kind == RELEASE) {
+        runner->Input().Release({x, y});
+    } else {
+        runner->Input().Move({x, y});
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void glimmerix_wheel(float notches)
+{
+    if (eng::WebRunner* runner = eng::WebRunner::Current()) {
+        runner->Input().Wheel(notches);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void glimmerix_back()
+{
+    if (eng::WebRunner* runner = eng::WebRunner::Current()) {
+        runner->Input().Back();
+    }
+}
+
+// The screen on show, for the page's own checks.
+EMSCRIPTEN_KEEPALIVE const char* glimmerix_screen()
+{
+    eng::WebRunner* runner = eng::WebRunner::Current();
+    return runner ? runner->GetEngine().Screens().CurrentName().c_str() : "";
+}
+
+// A stored text value as the game reads it, for the page's own checks.
+EMSCRIPTEN_KEEPALIVE const char* glimmerix_stored(const char* key)
+{
+    static std::string value;
+    value = eng::SettingsStore::Current().GetString(key);
+    return value.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void glimmerix_hidden(int hidden)
+{
+    if (eng::WebRunner* runner = eng::WebRunner::Current()) {
+        runner->ReportHidden(hidden != 0);
+    }
+}
+}
