@@ -9,6 +9,7 @@
 #include "engine/AnimationClip.hpp"
 #include "engine/BoxCollider2D.hpp"
 #include "engine/Camera.hpp"
+#include "engine/ClipArea.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
 #include "engine/SpriteRenderer.hpp"
@@ -16,6 +17,7 @@
 #include "layouts/BoardCursor.hpp"
 #include "layouts/BoardTemplates.hpp"
 #include "layouts/BoosterLayout.hpp"
+#include "layouts/CellMask.hpp"
 #include "layouts/CharacterLayout.hpp"
 #include "layouts/EffectTemplates.hpp"
 #include "layouts/FrameTemplates.hpp"
@@ -96,13 +98,23 @@ void BuildBackground()
     background.AddComponent<AutoStretchSprite>();
 }
 
+// What is drawn under the object shows only over the board's cells.
+void Masked(eng::SceneObject& object)
+{
+    object.AddComponent<eng::ClipArea>();
+    object.AddComponent<CellMask>();
+}
+
 BoardParents BuildBoard()
 {
     eng::SceneObject& board = Node("Board");
     board.SetLocalPosition({BOARD_ORIGIN_X, BOARD_ORIGIN_Y, 0});
     board.SetLocalScale({BOARD_SCALE, BOARD_SCALE, 1});
-    return {&board, &Node("Cells", &board), &Node("Border", &board), &Node("Jewels", &board),
-        &Node("JewelCrash", &board), &Node("Effects", &board)};
+    eng::SceneObject& cells = Node("Cells", &board);
+    eng::SceneObject& frame = Node("Border", &board);
+    eng::SceneObject& jewels = Node("Jewels", &board);
+    Masked(jewels);
+    return {&board, &cells, &frame, &jewels, &Node("JewelCrash", &board), &Node("Effects", &board)};
 }
 
 template <class T>
@@ -174,10 +186,12 @@ void BuildBoardCursor()
     node.AddComponent<BoardCursor>().ring = &ring;
 }
 
-// A red flash over the whole board that switches its player off at the end.
+// A red flash over the board's cells that switches its player off at the end.
 void BuildRedGlass(const BoardParents& board, EffectSpawner& effects)
 {
-    eng::SceneObject& glass = Node("RedGlass", board.board);
+    eng::SceneObject& mask = Node("RedGlassMask", board.board);
+    Masked(mask);
+    eng::SceneObject& glass = Node("RedGlass", &mask);
     glass.SetLocalPosition({BOARD_RIGHT_COLUMN / 2.0f, BOARD_TOP_ROW / 2.0f, 0});
     auto& picture = glass.AddComponent<eng::SpriteRenderer>(sprites::PLAIN, EFFECT_ORDER);
     picture.size = {BOARD_COLUMNS + BLOCKER_MARGIN, BOARD_ROWS + BLOCKER_MARGIN};

@@ -2,6 +2,7 @@
 
 #include "engine/Button.hpp"
 #include "engine/Canvas.hpp"
+#include "engine/ClipArea.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
 #include "engine/Slider.hpp"
@@ -62,6 +63,28 @@ TEST_F(SceneRendererTest, TheFocusedButtonGetsAFrameJustOutsideItsArea)
     EXPECT_PIXEL(scene, CX + 52, CY, (eng::Color{1.0f, 0.92f, 0.45f, 1}));
     EXPECT_PIXEL(scene, CX, CY - 32, (eng::Color{1.0f, 0.92f, 0.45f, 1}));
     EXPECT_PIXEL(scene, CX + 60, CY, BLACK);
+}
+
+TEST_F(SceneRendererTest, ClipAreaShowsDescendantsOnlyInsideItsBoxesWithoutASeam)
+{
+    // Two columns of a board in the parent's space (scaled by 2): the left
+    // one tall, the right one short, as under a hole at the top of a column.
+    eng::SceneObject& board = scene.World().Create("Board");
+    board.SetLocalScale({2, 2, 1});
+    board.AddComponent<eng::ClipArea>().boxes = {{{-0.5f, -0.5f}, {0, 0.5f}}, {{0, -0.5f}, {0.5f, 0}}};
+    eng::SceneObject& holder = scene.World().Create("Jewels", &board);
+    scene.Square(RED, {0, 0, 0}, 0, {0.9f, 0.9f}).SetParent(&holder);
+    scene.Square(GREEN, {0.9f, 0, 0}, 0, {0.5f, 0.5f}).SetParent(&holder);
+    scene.Draw();
+    const int up = OffscreenScene::RowOf(0.5f);
+    const int down = OffscreenScene::RowOf(-0.5f);
+    EXPECT_PIXEL(scene, OffscreenScene::ColumnOf(-0.5f), up, RED);
+    EXPECT_PIXEL(scene, OffscreenScene::ColumnOf(0.5f), up, BLACK);
+    EXPECT_PIXEL(scene, OffscreenScene::ColumnOf(0.5f), down, RED);
+    EXPECT_PIXEL(scene, CX - 1, down, RED);
+    EXPECT_PIXEL(scene, CX, down, RED);
+    EXPECT_PIXEL(scene, CX, CY + 1, RED);
+    EXPECT_PIXEL(scene, OffscreenScene::ColumnOf(1.8f), CY, BLACK);
 }
 
 TEST_F(SceneRendererTest, CameraPositionMovesTheView)

@@ -3,6 +3,7 @@
 #include "art/catalog/SpriteCatalog.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
+#include "engine/ClipArea.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
@@ -31,6 +32,9 @@ constexpr Vec2 DEFAULT_UI_SIZE{100, 40};
 constexpr Color FOCUS_RING{1.0f, 0.92f, 0.45f, 1.0f};
 // Canvas units, outside the button's area.
 constexpr float FOCUS_RING_WIDTH = 4;
+// How much further than half its longer side a turned picture can reach:
+// half a square's diagonal less half its side.
+constexpr float TURNED_REACH = 0.21f;
 
 Uint8 Byte(float v)
 {
@@ -76,7 +80,7 @@ void SceneRenderer::Draw(const World& world)
     worldItems.clear();
     canvases.clear();
     for (const SceneObject* root : world.Roots()) {
-        Collect(*root);
+        Collect(*root, nullptr);
     }
 
     const Camera* camera = Camera::Main();
@@ -112,7 +116,7 @@ void SceneRenderer::Draw(const World& world)
     texts.EndFrame();
 }
 
-void SceneRenderer::Collect(const SceneObject& object)
+void SceneRenderer::Collect(const SceneObject& object, const SceneObject* clipOwner)
 {
     if (!object.ActiveInHierarchy()) {
         return;
@@ -125,13 +129,16 @@ void SceneRenderer::Collect(const SceneObject& object)
     }
     const float depth = object.WorldPosition().z;
     if (const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->enabled) {
-        worldItems.push_back({&object, sprite->sortingOrder, depth, object.Serial(), false});
+        worldItems.push_back({&object, sprite->sortingOrder, depth, object.Serial(), false, clipOwner});
     }
     if (const WorldText* text = object.GetComponent<WorldText>(); text && text->enabled) {
-        worldItems.push_back({&object, text->sortingOrder, depth, object.Serial(), true});
+        worldItems.push_back({&object, text->sortingOrder, depth, object.Serial(), true, clipOwner});
+    }
+    if (const ClipArea* clip = object.GetComponent<ClipArea>(); clip && clip->Active()) {
+        clipOwner = &object;
     }
     for (const SceneObject* child : object.Children()) {
-        Collect(*child);
+        Collect(*child, clipOwner);
     }
 }
 
@@ -156,7 +163,41 @@ void SceneRenderer::DrawWorldItem(const WorldItem& item, const Camera& camera)
                        sprite.size.y * std::fabs(scale.y) * unitY,
                        -object.WorldRotation(),
                        FlipOf(scale)};
-    DrawPicture(sprite.sprite, at, sprite.color, {});
+    if (item.clipOwner) {
+        DrawClipped(sprite.sprite, at, sprite.color, *item.clipOwner, camera);
+    } else {
+        DrawPicture(sprite.sprite, at, sprite.color, {});
+    }
+}
+
+void SceneRenderer::DrawClipped(const std::string& name, const Placement& at, Color color,
+                                const SceneObject& clipOwner, const Camera& camera)
+{
+    const Vec3 origin = clipOwner.WorldPosition();
+    const Vec3 scale = clipOwner.WorldScale();
+    const auto screenOf = [&](Vec2 local) {
+        const Vec2 p = camera.WorldToScreenPoint({origin.x + local.x * scale.x, origin.y + local.y * scale.y, 0});
+        return Vec2{Snap(p.x), Snap(static_cast<float>(screenHeight) - p.y)};
+    };
+    const float reach = at.angle == 0 ? 0 : std::max(at.width, at.height) * TURNED_REACH;
+    const float left = at.cx - at.width / 2 - reach;
+    const float right = at.cx + at.width / 2 + reach;
+    const float top = at.cy - at.height / 2 - reach;
+    const float bottom = at.cy + at.height / 2 + reach;
+    for (const ClipArea::Box& box : clipOwner.GetComponent<ClipArea>()->boxes) {
+        const Vec2 a = screenOf(box.min);
+        const Vec2 b = screenOf(box.max);
+        const SDL_Rect clip{static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y)),
+                            static_cast<int>(std::fabs(b.x - a.x)), static_cast<int>(std::fabs(b.y - a.y))};
+        if (clip.w <= 0 || clip.h <= 0 || right <= static_cast<float>(clip.x) ||
+            left >= static_cast<float>(clip.x + clip.w) || bottom <= static_cast<float>(clip.y) ||
+            top >= static_cast<float>(clip.y + clip.h)) {
+            continue;
+        }
+        SDL_RenderSetClipRect(renderer, &clip);
+        DrawPicture(name, at, color, {});
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
 }
 
 void SceneRenderer::DrawCanvasTree(const SceneObject& object)

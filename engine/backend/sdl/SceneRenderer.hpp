@@ -40,6 +40,8 @@ private:
         float depth;
         uint64_t serial;
         bool text;
+        // The nearest ancestor whose clip area cuts this picture, if any.
+        const SceneObject* clipOwner;
     };
     struct CanvasItem {
         const SceneObject* object;
@@ -60,8 +62,10 @@ private:
         float amount = 1;
     };
 
-    void Collect(const SceneObject& object);
+    void Collect(const SceneObject& object, const SceneObject* clipOwner);
     void DrawWorldItem(const WorldItem& item, const Camera& camera);
+    void DrawClipped(const std::string& sprite, const Placement& at, Color color, const SceneObject& clipOwner,
+                     const Camera& camera);
     void DrawCanvasTree(const SceneObject& object);
     void DrawUiObject(const SceneObject& object);
     // The keyboard's focus: a bright frame around the focused area.
