@@ -16,6 +16,9 @@ public:
     Color color;
     TextAlign align = TextAlign::Center;
     bool enabled = true;
+    // A text wider than its object's rectangle is drawn smaller, so a label
+    // never runs out of its button or panel, whatever the window's size.
+    bool shrinkToFit = true;
 };
 
 } // namespace eng

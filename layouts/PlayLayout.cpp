@@ -237,7 +237,7 @@ void BuildBrokenLevelNotice(GameController& game)
 {
     eng::SceneObject& notice = HiddenPanel("BrokenLevelNotice", NOTICE_ORDER, 220);
     game.BrokenLevelText = &ui::Label(notice, "Title", {0, 40}, {380, 50}, "", BODY_FONT * 1.2f, ui::GOLD);
-    ui::Label(notice, "Detail", {0, -20}, {380, 30}, "Its level file is missing or damaged.", BODY_FONT);
+    ui::Label(notice, "Detail", {0, -20}, {380, 30}, "Please pick another one for now.", BODY_FONT);
     game.BrokenLevelNotice = &notice;
 }
 

@@ -8,11 +8,15 @@
 #include "engine/Text.hpp"
 #include "engine/UiRect.hpp"
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
 
 constexpr float BUTTON_FONT_SHARE = 0.4f;
+// A label keeps clear of its button's rounded ends by this share of the height on each side.
+constexpr float BUTTON_END_SHARE = 0.3f;
 // Wider and taller than the reference screen, so the bars of an odd display are covered too.
 constexpr eng::Vec2 SINK_SIZE{eng::Canvas::REFERENCE_WIDTH * 2, eng::Canvas::REFERENCE_HEIGHT * 2};
 
@@ -58,7 +62,8 @@ eng::Button& TextButton(eng::SceneObject& parent, const char* name, eng::Vec2 po
     eng::Image& face = Picture(parent, name, position, size, sprite);
     eng::SceneObject& object = face.Object();
     if (!label.empty()) {
-        Label(object, "Label", {0, 0}, size, std::move(label), size.y * BUTTON_FONT_SHARE);
+        const eng::Vec2 room{std::max(size.x - size.y * BUTTON_END_SHARE * 2, size.x / 2), size.y};
+        Label(object, "Label", {0, 0}, room, std::move(label), size.y * BUTTON_FONT_SHARE);
     }
     return object.AddComponent<eng::Button>(std::move(click));
 }

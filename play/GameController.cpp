@@ -260,7 +260,7 @@ void GameController::onShareTouched()
 void GameController::ShowBrokenLevel(const std::string& mapName)
 {
     if (BrokenLevelText) {
-        BrokenLevelText->text = "Level " + mapName + " cannot be played.";
+        BrokenLevelText->text = "Sorry, level " + mapName + " won't open";
     }
     SetShown(BrokenLevelNotice, true);
 }

@@ -14,7 +14,8 @@ constexpr float FRAME = FRAME_THICKNESS * WORLD_UNIT;
 constexpr float BUTTON = 96;
 constexpr float BOOSTER = 88;
 constexpr float MAP_BUTTON = 72;
-constexpr float MAP_STAR = 28;
+// As large as the win panel shows them; the map draws them smaller.
+constexpr float MAP_STAR = 110;
 constexpr float BOSS = 88;
 
 constexpr float SMOOTH_DETAIL = 0.5f;

@@ -200,8 +200,8 @@ TEST(StartUpTest, ALevelThatCannotBePlayedShowsANoticeAndNeverOpens)
         EXPECT_EQ(LevelOpen(), !broken) << c.text;
         EXPECT_EQ(play.CellAt(0, 0) == nullptr, broken) << c.text;
         if (broken) {
-            EXPECT_EQ(GameController::action->BrokenLevelText->text, "Level " + std::string(c.text.empty() ? "7" : "8")
-                                                                         + " cannot be played.");
+            EXPECT_EQ(GameController::action->BrokenLevelText->text,
+                "Sorry, level " + std::string(c.text.empty() ? "7" : "8") + " won't open");
             EXPECT_TRUE(Shown(Timer::timer->NoSelect));
         }
     }

@@ -261,6 +261,47 @@ TEST_F(SceneRendererTest, ArtSpritesAreDrawnByName)
     EXPECT_PIXEL(scene, CX + 39, CY - 39, BLACK);
 }
 
+struct SliceCase {
+    const char* name;
+    const char* sprite;
+    eng::Vec2 size;
+};
+
+void PrintTo(const SliceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+using NineSliceTest = SceneCaseTest<SliceCase>;
+
+// Stretched taller or wider than the picture's corners reach, a nine-sliced
+// picture shows no dark seam across its middle.
+TEST_P(NineSliceTest, AStretchedPanelIsSolidAcrossItsMiddle)
+{
+    const SliceCase& c = GetParam();
+    scene.CanvasWithImage({1, 1, 1, 1}, {0, 0}, c.size).GetComponent<eng::Image>()->sprite = c.sprite;
+    scene.Draw();
+    const int halfWidth = static_cast<int>(c.size.x / 2) - 12;
+    const int halfHeight = static_cast<int>(c.size.y / 2) - 12;
+    int darkest = 255;
+    for (int y = CY - halfHeight; y <= CY + halfHeight; ++y) {
+        const OffscreenScene::Rgba p = scene.Pixel(CX, y);
+        darkest = std::min(darkest, std::max({p.r, p.g, p.b}));
+    }
+    for (int x = CX - halfWidth; x <= CX + halfWidth; ++x) {
+        const OffscreenScene::Rgba p = scene.Pixel(x, CY);
+        darkest = std::min(darkest, std::max({p.r, p.g, p.b}));
+    }
+    EXPECT_GT(darkest, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, NineSliceTest,
+                         testing::Values(SliceCase{"RibbonTallerThanItsCorners", "panel_ribbon", {360, 76}},
+                                         SliceCase{"RibbonAsDrawn", "panel_ribbon", {320, 64}},
+                                         SliceCase{"WideButtonTall", "button_wide", {150, 90}},
+                                         SliceCase{"PanelStretched", "panel", {420, 500}}),
+                         [](const testing::TestParamInfo<SliceCase>& info) { return info.param.name; });
+
 TEST_F(SceneRendererTest, UnknownSpriteIsLoggedOnceAndSkipped)
 {
     eng::LogCapture log;
@@ -297,6 +338,39 @@ TEST_F(SceneRendererTest, TextIsDrawnAlignedInItsRect)
     EXPECT_GT(LitPixels(scene, CX - 200, CY - 30, CX - 100, CY + 30), 200);
     EXPECT_EQ(LitPixels(scene, CX + 50, CY - 30, CX + 200, CY + 30), 0);
 }
+
+struct FitCase {
+    const char* name;
+    bool shrinkToFit;
+    bool staysInside;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+using TextFitTest = SceneCaseTest<FitCase>;
+
+TEST_P(TextFitTest, ALabelWiderThanItsRectShrinksIntoItUnlessToldNotTo)
+{
+    ASSERT_TRUE(scene.texts.HasFont()) << "the UI font is missing";
+    eng::SceneObject& label = scene.CanvasWithImage({0, 0, 0, 0}, {0, 0}, {120, 60});
+    auto& text = label.AddComponent<eng::Text>();
+    text.text = "More games";
+    text.fontSize = 40;
+    text.color = GREEN;
+    text.shrinkToFit = GetParam().shrinkToFit;
+    scene.Draw();
+    const int outside = LitPixels(scene, CX - 240, CY - 30, CX - 61, CY + 30) +
+                        LitPixels(scene, CX + 61, CY - 30, CX + 240, CY + 30);
+    EXPECT_EQ(outside == 0, GetParam().staysInside) << outside << " lit pixels outside the rect";
+    EXPECT_GT(LitPixels(scene, CX - 60, CY - 30, CX + 60, CY + 30), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextFitTest,
+                         testing::Values(FitCase{"Shrinks", true, true}, FitCase{"Overflows", false, false}),
+                         [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
 
 TEST_F(SceneRendererTest, WorldTextIsDrawnAtItsPosition)
 {

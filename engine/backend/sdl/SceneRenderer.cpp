@@ -35,6 +35,7 @@ constexpr float FOCUS_RING_WIDTH = 4;
 // How much further than half its longer side a turned picture can reach:
 // half a square's diagonal less half its side.
 constexpr float TURNED_REACH = 0.21f;
+constexpr int FIT_STEPS = 4;
 
 Uint8 Byte(float v)
 {
@@ -184,20 +185,32 @@ void SceneRenderer::DrawClipped(const std::string& name, const Placement& at, Co
     const float right = at.cx + at.width / 2 + reach;
     const float top = at.cy - at.height / 2 - reach;
     const float bottom = at.cy + at.height / 2 + reach;
+    // A clip already in force (a partial redraw) still holds inside each box.
+    const bool outerClip = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_Rect outer{};
+    SDL_RenderGetClipRect(renderer, &outer);
+    const SDL_Rect picture{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                           static_cast<int>(std::ceil(right - std::floor(left))),
+                           static_cast<int>(std::ceil(bottom - std::floor(top)))};
     for (const ClipArea::Box& box : clipOwner.GetComponent<ClipArea>()->boxes) {
         const Vec2 a = screenOf(box.min);
         const Vec2 b = screenOf(box.max);
-        const SDL_Rect clip{static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y)),
+        const SDL_Rect area{static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y)),
                             static_cast<int>(std::fabs(b.x - a.x)), static_cast<int>(std::fabs(b.y - a.y))};
-        if (clip.w <= 0 || clip.h <= 0 || right <= static_cast<float>(clip.x) ||
-            left >= static_cast<float>(clip.x + clip.w) || bottom <= static_cast<float>(clip.y) ||
-            top >= static_cast<float>(clip.y + clip.h)) {
+        SDL_Rect shown{};
+        SDL_Rect clip{};
+        if (SDL_IntersectRect(&area, &picture, &shown) == SDL_FALSE) {
+            continue;
+        }
+        if (!outerClip) {
+            clip = shown;
+        } else if (SDL_IntersectRect(&shown, &outer, &clip) == SDL_FALSE) {
             continue;
         }
         SDL_RenderSetClipRect(renderer, &clip);
         DrawPicture(name, at, color, {});
-        SDL_RenderSetClipRect(renderer, nullptr);
     }
+    SDL_RenderSetClipRect(renderer, outerClip ? &outer : nullptr);
 }
 
 void SceneRenderer::DrawCanvasTree(const SceneObject& object)
@@ -269,7 +282,10 @@ void SceneRenderer::DrawUiObject(const SceneObject& object)
         DrawPicture(image->ShownSprite(), at, image->color, {image->fillMethod, image->fillAmount});
     }
     if (text && text->enabled) {
-        const int pixels = static_cast<int>(std::lround(text->fontSize * k * std::fabs(scale.y)));
+        int pixels = static_cast<int>(std::lround(text->fontSize * k * std::fabs(scale.y)));
+        if (rect && text->shrinkToFit) {
+            pixels = FittedSize(text->text, pixels, text->align, at.width);
+        }
         float x = at.cx;
         if (text->align == TextAlign::Left) {
             x = rect ? at.cx - at.width / 2 : at.cx;
@@ -377,10 +393,12 @@ bool SceneRenderer::ClipTo(const Placement& at, Fill fill)
 void SceneRenderer::DrawSliced(const SpriteTextures::Sprite& sprite, const Placement& at)
 {
     const float unit = std::min(at.width / sprite.info->width, at.height / sprite.info->height);
-    const float dest = std::min({sprite.info->slice * unit, at.width / 2, at.height / 2});
     const float texelsPerUnit = static_cast<float>(sprite.width) / sprite.info->width;
-    const int source =
-        std::min({static_cast<int>(std::lround(sprite.info->slice * texelsPerUnit)), sprite.width / 2, sprite.height / 2});
+    // The corners leave at least one line of texels between them to stretch:
+    // corners meeting in the middle would leave a stretched area with nothing to show.
+    const int source = std::min({static_cast<int>(std::lround(sprite.info->slice * texelsPerUnit)),
+                                 (sprite.width - 1) / 2, (sprite.height - 1) / 2});
+    const float dest = std::min({static_cast<float>(source) / texelsPerUnit * unit, at.width / 2, at.height / 2});
     const std::array<int, 4> sx{0, source, sprite.width - source, sprite.width};
     const std::array<int, 4> sy{0, source, sprite.height - source, sprite.height};
     const float left = at.cx - at.width / 2;
@@ -473,6 +491,21 @@ void SceneRenderer::DrawString(const std::string& text, int pixelSize, float x, 
     Tint(rendered->texture, color, false);
     const SDL_FRect dest{left, cy - h / 2, w, h};
     SDL_RenderCopyF(renderer, rendered->texture, nullptr, &dest);
+}
+
+int SceneRenderer::FittedSize(const std::string& text, int pixelSize, TextAlign align, float width)
+{
+    // Glyphs do not scale exactly with the size, so measure again after each step.
+    int size = pixelSize;
+    for (int step = 0; step < FIT_STEPS; ++step) {
+        const TextCache::Rendered* rendered = texts.Get(text, size, align);
+        if (!rendered || static_cast<float>(rendered->width) <= width || size <= 1) {
+            return size;
+        }
+        const int scaled = static_cast<int>(std::floor(static_cast<float>(size) * width / static_cast<float>(rendered->width)));
+        size = std::max(1, std::min(size - 1, scaled));
+    }
+    return size;
 }
 
 void SceneRenderer::Tint(SDL_Texture* texture, Color color, bool premultiplied)

@@ -75,6 +75,8 @@ private:
     void DrawSliced(const SpriteTextures::Sprite& sprite, const Placement& at);
     void DrawRadial(SDL_Texture* texture, const Placement& at, Color color, float amount);
     void DrawString(const std::string& text, int pixelSize, float x, float cy, TextAlign align, Color color);
+    // The largest pixel size up to `pixelSize` at which the text is no wider than `width`.
+    int FittedSize(const std::string& text, int pixelSize, TextAlign align, float width);
     bool ClipTo(const Placement& at, Fill fill);
     static SDL_FRect DestOf(const Placement& at);
     void Tint(SDL_Texture* texture, Color color, bool premultiplied);
