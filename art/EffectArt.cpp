@@ -137,6 +137,28 @@ void GlowRing(cairo_t* cr, double s)
               {1, Hex(0xFF5A00), 0}});
 }
 
+// A bright tile with a white rim around the chosen cell: square where the
+// blast jewel's halo is round and orange, so the two never look alike.
+void Selection(cairo_t* cr, double s)
+{
+    const double inset = s * 0.05;
+    const double rim = s * 0.07;
+    RoundedRect(cr, inset, inset, s - 2 * inset, s - 2 * inset, s * 0.18);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, s);
+    AddStop(fill, 0, WHITE, 0.42);
+    AddStop(fill, 1, Hex(0xBFEFFF), 0.18);
+    cairo_set_source(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fill);
+    cairo_set_line_width(cr, rim);
+    SetColor(cr, WHITE, 0.95);
+    cairo_stroke(cr);
+    RoundedRect(cr, inset + rim, inset + rim, s - 2 * (inset + rim), s - 2 * (inset + rim), s * 0.12);
+    cairo_set_line_width(cr, rim * 0.35);
+    SetColor(cr, Hex(0x5AD8FF), 0.9);
+    cairo_stroke(cr);
+}
+
 void IceBreak(cairo_t* cr, double s)
 {
     const double c = s / 2;
@@ -222,6 +244,7 @@ void PaintEffect(cairo_t* cr, EffectArt effect, double w, double h)
     case EffectArt::IceBreak: IceBreak(cr, w); break;
     case EffectArt::LockBreak: LockBreak(cr, w); break;
     case EffectArt::Shot: Shot(cr, w, h); break;
+    case EffectArt::Selection: Selection(cr, w); break;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "layouts/PlayOnEnable.hpp"
+#include "layouts/LoseReason.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
 #include "play/GameController.hpp"
@@ -128,10 +129,10 @@ eng::SceneObject& Panel(const char* name, int order, Vec2 size)
     return canvas;
 }
 
-void Ribbon(eng::SceneObject& parent, float y, const std::string& title)
+eng::Text& Ribbon(eng::SceneObject& parent, float y, const std::string& title)
 {
     ui::Picture(parent, "Ribbon", {0, y}, RIBBON_SIZE, sprites::RIBBON);
-    ui::Label(parent, "Title", {0, y + 2}, RIBBON_SIZE, title, TITLE_FONT, ui::GOLD);
+    return ui::Label(parent, "Title", {0, y + 2}, RIBBON_SIZE, title, TITLE_FONT, ui::GOLD);
 }
 
 void Caption(eng::SceneObject& parent, const char* name, float y, const char* text)
@@ -308,7 +309,7 @@ void BuildLosePanel(Timer& timer)
 
     eng::SceneObject& panel = ui::CanvasRoot("LoseUI", END_PANEL_ORDER);
     ui::Picture(panel, "Panel", {0, 0}, LOSE_PANEL, sprites::PANEL);
-    Ribbon(panel, 184, ClassicMode() ? "Game over" : "Out of time");
+    panel.AddComponent<LoseReason>().title = &Ribbon(panel, 184, LoseReason::OUT_OF_TIME);
     auto& screen = panel.AddComponent<LoseUI>();
     Caption(panel, "ScoreCaption", 96, "Score");
     screen.Score = &Number(panel, "Score", 64);

@@ -31,6 +31,12 @@
 #include "shell/AutoStretchSprite.hpp"
 #include "shell/SetBackground.hpp"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 
 namespace {
 
@@ -42,8 +48,11 @@ constexpr int BACKGROUND_ORDER = -10;
 // In front of every jewel, so a touch on the board finds the blocker first.
 constexpr float BLOCKER_DEPTH = -1;
 constexpr float BLOCKER_MARGIN = 0.5f;
-// The selection marker glows behind the selected jewel.
-constexpr float SELECTOR_SIZE = 1.25f;
+// The selection marker lights the chosen cell behind its jewel and breathes.
+constexpr float SELECTOR_SIZE = 1.0f;
+constexpr const char* SELECTOR_CLIP = "Selected";
+constexpr float SELECTOR_BEAT = 0.7f;
+constexpr float SELECTOR_SWELL = 1.08f;
 constexpr eng::Color RED_GLASS{1, 0.15f, 0.1f, 0};
 constexpr float RED_GLASS_PEAK = 0.22f;
 constexpr float RED_GLASS_TIME = 0.3f;
@@ -173,7 +182,17 @@ void BuildTouchBlocker(const BoardParents& board, Timer& timer)
 void BuildSelector(const BoardParents& board, GameController& game)
 {
     eng::SceneObject& marker = Node("Selector", board.board);
-    marker.AddComponent<eng::SpriteRenderer>(sprites::GLOW, GLOW_ORDER).size = {SELECTOR_SIZE, SELECTOR_SIZE};
+    marker.AddComponent<eng::SpriteRenderer>(sprites::SELECTION, GLOW_ORDER).size = {SELECTOR_SIZE, SELECTOR_SIZE};
+    auto beat = std::make_shared<eng::AnimationClip>();
+    beat->name = SELECTOR_CLIP;
+    beat->length = SELECTOR_BEAT;
+    beat->loop = true;
+    const std::vector<eng::Keyframe> breath{{0, 1}, {SELECTOR_BEAT / 2, SELECTOR_SWELL}, {SELECTOR_BEAT, 1}};
+    beat->Curve("", eng::AnimProperty::ScaleX, breath);
+    beat->Curve("", eng::AnimProperty::ScaleY, breath);
+    auto& animation = marker.AddComponent<eng::Animation>();
+    animation.AddClip(beat);
+    animation.Play(SELECTOR_CLIP);
     marker.SetActive(false);
     game.Selector = &marker;
 }
@@ -217,14 +236,28 @@ eng::SceneObject& HiddenPanel(const char* name, int order, float height)
     return canvas;
 }
 
+using GoalLines = std::pair<std::string, std::string>;
+
+// The map's levels are won by their cells and the star; a classic game by its target score.
+GoalLines GoalOfTheMode()
+{
+    if (PLayerInfo::MODE != PLayerInfo::CLASSIC_MODE) {
+        return {"Clear the bright cells, then", "bring the star to the bottom."};
+    }
+    const int32_t level = PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : 1;
+    return {"Score " + std::to_string(level * Timer::ClassicBaseScore) + " points",
+        "before the clock runs out."};
+}
+
 void BuildFirstLevelPopup(GameController& game)
 {
     eng::SceneObject& popup = HiddenPanel("FirstLevelPopup", NOTICE_ORDER, POPUP_SIZE.y);
     ui::Label(popup, "Title", {0, 120}, {380, 50}, "How to play", TITLE_FONT, ui::GOLD);
     ui::Label(popup, "Line1", {0, 60}, {380, 30}, "Swap two neighbouring jewels", BODY_FONT);
     ui::Label(popup, "Line2", {0, 32}, {380, 30}, "to line up three of a kind.", BODY_FONT);
-    ui::Label(popup, "Line3", {0, -4}, {380, 30}, "Clear the bright cells, then", BODY_FONT);
-    ui::Label(popup, "Line4", {0, -32}, {380, 30}, "bring the star to the bottom.", BODY_FONT);
+    const GoalLines goal = GoalOfTheMode();
+    ui::Label(popup, "Line3", {0, -4}, {380, 30}, goal.first, BODY_FONT);
+    ui::Label(popup, "Line4", {0, -32}, {380, 30}, goal.second, BODY_FONT);
     ui::TextButton(popup, "Close", {0, -110}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Play", [] {
         if (GameController::action) {
             GameController::action->HideFirstLevelPopup();

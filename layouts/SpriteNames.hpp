@@ -16,6 +16,7 @@ inline constexpr const char* STAR = "star";
 // types above 4 show overlays; the levels use types 1 to 4 and effects 4 and 5.
 inline constexpr const char* GLOW = "effect_glow";
 inline constexpr const char* KEY_CURSOR = "key_cursor";
+inline constexpr const char* SELECTION = "effect_selection";
 inline constexpr std::array<const char*, 10> CELLS = {
     "cell_1", "cell_2", "cell_3", "cell_4", "effect_4_lock", "effect_5_ice", GLOW, GLOW, GLOW, GLOW};
 

@@ -82,7 +82,8 @@ void AddEffects(std::vector<SpriteInfo>& out)
             {"effect_glow", 112, 112},
             {"effect_ice_break", 112, 112},
             {"effect_lock_break", 112, 112},
-            {"effect_shot", 120, 40}});
+            {"effect_shot", 120, 40},
+            {"effect_selection", JEWEL, JEWEL}});
 }
 
 void AddInterface(std::vector<SpriteInfo>& out)

@@ -34,7 +34,7 @@ enum class SpriteKind {
     CrackedGlass,
 };
 
-enum class EffectArt { Crash, Blast, Arrow, ScoreBack, MiniStar, Clock, Lightning, Glow, IceBreak, LockBreak, Shot };
+enum class EffectArt { Crash, Blast, Arrow, ScoreBack, MiniStar, Clock, Lightning, Glow, IceBreak, LockBreak, Shot, Selection };
 
 enum class ButtonArt {
     Play,

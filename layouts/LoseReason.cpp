@@ -1,0 +1,15 @@
+#include "layouts/LoseReason.hpp"
+
+#include "engine/Text.hpp"
+#include "play/PLayerInfo.hpp"
+#include "rules/Timer.hpp"
+
+void LoseReason::OnEnable()
+{
+    if (!title) {
+        return;
+    }
+    const bool clockLeft = Timer::timer && Timer::timer->GameTime > 0;
+    const bool classic = PLayerInfo::MODE == PLayerInfo::CLASSIC_MODE;
+    title->text = classic && clockLeft ? NO_MORE_MOVES : OUT_OF_TIME;
+}
