@@ -10,6 +10,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "layouts/PlayOnEnable.hpp"
+#include "layouts/ClockWarning.hpp"
 #include "layouts/LoseReason.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
@@ -202,6 +203,7 @@ void BuildClock(Timer& timer)
     eng::SceneObject& bar = ui::CanvasRoot("TimebarCanvas", Timer::CANVAS_ORDER);
     timer.Timebar = &Bar(bar, "Timebar", TIME_BAR_AT, TIME_BAR_SIZE, sprites::CLOCK_BAR, sprites::CLOCK_BAR_FILL);
     timer.update = &clock.AddComponent<TimerUpdate>();
+    clock.AddComponent<ClockWarning>().clock = timer.timerText;
 }
 
 // Map mode: the energy bar the mini-stars fly into. Classic mode: the target.
