@@ -11,6 +11,7 @@
 #include "engine/Text.hpp"
 #include "layouts/PlayOnEnable.hpp"
 #include "layouts/ClockWarning.hpp"
+#include "layouts/GoalStrip.hpp"
 #include "layouts/LoseReason.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
@@ -108,6 +109,10 @@ constexpr float FLYING_STAR_TO = 0.8f;
 constexpr float FULL_TURN = 360;
 constexpr int FLYING_STAR_ORDER = 20;
 constexpr Vec2 INSTRUCTION_STAR{96, 96};
+constexpr Vec2 GOAL_AT{0, 287};
+constexpr Vec2 GOAL_SIZE{176, 26};
+constexpr float GOAL_FONT = 15;
+constexpr eng::Color GOAL_PLATE{1, 1, 1, 0.95f};
 
 eng::SceneObject& Hidden(eng::SceneObject& object)
 {
@@ -370,12 +375,24 @@ void BuildFlyingStar(const PlayHudWiring& play, eng::SceneObject& instruction)
 
 } // namespace
 
+// Under the medallion, where a boss level shows the boss's health.
+void BuildGoalStrip()
+{
+    eng::SceneObject& canvas = ui::CanvasRoot("GoalStrip", HUD_ORDER);
+    eng::SceneObject& plate = ui::Picture(canvas, "Plate", GOAL_AT, GOAL_SIZE, sprites::SCORE_BACK, GOAL_PLATE).Object();
+    auto& strip = canvas.AddComponent<GoalStrip>();
+    strip.plate = &plate;
+    strip.text = &ui::Label(plate, "Goal", {0, 0}, {GOAL_SIZE.x - GOAL_SIZE.y, GOAL_SIZE.y}, "", GOAL_FONT, ui::GOLD);
+    plate.SetActive(false);
+}
+
 void BuildPlayHud(const PlayHudWiring& play)
 {
     eng::SceneObject& hud = ui::CanvasRoot("Hud", HUD_ORDER);
     BuildScoreRow(play, hud);
     BuildEnergyRow(play, hud);
     BuildClock(play.timer);
+    BuildGoalStrip();
     BuildPausePanel(play, hud);
     BuildWinPanel(play.timer);
     BuildLosePanel(play.timer);

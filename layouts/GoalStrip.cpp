@@ -1,0 +1,31 @@
+#include "layouts/GoalStrip.hpp"
+
+#include "engine/SceneObject.hpp"
+#include "engine/Text.hpp"
+#include "play/GameController.hpp"
+#include "play/PLayerInfo.hpp"
+
+#include <algorithm>
+
+std::string GoalStrip::CellsLeft(int32_t cells)
+{
+    return cells == 1 ? "1 cell to clear" : std::to_string(cells) + " cells to clear";
+}
+
+void GoalStrip::Update()
+{
+    const GameController* game = GameController::action;
+    if (!plate || !text || !game) {
+        return;
+    }
+    const bool shown = PLayerInfo::MODE == PLayerInfo::MAP_MODE && !game->isBossLevel;
+    if (plate->ActiveSelf() != shown) {
+        plate->SetActive(shown);
+    }
+    const int32_t cells = std::max(game->CellNotEmpty, 0);
+    if (!shown || cells == shownCells) {
+        return;
+    }
+    shownCells = cells;
+    text->text = cells > 0 ? CellsLeft(cells) : STAR_GOAL;
+}
