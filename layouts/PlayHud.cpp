@@ -13,6 +13,7 @@
 #include "layouts/ClockWarning.hpp"
 #include "layouts/GoalStrip.hpp"
 #include "layouts/LoseReason.hpp"
+#include "layouts/ScoreBreakdown.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
 #include "play/GameController.hpp"
@@ -292,10 +293,11 @@ void BuildWinPanel(Timer& timer)
     Ribbon(panel, 244, "Level complete!");
     auto& screen = panel.AddComponent<WinUI>();
     BuildWinStars(panel, screen);
-    Caption(panel, "ScoreCaption", 48, "Score");
-    screen.Score = &Number(panel, "Score", 18);
-    Caption(panel, "TimeBonusCaption", -22, "Seconds left");
-    screen.TimeBonus = &Number(panel, "TimeBonus", -52);
+    Caption(panel, "ScoreCaption", 60, "Score");
+    screen.Score = &Number(panel, "Score", 32);
+    panel.AddComponent<ScoreBreakdown>().line = &ui::Label(panel, "Breakdown", {0, 6}, LINE, "", SMALL_FONT + 1, CAPTION);
+    Caption(panel, "TimeBonusCaption", -26, ("Seconds left \u00d7 " + std::to_string(WinUI::POINTS_PER_SECOND)).c_str());
+    screen.TimeBonus = &Number(panel, "TimeBonus", -54);
     Caption(panel, "BestCaption", -92, "Best");
     screen.Best = &Number(panel, "Best", -122);
     LeaveButtons(panel, -200, 3);

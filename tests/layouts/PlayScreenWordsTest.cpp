@@ -5,8 +5,11 @@
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
 #include "layouts/LoseReason.hpp"
+#include "layouts/ScoreBreakdown.hpp"
 #include "play/PLayerInfo.hpp"
+#include "progress/DataLoader.hpp"
 #include "rules/Timer.hpp"
+#include "rules/WinUI.hpp"
 #include "shell/ButtonActionController.hpp"
 
 #include <gtest/gtest.h>
@@ -79,6 +82,22 @@ TEST(MapGame, TheFirstPopupNamesTheCellsAndTheStar)
     play.OpenAndSettle();
     EXPECT_EQ(TextOf("FirstLevelPopup", "Line3") + " " + TextOf("FirstLevelPopup", "Line4"),
         "Clear the bright cells, then bring the star to the bottom.");
+}
+
+TEST(WinPanel, ExplainsTheScoreAsThePointsAndTheSecondsLeftEachWorthTheTimeBonus)
+{
+    eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory());
+    {
+        PlayFixture play{{.level = "5", .levelText = PlayFixture::FullBoard()}};
+        play.OpenAndSettle();
+        PLayerInfo::Info->Score = 12340;
+        Timer::timer->GameTime = 45;
+        Timer::timer->WinUI->SetActive(true);
+        EXPECT_EQ(TextOf("WinUI", "Breakdown"), "12340 points + 45 s \u00d7 500");
+        EXPECT_EQ(TextOf("WinUI", "Score"), std::to_string(12340 + 45 * WinUI::POINTS_PER_SECOND));
+    }
+    DataLoader::MyData.clear();
+    eng::SettingsStore::SetCurrent(nullptr);
 }
 
 } // namespace
