@@ -129,24 +129,26 @@ void Lightning(cairo_t* cr, double w, double h)
 void GlowRing(cairo_t* cr, double s)
 {
     const double c = s / 2;
+    // Bright enough to read behind any jewel and through ice.
     FillDisc(cr, c, c, c,
-             {{0, Hex(0xFFB347), 0},
-              {0.55, Hex(0xFFB347), 0.15},
-              {0.72, Hex(0xFFF0C0), 0.85},
-              {0.84, Hex(0xFF8A1A), 0.45},
+             {{0, Hex(0xFFB347), 0.35},
+              {0.5, Hex(0xFFB347), 0.55},
+              {0.68, Hex(0xFFF0C0), 1},
+              {0.82, Hex(0xFF8A1A), 0.75},
               {1, Hex(0xFF5A00), 0}});
 }
 
-// A bright tile with a white rim around the chosen cell: square where the
-// blast jewel's halo is round and orange, so the two never look alike.
+// A white rim around the chosen cell, drawn over its jewel with only a faint
+// veil inside: square where the blast jewel's halo is round and orange, so
+// the two never look alike.
 void Selection(cairo_t* cr, double s)
 {
     const double inset = s * 0.05;
     const double rim = s * 0.07;
     RoundedRect(cr, inset, inset, s - 2 * inset, s - 2 * inset, s * 0.18);
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, s);
-    AddStop(fill, 0, WHITE, 0.42);
-    AddStop(fill, 1, Hex(0xBFEFFF), 0.18);
+    AddStop(fill, 0, WHITE, 0.22);
+    AddStop(fill, 1, Hex(0xBFEFFF), 0.04);
     cairo_set_source(cr, fill);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(fill);

@@ -147,6 +147,11 @@ void Caption(eng::SceneObject& parent, const char* name, float y, const char* te
     ui::Label(parent, name, {0, y}, LINE, text, BODY_FONT, CAPTION);
 }
 
+eng::Text& Breakdown(eng::SceneObject& parent, float y)
+{
+    return ui::Label(parent, "Breakdown", {0, y}, LINE, "", SMALL_FONT + 1, CAPTION);
+}
+
 eng::Text& Number(eng::SceneObject& parent, const char* name, float y)
 {
     return ui::Label(parent, name, {0, y}, LINE, "0", NUMBER_FONT);
@@ -295,7 +300,7 @@ void BuildWinPanel(Timer& timer)
     BuildWinStars(panel, screen);
     Caption(panel, "ScoreCaption", 60, "Score");
     screen.Score = &Number(panel, "Score", 32);
-    panel.AddComponent<ScoreBreakdown>().line = &ui::Label(panel, "Breakdown", {0, 6}, LINE, "", SMALL_FONT + 1, CAPTION);
+    panel.AddComponent<ScoreBreakdown>().line = &Breakdown(panel, 6);
     Caption(panel, "TimeBonusCaption", -26, ("Seconds left \u00d7 " + std::to_string(WinUI::POINTS_PER_SECOND)).c_str());
     screen.TimeBonus = &Number(panel, "TimeBonus", -54);
     Caption(panel, "BestCaption", -92, "Best");
@@ -320,10 +325,13 @@ void BuildLosePanel(Timer& timer)
     ui::Picture(panel, "Panel", {0, 0}, LOSE_PANEL, sprites::PANEL);
     panel.AddComponent<LoseReason>().title = &Ribbon(panel, 184, LoseReason::OUT_OF_TIME);
     auto& screen = panel.AddComponent<LoseUI>();
-    Caption(panel, "ScoreCaption", 96, "Score");
-    screen.Score = &Number(panel, "Score", 64);
-    Caption(panel, "BestCaption", 16, "Best");
-    screen.Best = &Number(panel, "Best", -16);
+    Caption(panel, "ScoreCaption", 100, "Score");
+    screen.Score = &Number(panel, "Score", 70);
+    auto& breakdown = panel.AddComponent<ScoreBreakdown>();
+    breakdown.win = false;
+    breakdown.line = &Breakdown(panel, 42);
+    Caption(panel, "BestCaption", 6, "Best");
+    screen.Best = &Number(panel, "Best", -24);
     LeaveButtons(panel, PANEL_BUTTON_ROW_Y, 2);
     timer.LoseUI = &Hidden(panel);
 }

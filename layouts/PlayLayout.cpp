@@ -48,8 +48,10 @@ constexpr int BACKGROUND_ORDER = -10;
 // In front of every jewel, so a touch on the board finds the blocker first.
 constexpr float BLOCKER_DEPTH = -1;
 constexpr float BLOCKER_MARGIN = 0.5f;
-// The selection marker lights the chosen cell behind its jewel and breathes.
+// The selection marker frames the chosen cell in front of its jewel and of
+// the ice and lock over it, and breathes.
 constexpr float SELECTOR_SIZE = 1.0f;
+constexpr int SELECTOR_ORDER = OVERLAY_ORDER + 1;
 constexpr const char* SELECTOR_CLIP = "Selected";
 constexpr float SELECTOR_BEAT = 0.7f;
 constexpr float SELECTOR_SWELL = 1.08f;
@@ -182,7 +184,7 @@ void BuildTouchBlocker(const BoardParents& board, Timer& timer)
 void BuildSelector(const BoardParents& board, GameController& game)
 {
     eng::SceneObject& marker = Node("Selector", board.board);
-    marker.AddComponent<eng::SpriteRenderer>(sprites::SELECTION, GLOW_ORDER).size = {SELECTOR_SIZE, SELECTOR_SIZE};
+    marker.AddComponent<eng::SpriteRenderer>(sprites::SELECTION, SELECTOR_ORDER).size = {SELECTOR_SIZE, SELECTOR_SIZE};
     auto beat = std::make_shared<eng::AnimationClip>();
     beat->name = SELECTOR_CLIP;
     beat->length = SELECTOR_BEAT;

@@ -7,10 +7,28 @@
 
 #include <cstdlib>
 
-std::string ScoreBreakdown::Words(int32_t points, int32_t secondsLeft)
+namespace {
+
+constexpr const char* TIMES = " \u00d7 ";
+
+} // namespace
+
+std::string ScoreBreakdown::WinWords(int32_t points, int32_t secondsLeft)
 {
-    return std::to_string(points) + " points + " + std::to_string(std::abs(secondsLeft)) + " s \u00d7 " +
+    return std::to_string(points) + " points + " + std::to_string(std::abs(secondsLeft)) + " s" + TIMES +
            std::to_string(WinUI::POINTS_PER_SECOND);
+}
+
+std::string ScoreBreakdown::ClassicWords(int32_t points, int32_t levelsPassed)
+{
+    const std::string levels = levelsPassed == 1 ? " level" : " levels";
+    return std::to_string(levelsPassed) + levels + TIMES + std::to_string(Timer::ClassicBaseScore) + " + " +
+           std::to_string(points) + " points";
+}
+
+std::string ScoreBreakdown::LossWords(int32_t points)
+{
+    return std::to_string(points) + " points, no time bonus";
 }
 
 void ScoreBreakdown::OnEnable()
@@ -19,5 +37,13 @@ void ScoreBreakdown::OnEnable()
         return;
     }
     shown = true;
-    line->text = Words(PLayerInfo::Info ? PLayerInfo::Info->Score : 0, Timer::timer ? Timer::timer->GameTime : 0);
+    const int32_t points = PLayerInfo::Info ? PLayerInfo::Info->Score : 0;
+    const Player* record = PLayerInfo::MapPlayer.get();
+    if (win) {
+        line->text = WinWords(points, Timer::timer ? Timer::timer->GameTime : 0);
+    } else if (PLayerInfo::MODE == PLayerInfo::CLASSIC_MODE && record) {
+        line->text = ClassicWords(points, record->Level - 1);
+    } else {
+        line->text = LossWords(points);
+    }
 }

@@ -67,6 +67,8 @@ TEST_F(ClassicGame, ABoardWithoutMovesEndsTheGameWithThatReason)
     ASSERT_TRUE(play.Runner().StepUntil([] { return Timer::timer->LoseUI->ActiveSelf(); }, 3 * FRAMES_PER_SECOND));
     EXPECT_GT(Timer::timer->GameTime, 0);
     EXPECT_EQ(LoseTitle(), LoseReason::NO_MORE_MOVES);
+    // Two classic levels passed before this third one.
+    EXPECT_EQ(TextOf("LoseUI", "Breakdown"), "2 levels \u00d7 5000 + " + std::to_string(PLayerInfo::Info->Score) + " points");
 }
 
 TEST_F(ClassicGame, TheClockRunningOutEndsTheGameWithThatReason)

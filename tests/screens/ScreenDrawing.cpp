@@ -1,0 +1,62 @@
+#include "ScreenDrawing.hpp"
+
+#include "engine/Canvas.hpp"
+#include "engine/Engine.hpp"
+#include "layouts/PlayLayout.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+ScreenDrawing::ScreenDrawing()
+    : target(WIDTH, HEIGHT), sprites(target.Renderer()), texts(target.Renderer()),
+      renderer(target.Renderer(), sprites, texts)
+{
+    sprites.Prepare(static_cast<double>(HEIGHT) / eng::Canvas::REFERENCE_HEIGHT);
+}
+
+void ScreenDrawing::Draw()
+{
+    renderer.Draw(eng::Engine::Current().GetWorld());
+}
+
+std::vector<uint32_t> ScreenDrawing::Pixels(int left, int top, int width, int height) const
+{
+    std::vector<uint32_t> pixels;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            pixels.push_back(target.PixelAt(x, y));
+        }
+    }
+    return pixels;
+}
+
+void ScreenDrawing::Keep(const std::string& name) const
+{
+    if (const char* folder = std::getenv("GLIMMERIX_SCREENSHOTS")) {
+        eng::SaveScreenshot(target.Renderer(), std::filesystem::path(folder) / (name + ".png"));
+    }
+}
+
+int ScreenDrawing::ColumnOf(float boardX)
+{
+    return static_cast<int>(WIDTH / 2 + (BOARD_ORIGIN_X + boardX * BOARD_SCALE) * UNIT);
+}
+
+int ScreenDrawing::RowOf(float boardY)
+{
+    return static_cast<int>(HEIGHT / 2 - (BOARD_ORIGIN_Y + boardY * BOARD_SCALE) * UNIT);
+}
+
+int LargestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    int largest = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        for (int shift : {0, 8, 16}) {
+            const int ca = static_cast<int>((a[i] >> shift) & 0xFF);
+            const int cb = static_cast<int>((b[i] >> shift) & 0xFF);
+            largest = std::max(largest, std::abs(ca - cb));
+        }
+    }
+    return largest;
+}

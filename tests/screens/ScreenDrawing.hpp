@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/backend/sdl/OffscreenTarget.hpp"
+#include "engine/backend/sdl/SceneRenderer.hpp"
+#include "engine/backend/sdl/SdlSession.hpp"
+#include "engine/backend/sdl/SpriteTextures.hpp"
+#include "engine/backend/sdl/TextCache.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The current engine's world drawn by the window backend's renderer into a
+// 480 x 800 picture in memory.
+class ScreenDrawing {
+public:
+    static constexpr int WIDTH = 480;
+    static constexpr int HEIGHT = 800;
+    // Pixels per world unit.
+    static constexpr float UNIT = 80;
+
+    ScreenDrawing();
+
+    void Draw();
+    // 0xAARRGGBB pixels of a rectangle (rows from the top) of the last drawing.
+    std::vector<uint32_t> Pixels(int left, int top, int width, int height) const;
+    // With GLIMMERIX_SCREENSHOTS naming a folder, writes the last drawing
+    // there as NAME.png, so the pictures can be looked at.
+    void Keep(const std::string& name) const;
+
+    // Screen column and row (from the top) of a board position.
+    static int ColumnOf(float boardX);
+    static int RowOf(float boardY);
+
+private:
+    eng::SdlSession session;
+    eng::OffscreenTarget target;
+    eng::SpriteTextures sprites;
+    eng::TextCache texts;
+    eng::SceneRenderer renderer;
+};
+
+// The largest difference of one colour channel between two sets of pixels.
+int LargestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);

@@ -1,0 +1,93 @@
+#include "ScreenDrawing.hpp"
+#include "support/PlayFixture.hpp"
+
+#include "board/JewelSpawner.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/SettingsStore.hpp"
+#include "play/GameController.hpp"
+#include "play/PLayerInfo.hpp"
+#include "progress/DataLoader.hpp"
+#include "rules/Timer.hpp"
+#include "rules/WinUI.hpp"
+#include "shell/ButtonActionController.hpp"
+
+#include <gtest/gtest.h>
+
+// The moments a player sees most, drawn offscreen; with GLIMMERIX_SCREENSHOTS
+// set they are kept as pictures to look at. Each checks the moment it draws.
+namespace {
+
+constexpr int FRAMES_PER_SECOND = 60;
+
+// Brighter than the panel and the board behind it: a lit star or a white rim.
+bool Bright(uint32_t pixel)
+{
+    const auto channel = [pixel](int shift) { return static_cast<int>((pixel >> shift) & 0xFF); };
+    return channel(16) > 180 && channel(8) > 120;
+}
+
+class Pictures : public testing::Test {
+protected:
+    void SetUp() override { eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory()); }
+    void TearDown() override
+    {
+        DataLoader::MyData.clear();
+        eng::SettingsStore::SetCurrent(nullptr);
+    }
+};
+
+TEST_F(Pictures, TheWinPanelWithItsThreeStarsAndItsScore)
+{
+    PlayFixture play{{.level = "5", .levelText = PlayFixture::FullBoard()}};
+    play.OpenAndSettle();
+    PLayerInfo::Info->Score = 52000;
+    Timer::timer->GameTime = 64;
+    Timer::timer->WinUI->SetActive(true);
+    play.Runner().Step(static_cast<int>(3 * WinUI::STAR_INTERVAL * FRAMES_PER_SECOND));
+    ScreenDrawing drawing;
+    drawing.Draw();
+    drawing.Keep("win_panel");
+    EXPECT_EQ(Timer::timer->WinUI->GetComponent<WinUI>()->star, 3);
+    // The middle star's centre, a little above the panel's middle.
+    EXPECT_TRUE(Bright(drawing.Pixels(ScreenDrawing::WIDTH / 2, 256, 1, 1)[0]));
+}
+
+TEST_F(Pictures, AClassicGameEndedByABoardWithoutMoves)
+{
+    PlayFixture play{{.level = "3",
+        .levelText = PlayFixture::FullBoardWith({{0, 8, 14}, {1, 8, 14}, {2, 8, 14}, {3, 8, 14}, {4, 8, 14},
+            {5, 8, 14}, {6, 8, 14}}),
+        .mode = PLayerInfo::CLASSIC_MODE}};
+    play.Runner().GetWorld().Create("Navigation").AddComponent<ButtonActionController>();
+    play.OpenAndSettle();
+    play.LayJewels(PlayFixture::QuietDiagram({{0, 0, '6'}, {1, 0, '6'}, {3, 0, '6'}}));
+    play.Runner().Drag(play.ScreenPointOf(3, 0), play.ScreenPointOf(2, 0));
+    ASSERT_TRUE(play.Runner().StepUntil([] { return Timer::timer->LoseUI->ActiveSelf(); }, 3 * FRAMES_PER_SECOND));
+    play.Runner().Step(FRAMES_PER_SECOND);
+    ScreenDrawing drawing;
+    drawing.Draw();
+    drawing.Keep("classic_end_no_moves");
+    EXPECT_TRUE(Timer::timer->LoseUI->ActiveSelf());
+}
+
+TEST_F(Pictures, TheSelectionMarkerBesideABlastJewelAndTheLastSecondsOfTheClock)
+{
+    PlayFixture play;
+    play.OpenAndSettle();
+    // The chosen jewel sits under ice; the blast jewel on a plain cell.
+    JewelSpawner::spawn->SpawnJewelPower(0, GameController::BOOM, {3, 1, 0});
+    play.Runner().Step(30);
+    // Held down, as a player choosing a jewel before sliding it.
+    play.Runner().Tap(play.ScreenPointOf(2, 4), 2 * FRAMES_PER_SECOND);
+    Timer::timer->GameTime = 10;
+    play.Runner().Step(FRAMES_PER_SECOND + 10);
+    ScreenDrawing drawing;
+    drawing.Draw();
+    drawing.Keep("selection_and_blast_jewel");
+    ASSERT_TRUE(GameController::action->Selector->ActiveSelf());
+    // The marker's white rim at the left edge of the chosen cell.
+    const int rimX = ScreenDrawing::ColumnOf(2 - 0.44f);
+    EXPECT_TRUE(Bright(drawing.Pixels(rimX, ScreenDrawing::RowOf(4), 1, 1)[0]));
+}
+
+} // namespace
