@@ -21,6 +21,7 @@
 #include "layouts/CharacterLayout.hpp"
 #include "layouts/EffectTemplates.hpp"
 #include "layouts/FrameTemplates.hpp"
+#include "layouts/LockWait.hpp"
 #include "layouts/PlayHud.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
@@ -207,6 +208,11 @@ void BuildBoardCursor()
     node.AddComponent<BoardCursor>().ring = &ring;
 }
 
+void BuildLockWaits(const BoardParents& board)
+{
+    Node("LockWaits", board.board).AddComponent<LockWait>();
+}
+
 // A red flash over the board's cells that switches its player off at the end.
 void BuildRedGlass(const BoardParents& board, EffectSpawner& effects)
 {
@@ -288,6 +294,7 @@ void BuildPlayScreen()
     BuildSelector(board, *play.game);
     BuildBoardCursor();
     BuildRedGlass(board, *play.effects);
+    BuildLockWaits(board);
     BuildPlayHud({*play.game, *play.info, *play.effects, *play.timer, *play.spawner});
     BuildCharacters(*play.effects, *play.game);
     BuildBoosters(*play.game, *play.timer);
