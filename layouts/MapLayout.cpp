@@ -13,6 +13,7 @@
 #include "engine/Text.hpp"
 #include "engine/UiRect.hpp"
 #include "engine/WorldText.hpp"
+#include "layouts/LockedTap.hpp"
 #include "layouts/ScreenParts.hpp"
 #include "layouts/SharedObjects.hpp"
 #include "layouts/SpriteNames.hpp"
@@ -51,6 +52,11 @@ constexpr float STAR_SIZE = 0.3f;
 constexpr float STARS_Y = -0.43f;
 constexpr float MIDDLE_STAR_DROP = 0.05f;
 constexpr float STAR_STEP = 0.28f;
+// A locked button's own collider, just behind the button's: it only takes the
+// presses the button's collider, off while the level is locked, does not.
+constexpr float LOCKED_HIT_DEPTH = 0.01f;
+constexpr float SHAKE_TIME = 0.36f;
+constexpr float SHAKE_DISTANCE = 0.08f;
 
 // The marker: a pin bobbing over the current level's button.
 constexpr eng::Vec2 PIN_SIZE{0.56f, 0.7f};
@@ -89,6 +95,9 @@ constexpr eng::Vec2 POPUP_PLAY{224, 80};
 constexpr float POPUP_PLAY_Y = -128;
 constexpr eng::Vec2 POPUP_CLOSE{64, 64};
 constexpr float POPUP_CLOSE_AT = 170;
+// What every map level asks, between the best score and Play.
+constexpr float GOAL_Y = -74;
+constexpr float GOAL_FONT = 15;
 constexpr float POP_TIME = 0.26f;
 constexpr float POP_START = 0.6f;
 constexpr float POP_OVERSHOOT = 1.06f;
@@ -185,7 +194,7 @@ void BuildBar(eng::SceneObject& cameraObject)
 }
 
 // Children in the order the map camera reads them: panel, three stars, best
-// score caption and value, level caption and number, play, close.
+// score caption and value, level caption and number, play, close; then the goal.
 eng::SceneObject& BuildPopup(CameraMovement& view)
 {
     eng::SceneObject& canvas = ui::CanvasRoot("PopupCanvas", POPUP_ORDER);
@@ -205,6 +214,7 @@ eng::SceneObject& BuildPopup(CameraMovement& view)
         [camera] { camera->ArcadeScene(); });
     ui::TextButton(popup, "Close", {POPUP_CLOSE_AT, POPUP_CLOSE_AT}, POPUP_CLOSE, sprites::BUTTON_CLOSE, "",
         [camera] { camera->UnfreezeMap(); });
+    ui::Label(popup, "Goal", {0, GOAL_Y}, {340, 24}, "Clear the bright cells, then bring the star down", GOAL_FONT);
 
     auto pop = Clip(CameraMovement::POPUP_CLIP, POP_TIME, false);
     const std::vector<eng::Keyframe> keys = {{0, POP_START}, {POP_TIME * 0.7f, POP_OVERSHOOT}, {POP_TIME, 1}};
@@ -222,6 +232,21 @@ eng::SceneObject& BuildLoadingOverlay(DataLoader& loader)
     screen::Title(overlay, LOADING_TITLE_Y);
     loader.processbar = &screen::LoadingBar(overlay, LOADING_BAR_Y, "Opening the map...");
     return overlay;
+}
+
+// After the button's own children, whose order the map relies on.
+void AddLockedTap(eng::SceneObject& root)
+{
+    eng::SceneObject& hit = TheWorld().Create("LockedHit", &root);
+    hit.SetLocalPosition({0, 0, LOCKED_HIT_DEPTH});
+    hit.AddComponent<eng::BoxCollider2D>(BUTTON_HIT).offset = {0, BUTTON_HIT_Y};
+    hit.AddComponent<LockedTap>();
+    auto shake = Clip(LockedTap::SHAKE_CLIP, SHAKE_TIME, false);
+    const float step = SHAKE_TIME / 6;
+    shake->Curve("Face", eng::AnimProperty::PositionX,
+        {{0, 0}, {step, SHAKE_DISTANCE}, {step * 2, -SHAKE_DISTANCE}, {step * 3, SHAKE_DISTANCE * 0.7f},
+            {step * 4, -SHAKE_DISTANCE * 0.7f}, {step * 5, SHAKE_DISTANCE * 0.3f}, {SHAKE_TIME, 0}});
+    root.AddComponent<eng::Animation>().AddClip(shake);
 }
 
 } // namespace
@@ -245,6 +270,7 @@ void MapButtonTemplate(eng::SceneObject& root)
         WorldPicture(root, "Star", sprites::STAR_EMPTY, STAR_ORDER,
             {STAR_STEP * static_cast<float>(k - 1), STARS_Y - drop, 0}, {STAR_SIZE, STAR_SIZE});
     }
+    AddLockedTap(root);
 }
 
 void BuildMapScreen()

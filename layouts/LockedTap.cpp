@@ -1,0 +1,31 @@
+#include "layouts/LockedTap.hpp"
+
+#include "engine/Animation.hpp"
+#include "engine/SceneObject.hpp"
+#include "progress/CameraMovement.hpp"
+#include "shell/SoundController.hpp"
+
+void LockedTap::OnPointerDown()
+{
+    // A press here may start a drag of the map, as on any button.
+    CameraMovement::setstate = true;
+    CameraMovement::movement = false;
+}
+
+void LockedTap::OnPointerUp()
+{
+    CameraMovement::setstate = false;
+    const bool dragged = CameraMovement::movement;
+    CameraMovement::movement = false;
+    if (dragged) {
+        return;
+    }
+    if (eng::SceneObject* button = Object().Parent()) {
+        if (auto* animation = button->GetComponent<eng::Animation>()) {
+            animation->Play(SHAKE_CLIP);
+        }
+    }
+    if (SoundController::Sound) {
+        SoundController::Sound->LockCrash();
+    }
+}
