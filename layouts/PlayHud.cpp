@@ -13,6 +13,7 @@
 #include "layouts/ClockWarning.hpp"
 #include "layouts/GoalStrip.hpp"
 #include "layouts/LoseReason.hpp"
+#include "layouts/Praise.hpp"
 #include "layouts/ScoreBreakdown.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
@@ -110,6 +111,11 @@ constexpr float FLYING_STAR_TO = 0.8f;
 constexpr float FULL_TURN = 360;
 constexpr int FLYING_STAR_ORDER = 20;
 constexpr Vec2 INSTRUCTION_STAR{96, 96};
+constexpr Vec2 PRAISE_AT{0, 120};
+constexpr Vec2 PRAISE_SIZE{420, 80};
+constexpr float PRAISE_FONT = 58;
+constexpr Vec2 PRAISE_SHADOW{3, -4};
+constexpr eng::Color PRAISE_SHADOW_COLOUR{0.25f, 0.05f, 0.2f, 0.9f};
 constexpr Vec2 GOAL_AT{0, 287};
 constexpr Vec2 GOAL_SIZE{176, 26};
 constexpr float GOAL_FONT = 15;
@@ -396,6 +402,20 @@ void BuildGoalStrip()
     plate.SetActive(false);
 }
 
+// Over the board's upper half, under the panels.
+void BuildPraise()
+{
+    eng::SceneObject& canvas = ui::CanvasRoot("Praise", HUD_ORDER);
+    eng::Text& shadow = ui::Label(canvas, "Shadow", PRAISE_AT + PRAISE_SHADOW, PRAISE_SIZE, "", PRAISE_FONT,
+        PRAISE_SHADOW_COLOUR);
+    eng::Text& word = ui::Label(canvas, "Word", PRAISE_AT, PRAISE_SIZE, "", PRAISE_FONT, ui::GOLD);
+    auto& praise = canvas.AddComponent<Praise>();
+    praise.word = &word;
+    praise.shadow = &shadow;
+    word.enabled = false;
+    shadow.enabled = false;
+}
+
 void BuildPlayHud(const PlayHudWiring& play)
 {
     eng::SceneObject& hud = ui::CanvasRoot("Hud", HUD_ORDER);
@@ -403,6 +423,7 @@ void BuildPlayHud(const PlayHudWiring& play)
     BuildEnergyRow(play, hud);
     BuildClock(play.timer);
     BuildGoalStrip();
+    BuildPraise();
     BuildPausePanel(play, hud);
     BuildWinPanel(play.timer);
     BuildLosePanel(play.timer);

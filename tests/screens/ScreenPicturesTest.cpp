@@ -1,4 +1,5 @@
 #include "ScreenDrawing.hpp"
+#include "support/AppFixture.hpp"
 #include "support/PlayFixture.hpp"
 
 #include "board/JewelSpawner.hpp"
@@ -6,10 +7,13 @@
 #include "engine/SettingsStore.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
+#include "progress/CameraMovement.hpp"
 #include "progress/DataLoader.hpp"
+#include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
 #include "rules/WinUI.hpp"
 #include "shell/ButtonActionController.hpp"
+#include "shell/Home.hpp"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +74,7 @@ TEST_F(Pictures, AClassicGameEndedByABoardWithoutMoves)
     EXPECT_TRUE(Timer::timer->LoseUI->ActiveSelf());
 }
 
-TEST_F(Pictures, TheSelectionMarkerBesideABlastJewelAndTheLastSecondsOfTheClock)
+TEST_F(Pictures, TheSelectionMarkerABlastJewelAPraiseAndTheLastSecondsOfTheClock)
 {
     PlayFixture play;
     play.OpenAndSettle();
@@ -80,7 +84,11 @@ TEST_F(Pictures, TheSelectionMarkerBesideABlastJewelAndTheLastSecondsOfTheClock)
     // Held down, as a player choosing a jewel before sliding it.
     play.Runner().Tap(play.ScreenPointOf(2, 4), 2 * FRAMES_PER_SECOND);
     Timer::timer->GameTime = 10;
-    play.Runner().Step(FRAMES_PER_SECOND + 10);
+    play.Runner().Step(FRAMES_PER_SECOND);
+    // A long cascade's praise, at the height of its pop.
+    EffectSpawner::effect->ComboCount = 5;
+    EffectSpawner::effect->ComboCountdown = 10;
+    play.Runner().Step(10);
     ScreenDrawing drawing;
     drawing.Draw();
     drawing.Keep("selection_and_blast_jewel");
@@ -88,6 +96,26 @@ TEST_F(Pictures, TheSelectionMarkerBesideABlastJewelAndTheLastSecondsOfTheClock)
     // The marker's white rim at the left edge of the chosen cell.
     const int rimX = ScreenDrawing::ColumnOf(2 - 0.44f);
     EXPECT_TRUE(Bright(drawing.Pixels(rimX, ScreenDrawing::RowOf(4), 1, 1)[0]));
+}
+
+TEST(MenuPictures, TheHomeScreenAndTheMapWithItsFirstLevelsPopup)
+{
+    AppFixture app;
+    app.Open(ButtonActionController::HOME_SCENE);
+    app.Runner().StepSeconds(Home::SLIDE_TIME + 0.2);
+    ScreenDrawing drawing;
+    drawing.Draw();
+    drawing.Keep("home");
+    app.OpenMap();
+    app.Runner().StepSeconds(0.6);
+    ASSERT_TRUE(CameraMovement::mcamera->isPopup);
+    drawing.Draw();
+    drawing.Keep("map_popup");
+    app.Tap(*CameraMovement::mcamera->PopUp->Find("Close"));
+    app.Runner().StepSeconds(0.6);
+    drawing.Draw();
+    drawing.Keep("map");
+    EXPECT_FALSE(CameraMovement::mcamera->isPopup);
 }
 
 } // namespace
