@@ -111,6 +111,10 @@ constexpr float FLYING_STAR_TO = 0.8f;
 constexpr float FULL_TURN = 360;
 constexpr int FLYING_STAR_ORDER = 20;
 constexpr Vec2 INSTRUCTION_STAR{96, 96};
+constexpr float STAR_BURST_SCALE = 2.2f;
+constexpr float STAR_BURST_TIME = 0.6f;
+constexpr float STAR_BURST_FROM = 0.3f;
+constexpr eng::Color CLEAR{1, 1, 1, 0};
 constexpr Vec2 PRAISE_AT{0, 120};
 constexpr Vec2 PRAISE_SIZE{420, 80};
 constexpr float PRAISE_FONT = 58;
@@ -276,7 +280,20 @@ void AddPop(eng::SceneObject& object)
     pop->Curve("", eng::AnimProperty::ScaleX, {{0, STAR_POP_FROM}, {STAR_POP_TIME, 1}});
     pop->Curve("", eng::AnimProperty::ScaleY, {{0, STAR_POP_FROM}, {STAR_POP_TIME, 1}});
     object.AddComponent<eng::Animation>().AddClip(pop);
-    object.AddComponent<PlayOnEnable>(POP_CLIP);
+    object.AddComponent<PlayOnEnable>(POP_CLIP, PlayOnEnable::Made::Hidden);
+}
+
+void AddBurst(eng::SceneObject& object)
+{
+    auto burst = std::make_shared<eng::AnimationClip>();
+    burst->name = POP_CLIP;
+    burst->length = STAR_BURST_TIME;
+    burst->Curve("", eng::AnimProperty::ScaleX, {{0, STAR_BURST_FROM}, {STAR_BURST_TIME, 1}});
+    burst->Curve("", eng::AnimProperty::ScaleY, {{0, STAR_BURST_FROM}, {STAR_BURST_TIME, 1}});
+    burst->Curve("", eng::AnimProperty::SpriteAlpha, {{0, 1}, {STAR_BURST_TIME, 0}});
+    object.AddComponent<eng::Animation>().AddClip(burst);
+    object.AddComponent<PlayOnEnable>(POP_CLIP, PlayOnEnable::Made::Hidden);
+    object.GetComponent<eng::Image>()->color.a = 0;
 }
 
 void BuildWinStars(eng::SceneObject& panel, WinUI& screen)
@@ -287,7 +304,10 @@ void BuildWinStars(eng::SceneObject& panel, WinUI& screen)
         const Vec2 size = middle ? MIDDLE_STAR : SIDE_STAR;
         const std::string name = "Star" + std::to_string(i);
         ui::Picture(panel, (name + "Slot").c_str(), at, size, sprites::STAR_EMPTY);
-        eng::SceneObject& gold = ui::Picture(panel, name.c_str(), at, size, sprites::STAR_EARNED).Object();
+        // The earned star lands on a burst of light behind it.
+        eng::SceneObject& gold = ui::Picture(panel, name.c_str(), at, size, "", CLEAR).Object();
+        AddBurst(ui::Picture(gold, "Burst", {0, 0}, size * STAR_BURST_SCALE, sprites::CRASH).Object());
+        ui::Picture(gold, "Gold", {0, 0}, size, sprites::STAR_EARNED);
         AddPop(gold);
         screen.Stargold[static_cast<size_t>(i)] = &Hidden(gold);
     }

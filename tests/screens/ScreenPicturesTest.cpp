@@ -47,7 +47,8 @@ TEST_F(Pictures, TheWinPanelWithItsThreeStarsAndItsScore)
     PLayerInfo::Info->Score = 52000;
     Timer::timer->GameTime = 64;
     Timer::timer->WinUI->SetActive(true);
-    play.Runner().Step(static_cast<int>(3 * WinUI::STAR_INTERVAL * FRAMES_PER_SECOND));
+    // The third star has just landed on its burst.
+    play.Runner().Step(static_cast<int>((2 * WinUI::STAR_INTERVAL + 0.25) * FRAMES_PER_SECOND));
     ScreenDrawing drawing;
     drawing.Draw();
     drawing.Keep("win_panel");
