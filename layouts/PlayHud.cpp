@@ -272,27 +272,24 @@ void BuildPausePanel(const PlayHudWiring& play, eng::SceneObject& hud)
     play.timer.PauseUI = &panel;
 }
 
-void AddPop(eng::SceneObject& object)
+// Grows (or shrinks) to its size from `from` times it each time it is shown.
+eng::AnimationClip& AddPop(eng::SceneObject& object, float time, float from)
 {
     auto pop = std::make_shared<eng::AnimationClip>();
     pop->name = POP_CLIP;
-    pop->length = STAR_POP_TIME;
-    pop->Curve("", eng::AnimProperty::ScaleX, {{0, STAR_POP_FROM}, {STAR_POP_TIME, 1}});
-    pop->Curve("", eng::AnimProperty::ScaleY, {{0, STAR_POP_FROM}, {STAR_POP_TIME, 1}});
+    pop->length = time;
+    pop->Curve("", eng::AnimProperty::ScaleX, {{0, from}, {time, 1}});
+    pop->Curve("", eng::AnimProperty::ScaleY, {{0, from}, {time, 1}});
     object.AddComponent<eng::Animation>().AddClip(pop);
     object.AddComponent<PlayOnEnable>(POP_CLIP, PlayOnEnable::Made::Hidden);
+    return *pop;
 }
 
+// Grows and fades out each time it is shown.
 void AddBurst(eng::SceneObject& object)
 {
-    auto burst = std::make_shared<eng::AnimationClip>();
-    burst->name = POP_CLIP;
-    burst->length = STAR_BURST_TIME;
-    burst->Curve("", eng::AnimProperty::ScaleX, {{0, STAR_BURST_FROM}, {STAR_BURST_TIME, 1}});
-    burst->Curve("", eng::AnimProperty::ScaleY, {{0, STAR_BURST_FROM}, {STAR_BURST_TIME, 1}});
-    burst->Curve("", eng::AnimProperty::SpriteAlpha, {{0, 1}, {STAR_BURST_TIME, 0}});
-    object.AddComponent<eng::Animation>().AddClip(burst);
-    object.AddComponent<PlayOnEnable>(POP_CLIP, PlayOnEnable::Made::Hidden);
+    AddPop(object, STAR_BURST_TIME, STAR_BURST_FROM)
+        .Curve("", eng::AnimProperty::SpriteAlpha, {{0, 1}, {STAR_BURST_TIME, 0}});
     object.GetComponent<eng::Image>()->color.a = 0;
 }
 
@@ -308,7 +305,7 @@ void BuildWinStars(eng::SceneObject& panel, WinUI& screen)
         eng::SceneObject& gold = ui::Picture(panel, name.c_str(), at, size, "", CLEAR).Object();
         AddBurst(ui::Picture(gold, "Burst", {0, 0}, size * STAR_BURST_SCALE, sprites::CRASH).Object());
         ui::Picture(gold, "Gold", {0, 0}, size, sprites::STAR_EARNED);
-        AddPop(gold);
+        AddPop(gold, STAR_POP_TIME, STAR_POP_FROM);
         screen.Stargold[static_cast<size_t>(i)] = &Hidden(gold);
     }
 }
