@@ -15,6 +15,7 @@
 #include "layouts/LoseReason.hpp"
 #include "layouts/Praise.hpp"
 #include "layouts/ScoreBreakdown.hpp"
+#include "layouts/ScoreCountUp.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
 #include "play/GameController.hpp"
@@ -323,6 +324,10 @@ void BuildWinPanel(Timer& timer)
     BuildWinStars(panel, screen);
     Caption(panel, "ScoreCaption", 60, "Score");
     screen.Score = &Number(panel, "Score", 32);
+    screen.Score->enabled = false;
+    auto& countUp = panel.AddComponent<ScoreCountUp>();
+    countUp.screen = &screen;
+    countUp.shown = &Number(panel, "ScoreShown", 32);
     panel.AddComponent<ScoreBreakdown>().line = &Breakdown(panel, 6);
     Caption(panel, "TimeBonusCaption", -26, ("Seconds left \u00d7 " + std::to_string(WinUI::POINTS_PER_SECOND)).c_str());
     screen.TimeBonus = &Number(panel, "TimeBonus", -54);

@@ -6,6 +6,7 @@
 #include "engine/World.hpp"
 #include "layouts/LoseReason.hpp"
 #include "layouts/ScoreBreakdown.hpp"
+#include "layouts/ScoreCountUp.hpp"
 #include "play/PLayerInfo.hpp"
 #include "progress/DataLoader.hpp"
 #include "rules/Timer.hpp"
@@ -96,7 +97,15 @@ TEST(WinPanel, ExplainsTheScoreAsThePointsAndTheSecondsLeftEachWorthTheTimeBonus
         Timer::timer->GameTime = 45;
         Timer::timer->WinUI->SetActive(true);
         EXPECT_EQ(TextOf("WinUI", "Breakdown"), "12340 points + 45 s \u00d7 500");
-        EXPECT_EQ(TextOf("WinUI", "Score"), std::to_string(12340 + 45 * WinUI::POINTS_PER_SECOND));
+        const int32_t total = 12340 + 45 * WinUI::POINTS_PER_SECOND;
+        EXPECT_EQ(TextOf("WinUI", "Score"), std::to_string(total));
+        // The score the player watches counts up to it.
+        play.Runner().Step(FRAMES_PER_SECOND / 4);
+        const int32_t counting = std::stoi(TextOf("WinUI", "ScoreShown"));
+        EXPECT_GT(counting, 0);
+        EXPECT_LT(counting, total);
+        play.Runner().StepSeconds(ScoreCountUp::COUNT_SECONDS);
+        EXPECT_EQ(TextOf("WinUI", "ScoreShown"), std::to_string(total));
     }
     DataLoader::MyData.clear();
     eng::SettingsStore::SetCurrent(nullptr);
