@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 // The moments a player sees most, drawn offscreen; with GLIMMERIX_SCREENSHOTS
 // set they are kept as pictures to look at. Each checks the moment it draws.
 namespace {
@@ -97,6 +100,23 @@ TEST_F(Pictures, TheSelectionMarkerABlastJewelAPraiseAndTheLastSecondsOfTheClock
     // The marker's white rim at the left edge of the chosen cell.
     const int rimX = ScreenDrawing::ColumnOf(2 - 0.44f);
     EXPECT_TRUE(Bright(drawing.Pixels(rimX, ScreenDrawing::RowOf(4), 1, 1)[0]));
+}
+
+TEST_F(Pictures, TheNoMoreMovesRibbonIsSolidAcrossItsTitle)
+{
+    PlayFixture play;
+    play.OpenAndSettle();
+    Timer::timer->Nomove->SetActive(true);
+    play.Runner().Step();
+    ScreenDrawing drawing;
+    drawing.Draw();
+    drawing.Keep("no_more_moves");
+    // Down the ribbon's middle, between its rim lines: never the board behind it.
+    int darkest = 255;
+    for (const uint32_t pixel : drawing.Pixels(ScreenDrawing::WIDTH / 2 + 100, ScreenDrawing::HEIGHT / 2 - 26, 1, 52)) {
+        darkest = std::min(darkest, static_cast<int>((pixel >> 16) & 0xFF));
+    }
+    EXPECT_GT(darkest, 120);
 }
 
 TEST(MenuPictures, TheHomeScreenAndTheMapWithItsFirstLevelsPopup)
