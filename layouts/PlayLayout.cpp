@@ -25,6 +25,7 @@
 #include "layouts/PlayHud.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
+#include "layouts/WinFinale.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
 #include "rules/EffectSpawner.hpp"
@@ -213,6 +214,11 @@ void BuildLockWaits(const BoardParents& board)
     Node("LockWaits", board.board).AddComponent<LockWait>();
 }
 
+void BuildWinFinale(const BoardParents& board)
+{
+    Node("WinFinale", board.board).AddComponent<WinFinale>();
+}
+
 // A red flash over the board's cells that switches its player off at the end.
 void BuildRedGlass(const BoardParents& board, EffectSpawner& effects)
 {
@@ -295,6 +301,7 @@ void BuildPlayScreen()
     BuildBoardCursor();
     BuildRedGlass(board, *play.effects);
     BuildLockWaits(board);
+    BuildWinFinale(board);
     BuildPlayHud({*play.game, *play.info, *play.effects, *play.timer, *play.spawner});
     BuildCharacters(*play.effects, *play.game);
     BuildBoosters(*play.game, *play.timer);

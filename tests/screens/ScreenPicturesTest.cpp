@@ -102,6 +102,21 @@ TEST_F(Pictures, TheSelectionMarkerABlastJewelAPraiseAndTheLastSecondsOfTheClock
     EXPECT_TRUE(Bright(drawing.Pixels(rimX, ScreenDrawing::RowOf(4), 1, 1)[0]));
 }
 
+TEST_F(Pictures, TheFinaleOfAWonLevelSetsOffItsLeftoverPowerJewels)
+{
+    PlayFixture play;
+    play.OpenAndSettle();
+    JewelSpawner::spawn->SpawnJewelPower(0, GameController::BOOM, {3, 1, 0});
+    JewelSpawner::spawn->SpawnJewelPower(2, GameController::ROW_LIGHTING, {3, 6, 0});
+    play.Runner().Step();
+    Timer::timer->Win();
+    play.Runner().Step(FRAMES_PER_SECOND / 2);
+    ScreenDrawing drawing;
+    drawing.Draw();
+    drawing.Keep("win_finale");
+    EXPECT_FALSE(Timer::timer->WinUI->ActiveSelf());
+}
+
 TEST_F(Pictures, TheNoMoreMovesRibbonIsSolidAcrossItsTitle)
 {
     PlayFixture play;

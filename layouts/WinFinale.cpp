@@ -1,0 +1,118 @@
+#include "layouts/WinFinale.hpp"
+
+#include "board/JewelObj.hpp"
+#include "board/JewelSpawner.hpp"
+#include "engine/Animation.hpp"
+#include "engine/AnimationClip.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/Time.hpp"
+#include "engine/World.hpp"
+#include "layouts/BoardTemplates.hpp"
+#include "layouts/SpriteNames.hpp"
+#include "play/GameController.hpp"
+#include "play/PLayerInfo.hpp"
+#include "rules/Timer.hpp"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr const char* BURST_CLIP = "Finale";
+constexpr float BURST_FROM = 0.3f;
+constexpr float QUARTER_TURN = 90;
+constexpr eng::Vec2 BLAST_SIZE{3.2f, 3.2f};
+constexpr eng::Vec2 LIGHTNING_SIZE{BOARD_COLUMNS, 1.8f};
+constexpr eng::Vec2 CLOCK_SIZE{1.4f, 1.4f};
+
+struct Look {
+    const char* sprite;
+    eng::Vec2 size;
+    float turn;
+};
+
+Look LookOf(int32_t power)
+{
+    switch (power) {
+    case GameController::ROW_LIGHTING: return {sprites::LIGHTNING, LIGHTNING_SIZE, 0};
+    case GameController::COLLUMN_LIGHTING: return {sprites::LIGHTNING, LIGHTNING_SIZE, QUARTER_TURN};
+    case GameController::TIME: return {sprites::CLOCK, CLOCK_SIZE, 0};
+    default: return {sprites::BLAST, BLAST_SIZE, 0};
+    }
+}
+
+bool Powered(const JewelObj& jewel)
+{
+    return jewel.jewel.JewelPower != 0 && jewel.jewel.JewelPower != GameController::MAGIC;
+}
+
+std::shared_ptr<eng::AnimationClip> Burst()
+{
+    auto clip = std::make_shared<eng::AnimationClip>();
+    clip->name = BURST_CLIP;
+    clip->length = WinFinale::BURST_SECONDS;
+    const float end = WinFinale::BURST_SECONDS;
+    clip->Curve("", eng::AnimProperty::ScaleX, {{0, BURST_FROM}, {end, 1}});
+    clip->Curve("", eng::AnimProperty::ScaleY, {{0, BURST_FROM}, {end, 1}});
+    clip->Curve("", eng::AnimProperty::SpriteAlpha, {{0, 1}, {end, 0}});
+    clip->Curve("", eng::AnimProperty::Active, {{0, 1}, {end, 0}});
+    return clip;
+}
+
+} // namespace
+
+void WinFinale::Update()
+{
+    const GameController* game = GameController::action;
+    if (!game || PLayerInfo::MODE != PLayerInfo::MAP_MODE || game->GameState != Timer::WIN) {
+        return;
+    }
+    if (!started) {
+        Begin();
+    }
+    if (fired >= count) {
+        return;
+    }
+    elapsed += eng::Time::DeltaTime();
+    const float gap = std::min(LONGEST_GAP, FINALE_SECONDS / static_cast<float>(count));
+    while (fired < count && elapsed >= gap * static_cast<float>(fired)) {
+        if (JewelObj* jewel = leftover[static_cast<size_t>(fired)].Get()) {
+            Fire(*jewel);
+        }
+        ++fired;
+    }
+}
+
+void WinFinale::Begin()
+{
+    started = true;
+    const JewelSpawner* spawner = JewelSpawner::spawn;
+    if (!spawner) {
+        return;
+    }
+    for (const auto& column : spawner->JewelGribScript) {
+        for (JewelObj* jewel : column) {
+            if (jewel && Powered(*jewel) && count < static_cast<int>(MOST)) {
+                leftover[static_cast<size_t>(count++)] = jewel;
+            }
+        }
+    }
+}
+
+void WinFinale::Fire(JewelObj& jewel)
+{
+    const Look look = LookOf(jewel.jewel.JewelPower);
+    eng::SceneObject& burst = eng::Engine::Current().GetWorld().Create("FinaleBurst", &Object());
+    burst.SetLocalPosition({jewel.jewel.JewelPosition.x, jewel.jewel.JewelPosition.y, 0});
+    burst.SetLocalRotation(look.turn);
+    auto& picture = burst.AddComponent<eng::SpriteRenderer>(look.sprite, EFFECT_ORDER);
+    picture.size = look.size;
+    auto& animation = burst.AddComponent<eng::Animation>();
+    animation.AddClip(Burst());
+    animation.Play(BURST_CLIP);
+    if (jewel.render) {
+        jewel.render->enabled = false;
+    }
+}
