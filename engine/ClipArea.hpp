@@ -7,6 +7,8 @@
 
 namespace eng {
 
+class Camera;
+
 // Keeps the world pictures of an object's descendants inside a union of
 // rectangles, given in the object's own space (its position and scale, no
 // turn). A picture crossing two rectangles shows its part in each. Without
@@ -18,10 +20,20 @@ public:
         Vec2 max;
     };
 
+    // A box on the screen in whole pixels, rows counted from the top.
+    struct ScreenBox {
+        int left;
+        int top;
+        int width;
+        int height;
+    };
+
     std::vector<Box> boxes;
     bool enabled = true;
 
     bool Active() const { return enabled && !boxes.empty(); }
+    // Where one of the boxes lies on a screen `screenHeight` pixels tall.
+    ScreenBox OnScreen(const Box& box, const Camera& camera, int screenHeight) const;
 };
 
 } // namespace eng

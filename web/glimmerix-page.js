@@ -126,7 +126,8 @@ Module.painter = {
     sliced(image, x, y, w, h, border, share) {
         const iw = image.width;
         const ih = image.height;
-        const s = Math.min(Math.round(share * iw), Math.floor(iw / 2), Math.floor(ih / 2));
+        // At least one line of pixels between the corners to stretch.
+        const s = Math.min(Math.round(share * iw), Math.floor((iw - 1) / 2), Math.floor((ih - 1) / 2));
         const sx = [0, s, iw - s, iw];
         const sy = [0, s, ih - s, ih];
         const dx = [x, x + border, x + w - border, x + w].map(Math.round);
@@ -187,12 +188,36 @@ Module.painter = {
         }
         ctx.restore();
     },
-    text(text, px, x, cy, align, r, g, b, a) {
+    // Only what lies inside the box is drawn, till unclip().
+    clip(left, top, width, height) {
+        this.ctx.save();
+        this.ctx.beginPath();
+        this.ctx.rect(left, top, width, height);
+        this.ctx.clip();
+    },
+    unclip() {
+        this.ctx.restore();
+    },
+    // The largest size up to `px` at which no line is wider than `fitWidth`.
+    fittedSize(lines, px, fitWidth) {
         const ctx = this.ctx;
-        const size = Math.max(1, px);
+        let size = px;
+        for (let step = 0; step < 4; ++step) {
+            ctx.font = "bold " + size + "px GlimmerixFont, sans-serif";
+            const widest = Math.max(...lines.map((line) => ctx.measureText(line).width));
+            if (widest <= fitWidth || size <= 1) {
+                break;
+            }
+            size = Math.max(1, Math.min(size - 1, Math.floor(size * fitWidth / widest)));
+        }
+        return size;
+    },
+    text(text, px, x, cy, align, r, g, b, a, fitWidth) {
+        const ctx = this.ctx;
         const lines = text.split("\n");
-        const lineHeight = size * 1.17;
         ctx.save();
+        const size = fitWidth > 0 ? this.fittedSize(lines, Math.max(1, px), fitWidth) : Math.max(1, px);
+        const lineHeight = size * 1.17;
         ctx.globalAlpha = a;
         ctx.fillStyle = this.colour(r, g, b);
         ctx.font = "bold " + size + "px GlimmerixFont, sans-serif";

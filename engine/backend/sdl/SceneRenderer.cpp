@@ -174,40 +174,32 @@ void SceneRenderer::DrawWorldItem(const WorldItem& item, const Camera& camera)
 void SceneRenderer::DrawClipped(const std::string& name, const Placement& at, Color color,
                                 const SceneObject& clipOwner, const Camera& camera)
 {
-    const Vec3 origin = clipOwner.WorldPosition();
-    const Vec3 scale = clipOwner.WorldScale();
-    const auto screenOf = [&](Vec2 local) {
-        const Vec2 p = camera.WorldToScreenPoint({origin.x + local.x * scale.x, origin.y + local.y * scale.y, 0});
-        return Vec2{Snap(p.x), Snap(static_cast<float>(screenHeight) - p.y)};
-    };
+    // A turned picture reaches as far as its diagonal.
     const float reach = at.angle == 0 ? 0 : std::max(at.width, at.height) * TURNED_REACH;
-    const float left = at.cx - at.width / 2 - reach;
-    const float right = at.cx + at.width / 2 + reach;
-    const float top = at.cy - at.height / 2 - reach;
-    const float bottom = at.cy + at.height / 2 + reach;
+    const float left = std::floor(at.cx - at.width / 2 - reach);
+    const float top = std::floor(at.cy - at.height / 2 - reach);
+    const SDL_Rect picture{static_cast<int>(left), static_cast<int>(top),
+                           static_cast<int>(std::ceil(at.cx + at.width / 2 + reach - left)),
+                           static_cast<int>(std::ceil(at.cy + at.height / 2 + reach - top))};
     // A clip already in force (a partial redraw) still holds inside each box.
     const bool outerClip = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
     SDL_Rect outer{};
     SDL_RenderGetClipRect(renderer, &outer);
-    const SDL_Rect picture{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
-                           static_cast<int>(std::ceil(right - std::floor(left))),
-                           static_cast<int>(std::ceil(bottom - std::floor(top)))};
-    for (const ClipArea::Box& box : clipOwner.GetComponent<ClipArea>()->boxes) {
-        const Vec2 a = screenOf(box.min);
-        const Vec2 b = screenOf(box.max);
-        const SDL_Rect area{static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y)),
-                            static_cast<int>(std::fabs(b.x - a.x)), static_cast<int>(std::fabs(b.y - a.y))};
+    const ClipArea& clip = *clipOwner.GetComponent<ClipArea>();
+    for (const ClipArea::Box& box : clip.boxes) {
+        const ClipArea::ScreenBox on = clip.OnScreen(box, camera, screenHeight);
+        const SDL_Rect area{on.left, on.top, on.width, on.height};
         SDL_Rect shown{};
-        SDL_Rect clip{};
+        SDL_Rect cut{};
         if (SDL_IntersectRect(&area, &picture, &shown) == SDL_FALSE) {
             continue;
         }
         if (!outerClip) {
-            clip = shown;
-        } else if (SDL_IntersectRect(&shown, &outer, &clip) == SDL_FALSE) {
+            cut = shown;
+        } else if (SDL_IntersectRect(&shown, &outer, &cut) == SDL_FALSE) {
             continue;
         }
-        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_RenderSetClipRect(renderer, &cut);
         DrawPicture(name, at, color, {});
     }
     SDL_RenderSetClipRect(renderer, outerClip ? &outer : nullptr);

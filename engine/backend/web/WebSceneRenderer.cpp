@@ -3,6 +3,7 @@
 #include "art/catalog/SpriteCatalog.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
+#include "engine/ClipArea.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
@@ -36,8 +37,11 @@ EM_JS(void, PaintPicture,
           Module.painter.picture(index, cx, cy, w, h, angle, flipX, flipY, r, g, b, a, method, amount, slice,
                                  sliceShare);
       });
-EM_JS(void, PaintText, (const char* text, float px, float x, float cy, int align, float r, float g, float b, float a),
-      { Module.painter.text(UTF8ToString(text), px, x, cy, align, r, g, b, a); });
+EM_JS(void, PaintText,
+      (const char* text, float px, float x, float cy, int align, float r, float g, float b, float a, float fitWidth),
+      { Module.painter.text(UTF8ToString(text), px, x, cy, align, r, g, b, a, fitWidth); });
+EM_JS(void, PaintClip, (int left, int top, int width, int height), { Module.painter.clip(left, top, width, height); });
+EM_JS(void, PaintUnclip, (), { Module.painter.unclip(); });
 
 } // namespace
 
@@ -50,7 +54,7 @@ void WebSceneRenderer::Draw(const World& world)
     worldItems.clear();
     canvases.clear();
     for (const SceneObject* root : world.Roots()) {
-        Collect(*root);
+        Collect(*root, nullptr);
     }
     const Camera* camera = Camera::Main();
     const Color background = camera ? camera->background : Color{0, 0, 0, 1};
@@ -76,7 +80,7 @@ void WebSceneRenderer::Draw(const World& world)
     }
 }
 
-void WebSceneRenderer::Collect(const SceneObject& object)
+void WebSceneRenderer::Collect(const SceneObject& object, const SceneObject* clipOwner)
 {
     if (!object.ActiveInHierarchy()) {
         return;
@@ -89,13 +93,16 @@ void WebSceneRenderer::Collect(const SceneObject& object)
     }
     const float depth = object.WorldPosition().z;
     if (const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->enabled) {
-        worldItems.push_back({&object, sprite->sortingOrder, depth, object.Serial(), false});
+        worldItems.push_back({&object, sprite->sortingOrder, depth, object.Serial(), false, clipOwner});
     }
     if (const WorldText* text = object.GetComponent<WorldText>(); text && text->enabled) {
-        worldItems.push_back({&object, text->sortingOrder, depth, object.Serial(), true});
+        worldItems.push_back({&object, text->sortingOrder, depth, object.Serial(), true, clipOwner});
+    }
+    if (const ClipArea* clip = object.GetComponent<ClipArea>(); clip && clip->Active()) {
+        clipOwner = &object;
     }
     for (const SceneObject* child : object.Children()) {
-        Collect(*child);
+        Collect(*child, clipOwner);
     }
 }
 
@@ -120,7 +127,31 @@ void WebSceneRenderer::DrawWorldItem(const WorldItem& item, const Camera& camera
                        -object.WorldRotation(),
                        scale.x < 0,
                        scale.y < 0};
-    DrawPicture(sprite.sprite, at, sprite.color, {});
+    if (item.clipOwner) {
+        DrawClipped(sprite.sprite, at, sprite.color, *item.clipOwner, camera);
+    } else {
+        DrawPicture(sprite.sprite, at, sprite.color, {});
+    }
+}
+
+void WebSceneRenderer::DrawClipped(const std::string& name, const Placement& at, Color color,
+                                   const SceneObject& clipOwner, const Camera& camera)
+{
+    const ClipArea& clip = *clipOwner.GetComponent<ClipArea>();
+    const float reach = std::max(at.width, at.height);
+    for (const ClipArea::Box& box : clip.boxes) {
+        const ClipArea::ScreenBox on = clip.OnScreen(box, camera, screenHeight);
+        const bool apart = at.cx + reach < static_cast<float>(on.left) ||
+                           at.cx - reach > static_cast<float>(on.left + on.width) ||
+                           at.cy + reach < static_cast<float>(on.top) ||
+                           at.cy - reach > static_cast<float>(on.top + on.height);
+        if (apart || on.width <= 0 || on.height <= 0) {
+            continue;
+        }
+        PaintClip(on.left, on.top, on.width, on.height);
+        DrawPicture(name, at, color, {});
+        PaintUnclip();
+    }
 }
 
 void WebSceneRenderer::DrawCanvasTree(const SceneObject& object)
@@ -179,7 +210,8 @@ void WebSceneRenderer::DrawUiObject(const SceneObject& object)
         } else if (text->align == TextAlign::Right) {
             x = rect ? at.cx + at.width / 2 : at.cx;
         }
-        DrawString(text->text, text->fontSize * k * std::fabs(scale.y), x, at.cy, text->align, text->color);
+        DrawString(text->text, text->fontSize * k * std::fabs(scale.y), x, at.cy, text->align, text->color,
+                   rect && text->shrinkToFit ? at.width : 0);
     }
 }
 
@@ -235,14 +267,14 @@ void WebSceneRenderer::DrawPicture(const std::string& name, const Placement& at,
 }
 
 void WebSceneRenderer::DrawString(const std::string& text, float pixelSize, float x, float cy, TextAlign align,
-                                  Color color)
+                                  Color color, float fitWidth)
 {
     if (color.a <= 0 || text.empty()) {
         return;
     }
     ++drawn;
     PaintText(text.c_str(), std::round(pixelSize), x, cy, static_cast<int>(align), color.r, color.g, color.b,
-              Clamp(color.a, 0, 1));
+              Clamp(color.a, 0, 1), fitWidth);
 }
 
 } // namespace eng

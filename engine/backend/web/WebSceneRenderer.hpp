@@ -34,6 +34,8 @@ private:
         float depth;
         uint64_t serial;
         bool text;
+        // The nearest ancestor whose clip area cuts this picture, if any.
+        const SceneObject* clipOwner;
     };
     struct CanvasItem {
         const SceneObject* object;
@@ -54,12 +56,16 @@ private:
         float amount = 1;
     };
 
-    void Collect(const SceneObject& object);
+    void Collect(const SceneObject& object, const SceneObject* clipOwner);
     void DrawWorldItem(const WorldItem& item, const Camera& camera);
     void DrawCanvasTree(const SceneObject& object);
     void DrawUiObject(const SceneObject& object);
     void DrawPicture(const std::string& sprite, const Placement& at, Color color, Fill fill);
-    void DrawString(const std::string& text, float pixelSize, float x, float cy, TextAlign align, Color color);
+    void DrawClipped(const std::string& sprite, const Placement& at, Color color, const SceneObject& clipOwner,
+                     const Camera& camera);
+    // `fitWidth` above 0: the page draws the text smaller where it is wider.
+    void DrawString(const std::string& text, float pixelSize, float x, float cy, TextAlign align, Color color,
+                    float fitWidth = 0);
     const std::string& FillSpriteOf(const std::string& track);
     // The picture's place in the art catalogue (its file on the page), -1 when unknown.
     int IndexOf(const std::string& sprite);
