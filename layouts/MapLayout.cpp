@@ -13,6 +13,7 @@
 #include "engine/Text.hpp"
 #include "engine/UiRect.hpp"
 #include "engine/WorldText.hpp"
+#include "layouts/ButtonMarks.hpp"
 #include "layouts/LockedTap.hpp"
 #include "layouts/ScreenParts.hpp"
 #include "layouts/SharedObjects.hpp"
@@ -57,6 +58,14 @@ constexpr float STAR_STEP = 0.28f;
 constexpr float LOCKED_HIT_DEPTH = 0.01f;
 constexpr float SHAKE_TIME = 0.36f;
 constexpr float SHAKE_DISTANCE = 0.08f;
+// Over the face of a boss level's button.
+constexpr float BOSS_MARK_Y = 0.5f;
+constexpr float BOSS_MARK_HEIGHT = 0.2f;
+constexpr eng::Color BOSS_MARK_COLOUR{1, 0.35f, 0.3f, 1};
+// Under a locked level's lock, where an open level shows its stars.
+constexpr float LOCKED_NUMBER_Y = -0.42f;
+constexpr float LOCKED_NUMBER_HEIGHT = 0.2f;
+constexpr eng::Color LOCKED_NUMBER_COLOUR{0.85f, 0.85f, 0.95f, 0.8f};
 
 // The marker: a pin bobbing over the current level's button.
 constexpr eng::Vec2 PIN_SIZE{0.56f, 0.7f};
@@ -249,6 +258,26 @@ void AddLockedTap(eng::SceneObject& root)
     root.AddComponent<eng::Animation>().AddClip(shake);
 }
 
+eng::WorldText& Mark(eng::SceneObject& root, const char* name, float y, float height, eng::Color colour)
+{
+    eng::SceneObject& object = TheWorld().Create(name, &root);
+    object.SetLocalPosition({0, y, 0});
+    auto& text = object.AddComponent<eng::WorldText>();
+    text.height = height;
+    text.color = colour;
+    text.sortingOrder = NUMBER_ORDER;
+    text.enabled = false;
+    return text;
+}
+
+void AddButtonMarks(eng::SceneObject& root)
+{
+    auto& marks = root.AddComponent<ButtonMarks>();
+    marks.boss = &Mark(root, "BossMark", BOSS_MARK_Y, BOSS_MARK_HEIGHT, BOSS_MARK_COLOUR);
+    marks.boss->text = ButtonMarks::BOSS_WORD;
+    marks.lockedNumber = &Mark(root, "LockedNumber", LOCKED_NUMBER_Y, LOCKED_NUMBER_HEIGHT, LOCKED_NUMBER_COLOUR);
+}
+
 } // namespace
 
 void MapButtonTemplate(eng::SceneObject& root)
@@ -271,6 +300,7 @@ void MapButtonTemplate(eng::SceneObject& root)
             {STAR_STEP * static_cast<float>(k - 1), STARS_Y - drop, 0}, {STAR_SIZE, STAR_SIZE});
     }
     AddLockedTap(root);
+    AddButtonMarks(root);
 }
 
 void BuildMapScreen()

@@ -2,6 +2,8 @@
 
 #include "engine/Animation.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/WorldText.hpp"
+#include "layouts/ButtonMarks.hpp"
 #include "layouts/LockedTap.hpp"
 #include "progress/CameraMovement.hpp"
 #include "progress/Map.hpp"
@@ -41,6 +43,28 @@ TEST(LockedTapTest, AnOpenLevelStillOpensItsPopupWithoutAShake)
     app.Tap(open);
     EXPECT_TRUE(CameraMovement::mcamera->isPopup);
     EXPECT_FALSE(open.GetComponent<eng::Animation>()->IsPlaying(LockedTap::SHAKE_CLIP));
+}
+
+const ButtonMarks& MarksOf(int level)
+{
+    return *AppFixture::LevelButton(level)->GetComponent<ButtonMarks>();
+}
+
+TEST(ButtonMarksTest, EveryThirdLevelIsMarkedAsABossAndLockedLevelsShowTheirNumberSmall)
+{
+    AppFixture app;
+    app.OpenMap();
+    app.Runner().Step();
+    const auto marked = [](int level) { return MarksOf(level).boss->enabled; };
+    EXPECT_FALSE(marked(1));
+    EXPECT_FALSE(marked(2));
+    EXPECT_TRUE(marked(3));
+    EXPECT_TRUE(marked(6));
+    EXPECT_FALSE(marked(7));
+    EXPECT_TRUE(marked(720));
+    EXPECT_FALSE(MarksOf(1).lockedNumber->enabled);
+    ASSERT_TRUE(MarksOf(2).lockedNumber->enabled);
+    EXPECT_EQ(MarksOf(2).lockedNumber->text, "2");
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Behaviour.hpp"
+
+namespace eng {
+class WorldText;
+}
+
+// Marks on a level's button on the map, so a player reads the way ahead:
+// "BOSS" over every boss level, locked or not, and a locked level's number
+// small under its lock (the button itself shows it only once open).
+class ButtonMarks : public eng::Behaviour {
+public:
+    static constexpr const char* BOSS_WORD = "BOSS";
+
+    eng::WorldText* boss = nullptr;
+    eng::WorldText* lockedNumber = nullptr;
+
+    void Start() override;
+};
