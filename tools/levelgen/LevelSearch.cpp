@@ -1,0 +1,96 @@
+#include "tools/levelgen/LevelSearch.hpp"
+
+#include "tools/levelgen/DifficultyCurve.hpp"
+#include "tools/levelgen/LevelMaker.hpp"
+#include "tools/levelgen/LevelValidator.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The next guess stays this share of the interval away from its ends, so a
+// flat stretch of the response still narrows the interval.
+constexpr double MARGIN = 0.15;
+constexpr double FIRST_GUESS = 0.3;
+constexpr double LAST_GUESS = 0.8;
+constexpr double BOSS_FIRST_GUESS = 0.1;
+constexpr double BOSS_LAST_GUESS = 0.4;
+
+} // namespace
+
+bool LevelSearch::ExpertPasses(const Validation& played, double share)
+{
+    return played.expert.faults == 0 && played.casual.faults == 0 && played.expert.PassRate() >= share;
+}
+
+bool LevelSearch::InBand(int level, const Validation& played, double band, double expertShare)
+{
+    return ExpertPasses(played, expertShare)
+           && std::fabs(played.casual.PassRate() - DifficultyCurve::Target(level)) <= band + 1e-9;
+}
+
+int LevelSearch::FirstGuess(int level)
+{
+    const double along = static_cast<double>(level) / DifficultyCurve::LEVELS;
+    const bool boss = DifficultyCurve::IsBoss(level);
+    const double first = boss ? BOSS_FIRST_GUESS : FIRST_GUESS;
+    const double last = boss ? BOSS_LAST_GUESS : LAST_GUESS;
+    return static_cast<int>(std::lround((first + (last - first) * along) * LevelMaker::MAX_PERMILLE));
+}
+
+FoundLevel LevelSearch::Try(int level, int difficulty)
+{
+    FoundLevel found;
+    const uint64_t seed = LevelMaker::SeedFor(level);
+    const MadeLevel made = LevelMaker::Make(level, seed, difficulty);
+    found.text = made.text;
+    found.row.level = level;
+    found.row.facts = made.facts;
+    found.row.seed = seed;
+    found.row.difficulty = difficulty;
+    found.row.target = DifficultyCurve::Target(level);
+    found.row.played = validator.Play(level, made.text);
+    found.inBand = InBand(level, found.row.played, DifficultyCurve::MAKE_BAND, DifficultyCurve::EXPERT_MAKE_PASS);
+    return found;
+}
+
+FoundLevel LevelSearch::Find(int level)
+{
+    const double target = DifficultyCurve::Target(level);
+    // The pass rate falls as the difficulty rises; the interval holds the answer.
+    int low = 0;
+    int high = LevelMaker::MAX_PERMILLE;
+    double lowRate = 1;
+    double highRate = 0;
+    int difficulty = FirstGuess(level);
+    std::optional<FoundLevel> best;
+    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
+        FoundLevel found = Try(level, difficulty);
+        const bool expertOk = ExpertPasses(found.row.played, DifficultyCurve::EXPERT_MAKE_PASS);
+        const double rate = found.row.played.casual.PassRate();
+        const double miss = std::fabs(rate - target);
+        if (expertOk && (!best || miss < std::fabs(best->row.played.casual.PassRate() - target))) {
+            best = found;
+        }
+        if (found.inBand) {
+            break;
+        }
+        if (!expertOk || rate < target) {
+            high = difficulty;
+            highRate = expertOk ? rate : 0;
+        } else {
+            low = difficulty;
+            lowRate = rate;
+        }
+        if (high - low <= 1) {
+            break;
+        }
+        const double share = lowRate > highRate ? (lowRate - target) / (lowRate - highRate) : 0.5;
+        const double span = high - low;
+        difficulty = low + static_cast<int>(std::lround(span * std::clamp(share, MARGIN, 1 - MARGIN)));
+    }
+    // Nothing the expert could win: the easiest the level comes.
+    return best ? *best : Try(level, 0);
+}
