@@ -1,13 +1,12 @@
 #include "tools/levelgen/LevelCheck.hpp"
 
 #include "tools/levelgen/DifficultyCurve.hpp"
+#include "tools/levelgen/LevelFiles.hpp"
 #include "tools/levelgen/LevelMaker.hpp"
 #include "tools/levelgen/LevelValidator.hpp"
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -65,10 +64,7 @@ LevelCheck::Verdict LevelCheck::Verdict::FromLine(const std::string& text)
 LevelCheck::Verdict LevelCheck::Run(const std::filesystem::path& resources, int level, const LevelRow* shipped)
 {
     Verdict verdict;
-    std::ifstream in(resources / "Maps" / (std::to_string(level) + ".txt"), std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    const std::string text = content.str();
+    const std::string text = LevelFiles::Read(resources, level);
     const std::optional<LevelFacts> facts = LevelFacts::Read(level, text);
     if (!facts) {
         verdict.problem = "the level file is missing or the game cannot read it";

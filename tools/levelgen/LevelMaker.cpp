@@ -1,6 +1,7 @@
 #include "tools/levelgen/LevelMaker.hpp"
 
 #include "bot/SeededRandom.hpp"
+#include "rules/EffectSpawner.hpp"
 #include "tools/levelgen/DifficultyCurve.hpp"
 
 #include <algorithm>
@@ -322,7 +323,7 @@ MadeLevel LevelMaker::Make(int level, uint64_t seed, int permille)
     MadeLevel made{{}, LevelFacts::Count(codes)};
     if (DifficultyCurve::IsBoss(level)) {
         made.facts.bossPower = MIN_BOSS_POWER + static_cast<int>(std::lround((MAX_BOSS_POWER - MIN_BOSS_POWER) * d));
-        made.facts.bossNumber = (level / DifficultyCurve::BOSS_EVERY - 1) % BOSSES + 1;
+        made.facts.bossNumber = (level / DifficultyCurve::BOSS_EVERY - 1) % EffectSpawner::BOSS_KINDS + 1;
     }
     made.text = Text(codes, made.facts);
     return made;

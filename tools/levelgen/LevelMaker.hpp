@@ -24,9 +24,9 @@ public:
     static constexpr int MIN_CELLS = 36;
     static constexpr int MAX_ICE = 20;
     static constexpr int MAX_LOCKS = 7;
-    static constexpr int MIN_BOSS_POWER = 30;
-    static constexpr int MAX_BOSS_POWER = 600;
-    static constexpr int BOSSES = 3;
+    // Every scored jewel is a hit: a casual player lands about ten a move.
+    static constexpr int MIN_BOSS_POWER = 100;
+    static constexpr int MAX_BOSS_POWER = 1000;
     static constexpr int BOSS_TIME = 270;
 
     static MadeLevel Make(int level, uint64_t seed, int permille);

@@ -15,8 +15,8 @@ namespace {
 constexpr double MARGIN = 0.15;
 constexpr double FIRST_GUESS = 0.3;
 constexpr double LAST_GUESS = 0.8;
-constexpr double BOSS_FIRST_GUESS = 0.1;
-constexpr double BOSS_LAST_GUESS = 0.4;
+constexpr double BOSS_FIRST_GUESS = 0.35;
+constexpr double BOSS_LAST_GUESS = 0.5;
 
 } // namespace
 
@@ -40,10 +40,9 @@ int LevelSearch::FirstGuess(int level)
     return static_cast<int>(std::lround((first + (last - first) * along) * LevelMaker::MAX_PERMILLE));
 }
 
-FoundLevel LevelSearch::Try(int level, int difficulty)
+FoundLevel LevelSearch::Try(int level, uint64_t seed, int difficulty)
 {
     FoundLevel found;
-    const uint64_t seed = LevelMaker::SeedFor(level);
     const MadeLevel made = LevelMaker::Make(level, seed, difficulty);
     found.text = made.text;
     found.row.level = level;
@@ -56,7 +55,19 @@ FoundLevel LevelSearch::Try(int level, int difficulty)
     return found;
 }
 
-FoundLevel LevelSearch::Find(int level)
+double LevelSearch::Miss(const FoundLevel& found)
+{
+    return std::fabs(found.row.played.casual.PassRate() - found.row.target);
+}
+
+void LevelSearch::Keep(FoundLevel found, std::optional<FoundLevel>& best)
+{
+    if (ExpertPasses(found.row.played, DifficultyCurve::EXPERT_MAKE_PASS) && (!best || Miss(found) < Miss(*best))) {
+        best = std::move(found);
+    }
+}
+
+std::optional<FoundLevel> LevelSearch::Search(int level, uint64_t seed, std::optional<FoundLevel>& best)
 {
     const double target = DifficultyCurve::Target(level);
     // The pass rate falls as the difficulty rises; the interval holds the answer.
@@ -65,18 +76,14 @@ FoundLevel LevelSearch::Find(int level)
     double lowRate = 1;
     double highRate = 0;
     int difficulty = FirstGuess(level);
-    std::optional<FoundLevel> best;
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
-        FoundLevel found = Try(level, difficulty);
+        FoundLevel found = Try(level, seed, difficulty);
+        if (found.inBand) {
+            return found;
+        }
         const bool expertOk = ExpertPasses(found.row.played, DifficultyCurve::EXPERT_MAKE_PASS);
         const double rate = found.row.played.casual.PassRate();
-        const double miss = std::fabs(rate - target);
-        if (expertOk && (!best || miss < std::fabs(best->row.played.casual.PassRate() - target))) {
-            best = found;
-        }
-        if (found.inBand) {
-            break;
-        }
+        Keep(std::move(found), best);
         if (!expertOk || rate < target) {
             high = difficulty;
             highRate = expertOk ? rate : 0;
@@ -91,6 +98,18 @@ FoundLevel LevelSearch::Find(int level)
         const double span = high - low;
         difficulty = low + static_cast<int>(std::lround(span * std::clamp(share, MARGIN, 1 - MARGIN)));
     }
+    return std::nullopt;
+}
+
+FoundLevel LevelSearch::Find(int level)
+{
+    std::optional<FoundLevel> best;
+    // A board shape that does not reach the band gives way to another.
+    for (int layout = 0; layout < LAYOUTS; ++layout) {
+        if (std::optional<FoundLevel> found = Search(level, LevelMaker::SeedFor(level) + layout, best)) {
+            return *found;
+        }
+    }
     // Nothing the expert could win: the easiest the level comes.
-    return best ? *best : Try(level, 0);
+    return best ? *best : Try(level, LevelMaker::SeedFor(level), 0);
 }

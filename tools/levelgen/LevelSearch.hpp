@@ -2,6 +2,8 @@
 
 #include "tools/levelgen/LevelRow.hpp"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class LevelValidator;
@@ -19,7 +21,10 @@ struct FoundLevel {
 // casual pass rate falls in the band and the expert wins nearly every seed.
 class LevelSearch {
 public:
+    // Candidates of one board shape, and board shapes tried before the search
+    // settles for the nearest candidate.
     static constexpr int MAX_ATTEMPTS = 6;
+    static constexpr int LAYOUTS = 3;
 
     explicit LevelSearch(LevelValidator& validator) : validator(validator) {}
 
@@ -30,7 +35,12 @@ public:
     static bool InBand(int level, const Validation& played, double band, double expertShare);
 
 private:
-    FoundLevel Try(int level, int difficulty);
+    FoundLevel Try(int level, uint64_t seed, int difficulty);
+    // The search over the difficulty for one board shape; none when it ends
+    // outside the band. `best` keeps the nearest candidate the expert wins.
+    std::optional<FoundLevel> Search(int level, uint64_t seed, std::optional<FoundLevel>& best);
+    static double Miss(const FoundLevel& found);
+    static void Keep(FoundLevel found, std::optional<FoundLevel>& best);
 
     LevelValidator& validator;
 };

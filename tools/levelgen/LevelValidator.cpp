@@ -3,8 +3,8 @@
 #include "bot/BotRunner.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
+#include "tools/levelgen/LevelFiles.hpp"
 
-#include <fstream>
 
 namespace {
 
@@ -28,7 +28,7 @@ LevelValidator::~LevelValidator()
 
 Validation LevelValidator::Play(int level, const std::string& text)
 {
-    std::ofstream(folder / MAPS / (std::to_string(level) + ".txt"), std::ios::binary | std::ios::trunc) << text;
+    LevelFiles::Write(folder, level, text);
     return PlayFile(level);
 }
 

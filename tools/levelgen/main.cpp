@@ -1,12 +1,13 @@
 // Makes and checks the levels of the map. See the README, "Levels".
-//   levelgen make  --resources DIR [--from A] [--to B] [--only normal|boss] [--jobs N]
-//   levelgen check --resources DIR [--from A] [--to B] [--only normal|boss] [--jobs N] [--table FILE]
+//   levelgen make  --resources DIR [--from A] [--to B] [--only normal|boss|outside] [--jobs N]
+//   levelgen check --resources DIR [--from A] [--to B] [--only normal|boss|outside] [--jobs N] [--table FILE]
 //   levelgen curve --resources DIR --picture FILE
 //   levelgen show  --level L --seed S --difficulty P
 
 #include "tools/levelgen/CurvePicture.hpp"
 #include "tools/levelgen/DifficultyCurve.hpp"
 #include "tools/levelgen/LevelCheck.hpp"
+#include "tools/levelgen/LevelFiles.hpp"
 #include "tools/levelgen/LevelMaker.hpp"
 #include "tools/levelgen/LevelRow.hpp"
 #include "tools/levelgen/LevelSearch.hpp"
@@ -18,10 +19,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,8 +29,8 @@ namespace {
 constexpr int DEFAULT_JOBS = 6;
 constexpr const char* TABLE = "levels.csv";
 constexpr const char* USAGE =
-    "usage: levelgen make  --resources DIR [--from A] [--to B] [--only normal|boss] [--jobs N]\n"
-    "       levelgen check --resources DIR [--from A] [--to B] [--only normal|boss] [--jobs N] [--table FILE]\n"
+    "usage: levelgen make  --resources DIR [--from A] [--to B] [--only normal|boss|outside] [--jobs N]\n"
+    "       levelgen check --resources DIR [--from A] [--to B] [--only normal|boss|outside] [--jobs N] [--table FILE]\n"
     "       levelgen curve --resources DIR --picture FILE\n"
     "       levelgen show  --level L --seed S --difficulty P\n";
 
@@ -43,7 +42,8 @@ struct Args {
     int jobs = DEFAULT_JOBS;
     std::string table;
     std::string picture;
-    // "normal" or "boss" keeps only those levels of the range.
+    // "normal" or "boss" keeps only those levels of the range; "outside" only
+    // those whose row in the table is outside the making band.
     std::string only;
     int level = 0;
     uint64_t seed = 0;
@@ -96,29 +96,35 @@ std::optional<Args> ParseArgs(int argc, char** argv)
     return args;
 }
 
+bool OutsideTheBand(const std::map<int, LevelRow>& table, int level)
+{
+    const auto it = table.find(level);
+    return it == table.end()
+           || !LevelSearch::InBand(level, it->second.played, DifficultyCurve::MAKE_BAND, DifficultyCurve::EXPERT_MAKE_PASS);
+}
+
+std::map<int, LevelRow> ReadTable(const Args& args)
+{
+    std::map<int, LevelRow> rows;
+    for (const LevelRow& row : LevelRow::ReadTable((args.resources / TABLE).string())) {
+        rows[row.level] = row;
+    }
+    return rows;
+}
+
 std::vector<int> Levels(const Args& args)
 {
+    const std::map<int, LevelRow> table = args.only == "outside" ? ReadTable(args) : std::map<int, LevelRow>{};
     std::vector<int> levels;
     for (int level = args.from; level <= args.to; ++level) {
         const bool boss = DifficultyCurve::IsBoss(level);
-        if (args.only.empty() || args.only == (boss ? "boss" : "normal")) {
+        const bool kept = args.only.empty() || args.only == (boss ? "boss" : "normal")
+                          || (args.only == "outside" && OutsideTheBand(table, level));
+        if (kept) {
             levels.push_back(level);
         }
     }
     return levels;
-}
-
-std::filesystem::path LevelPath(const std::filesystem::path& resources, int level)
-{
-    return resources / "Maps" / (std::to_string(level) + ".txt");
-}
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // A private folder for a worker's candidate files.
@@ -139,7 +145,7 @@ LevelRow PlayHandmade(const Args& args, int level)
     LevelRow row;
     row.level = level;
     row.handmade = true;
-    row.facts = LevelFacts::Read(level, ReadFile(LevelPath(args.resources, level))).value_or(LevelFacts{});
+    row.facts = LevelFacts::Read(level, LevelFiles::Read(args.resources, level)).value_or(LevelFacts{});
     row.target = DifficultyCurve::Target(level);
     row.played = validator.PlayFile(level);
     return row;
@@ -158,7 +164,10 @@ std::string MakeOne(const Args& args, int level)
         found = search.Find(level);
     }
     std::filesystem::remove_all(scratch);
-    std::ofstream(LevelPath(args.resources, level), std::ios::binary | std::ios::trunc) << found.text;
+    if (!LevelFiles::Write(args.resources, level, found.text)) {
+        std::fprintf(stderr, "levelgen: cannot write %s\n", LevelFiles::Path(args.resources, level).c_str());
+        return "";
+    }
     return found.row.Csv();
 }
 
@@ -166,10 +175,7 @@ int Make(const Args& args)
 {
     const auto start = std::chrono::steady_clock::now();
     const std::string tablePath = (args.resources / TABLE).string();
-    std::map<int, LevelRow> rows;
-    for (const LevelRow& row : LevelRow::ReadTable(tablePath)) {
-        rows[row.level] = row;
-    }
+    std::map<int, LevelRow> rows = ReadTable(args);
     int outOfBand = 0;
     WorkerPool::Run(Levels(args), args.jobs, [&](int level) { return MakeOne(args, level); },
         [&](int level, const std::string& line) {
@@ -201,10 +207,7 @@ int Make(const Args& args)
 int Check(const Args& args)
 {
     const auto start = std::chrono::steady_clock::now();
-    std::map<int, LevelRow> shipped;
-    for (const LevelRow& row : LevelRow::ReadTable((args.resources / TABLE).string())) {
-        shipped[row.level] = row;
-    }
+    const std::map<int, LevelRow> shipped = ReadTable(args);
     std::vector<LevelRow> rows;
     std::vector<std::string> failures;
     WorkerPool::Run(Levels(args), args.jobs,
