@@ -36,6 +36,7 @@ int BotCommand::RunBot(const Options& options, uint64_t seed)
     run.seed = seed;
     run.useBoosters = options.boosters;
     run.useCurrentStore = options.saveProgress;
+    run.player = options.player;
     if (options.frames > 0) {
         run.maxGameSeconds = options.frames * static_cast<double>(eng::HeadlessRunner::DEFAULT_FRAME_TIME);
     }

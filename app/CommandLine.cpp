@@ -101,6 +101,12 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
          [](Options& o, std::string_view v) { return ParsePositive(v, o.runs); }},
         {"--boosters", "", "with --bot: the bot arms and spends boosters when they help, and counts them",
          [](Options& o, std::string_view) { return o.boosters = true; }},
+        {"--player", "expert|casual", "with --bot: the expert (best swap at once) or the casual player (default expert)",
+         [](Options& o, std::string_view v) {
+             const std::optional<PlayerKind> kind = ParsePlayerKind(v);
+             o.player = kind.value_or(o.player);
+             return kind.has_value();
+         }},
         {"--json", "", "with --bot or --monkey: print one JSON object per line",
          [](Options& o, std::string_view) { return o.json = true; }},
         {"--ads", "house|none", "advertising: the game's own offline promotions (default) or a network that never fills",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bot/PlayerKind.hpp"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +32,7 @@ struct Options {
     // one line per run and a summary, as text or JSON.
     bool bot = false;
     int runs = 1;
+    PlayerKind player = PlayerKind::Expert;
     bool json = false;
     // With --bot: the bot spends the boosters it has when they help.
     bool boosters = false;

@@ -54,4 +54,38 @@ BENCHMARK(BM_BotPlaysLevel)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Validation throughput: whole runs of a mid-map level, as the level
+// generator and `scripts/levels --check` play them (no invariant checker),
+// for the expert (0) and the casual player (1). The counter is bot runs per
+// second on one core.
+void BM_ValidationRuns(benchmark::State& state)
+{
+    eng::Log::SetStderr(false);
+    eng::Resources::SetOverrideDir(GLIMMERIX_RESOURCES_DIR);
+    RunOptions options;
+    options.level = static_cast<int>(state.range(0));
+    options.player = state.range(1) != 0 ? PlayerKind::Casual : PlayerKind::Expert;
+    options.checkInvariants = false;
+    BotRunner session;
+    options.seed = WARM_UP_SEED;
+    session.Play(options);
+    uint64_t seed = 1;
+    int won = 0;
+    for (auto _ : state) {
+        options.seed = seed++;
+        won += session.Play(options).outcome == RunOutcome::Won ? 1 : 0;
+    }
+    state.counters["runs_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["won"] = benchmark::Counter(won, benchmark::Counter::kAvgIterations);
+    eng::Resources::SetOverrideDir({});
+}
+
+BENCHMARK(BM_ValidationRuns)
+    ->ArgNames({"level", "casual"})
+    ->Args({361, 0})
+    ->Args({361, 1})
+    ->Iterations(48)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 } // namespace

@@ -1,8 +1,11 @@
 #include "bot/BotPlayer.hpp"
 
+#include "board/CellObj.hpp"
+#include "board/GribManager.hpp"
 #include "board/Jewel.hpp"
 #include "board/JewelObj.hpp"
 #include "bot/AdCard.hpp"
+#include "bot/CasualPlayer.hpp"
 #include "bot/MoveScorer.hpp"
 #include "bot/PlayState.hpp"
 #include "bot/ScreenButtons.hpp"
@@ -15,9 +18,31 @@
 #include "rules/Timer.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
+
+bool MovesPower(const JewelObj* jewel)
+{
+    return jewel && jewel->jewel.JewelPower != 0;
+}
+
+// The share of the board's cells with a layer or an effect to take in.
+double Busy()
+{
+    int cells = 0;
+    int busy = 0;
+    for (int x = 0; x < BOARD_COLUMNS; ++x) {
+        for (int y = 0; y < BOARD_ROWS; ++y) {
+            if (const CellObj* cell = GribManager::cell ? GribManager::cell->CellAt(x, y) : nullptr) {
+                ++cells;
+                busy += cell->cell.CellType > Cell::PLAIN || cell->cell.CellEffect > 0 ? 1 : 0;
+            }
+        }
+    }
+    return cells > 0 ? static_cast<double>(busy) / cells : 0;
+}
 
 std::string Describe(BoardSpot from, BoardSpot to)
 {
@@ -58,8 +83,8 @@ int BestColourClear(BoardSpot at)
 
 } // namespace
 
-BotPlayer::BotPlayer(eng::HeadlessRunner& driven, bool boosters)
-    : watchVideos(boosters), runner(driven), useBoosters(boosters)
+BotPlayer::BotPlayer(eng::HeadlessRunner& driven, bool boosters, CasualPlayer* model)
+    : watchVideos(boosters), runner(driven), casual(model), useBoosters(boosters)
 {
 }
 
@@ -76,13 +101,24 @@ void BotPlayer::Think()
         boosterSent = false;
         boostersUsed += ArmedBooster() == GameController::BoosterType::None ? 1 : 0;
     }
-    if (AnswerAdvertisement() || AnswerPopup() || !PlayState::Settled()) {
+    if (AnswerAdvertisement() || AnswerPopup() || !PlayState::Settled() || Looking()) {
         return;
     }
     if (useBoosters && UseBooster()) {
         return;
     }
-    PlayBestSwap();
+    PlaySwap();
+}
+
+bool BotPlayer::Looking()
+{
+    if (!casual) {
+        return false;
+    }
+    if (lookFramesLeft < 0) {
+        lookFramesLeft = static_cast<int>(std::lround(casual->ThinkSeconds(Busy()) / runner.FrameTime()));
+    }
+    return lookFramesLeft-- > 0;
 }
 
 bool BotPlayer::AnswerAdvertisement()
@@ -182,14 +218,35 @@ int BotPlayer::BestSwap(int& bestScore)
     return MoveScorer::Best(swaps, [this](const SwapCandidate& swap) { return !WasRefused(swap); }, bestScore);
 }
 
-void BotPlayer::PlayBestSwap()
+int BotPlayer::CasualChoice()
+{
+    int open = 0;
+    for (int i = 0; i < swaps.Count(); ++i) {
+        if (WasRefused(swaps[i])) {
+            continue;
+        }
+        const auto slot = static_cast<size_t>(open++);
+        scores[slot] = MoveScorer::Score(MoveScorer::Predict(swaps[i]));
+        power[slot] = MovesPower(PlayState::JewelAt(swaps[i].from)) || MovesPower(PlayState::JewelAt(swaps[i].to));
+        candidates[slot] = i;
+    }
+    const int pick = casual->Choose(scores.data(), power.data(), open);
+    return pick < 0 ? -1 : candidates[static_cast<size_t>(pick)];
+}
+
+void BotPlayer::PlaySwap()
 {
     int score = 0;
-    const int best = BestSwap(score);
-    if (best < 0) {
+    int chosenIndex = BestSwap(score);
+    if (casual && chosenIndex >= 0) {
+        chosenIndex = CasualChoice();
+    }
+    if (chosenIndex < 0) {
         return;
     }
-    const SwapCandidate& chosen = swaps[best];
+    // The next swap wants a fresh look.
+    lookFramesLeft = -1;
+    const SwapCandidate& chosen = swaps[chosenIndex];
     sentFrom = chosen.from;
     sentTo = chosen.to;
     sent = {PlayState::JewelAt(chosen.from), PlayState::JewelAt(chosen.to)};

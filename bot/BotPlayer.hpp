@@ -10,12 +10,15 @@ namespace eng {
 class HeadlessRunner;
 class SceneObject;
 }
+class CasualPlayer;
 class JewelObj;
 
 // Plays the play screen the way a person does: it waits until the board is
 // still, picks the swap that serves the level best, presses on one jewel,
 // drags onto its neighbour and lets go, and closes the popups that ask to be
-// closed by pressing their buttons. Call Think before every frame.
+// closed by pressing their buttons. Call Think before every frame. Given a
+// casual model, it first looks at the still board for the model's think time
+// and lets the model choose among the swaps.
 class BotPlayer {
 public:
     // A drag from one cell to the next takes this many frames of movement.
@@ -50,8 +53,8 @@ public:
 
     // With `useBoosters`, a booster the player has is armed and spent when
     // the scorer rates its best use above the best swap, and videos are
-    // watched for one.
-    explicit BotPlayer(eng::HeadlessRunner& runner, bool useBoosters = false);
+    // watched for one. `casual` (null: the expert) outlives the player.
+    explicit BotPlayer(eng::HeadlessRunner& runner, bool useBoosters = false, CasualPlayer* casual = nullptr);
 
     void Think();
 
@@ -86,7 +89,11 @@ private:
     void ReviewLastSwap();
     // The index of the best swap not refused before, or -1; its score in `score`.
     int BestSwap(int& score);
-    void PlayBestSwap();
+    // Whether the casual player is still looking at the board.
+    bool Looking();
+    // The casual player's pick among the swaps not refused before.
+    int CasualChoice();
+    void PlaySwap();
     bool WasRefused(const SwapCandidate& swap) const;
     // Arms a booster worth more than any swap, or spends the armed one.
     bool UseBooster();
@@ -94,11 +101,18 @@ private:
     bool PressBoosterButton(const eng::SceneObject* button);
 
     eng::HeadlessRunner& runner;
+    CasualPlayer* casual;
+    // Frames of the current look left; -1 while no look has begun.
+    int lookFramesLeft = -1;
     SwapLister swaps;
     bool useBoosters;
     bool boosterSent = false;
     int videoOffers = 0;
     int boostersUsed = 0;
+    std::array<int, SwapLister::CAPACITY> scores{};
+    std::array<bool, SwapLister::CAPACITY> power{};
+    // The swap each entry of `scores` belongs to.
+    std::array<int, SwapLister::CAPACITY> candidates{};
     bool swapSent = false;
     BoardSpot sentFrom;
     BoardSpot sentTo;

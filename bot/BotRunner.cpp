@@ -2,6 +2,7 @@
 
 #include "board/GribManager.hpp"
 #include "bot/BotPlayer.hpp"
+#include "bot/CasualPlayer.hpp"
 #include "bot/PlayState.hpp"
 #include "bot/StallDetector.hpp"
 #include "engine/Engine.hpp"
@@ -122,7 +123,10 @@ RunResult BotRunner::Play(const RunOptions& options)
     const eng::TimeState& clock = runner->GetEngine().Clock();
     const eng::TimeState begin = clock;
     OpenLevel(options);
-    BotPlayer bot(*runner, options.useBoosters);
+    CasualPlayer casual(options.seed);
+    // The casual player never uses boosters.
+    const bool casualPlays = options.player == PlayerKind::Casual;
+    BotPlayer bot(*runner, options.useBoosters && !casualPlays, casualPlays ? &casual : nullptr);
     InvariantChecker checker;
     StallDetector stalls;
     const double modeLimit = options.classic ? CLASSIC_MAX_GAME_SECONDS : MAP_MAX_GAME_SECONDS;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bot/InvariantChecker.hpp"
+#include "bot/PlayerKind.hpp"
 #include "bot/RunResult.hpp"
 
 #include <cstdint>
@@ -18,6 +19,7 @@ struct RunOptions {
     int level = 1;
     bool classic = false;
     uint64_t seed = 1;
+    PlayerKind player = PlayerKind::Expert;
     bool checkInvariants = InvariantChecker::ON_BY_DEFAULT;
     // A run still going after this much game time has hung; 0 takes the
     // mode's own limit.

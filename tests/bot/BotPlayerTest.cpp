@@ -1,4 +1,5 @@
 #include "bot/BotPlayer.hpp"
+#include "bot/CasualPlayer.hpp"
 #include "bot/PlayState.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
@@ -126,6 +127,30 @@ TEST(BotPlayer, ClosesTheBossIntroductionWithItsButton)
     EXPECT_TRUE(RunBot(play, bot, [introduction] { return !introduction->ActiveSelf(); }));
     EXPECT_EQ(bot.PopupsAnswered(), 1);
     EXPECT_FALSE(PlayState::BlockerUp());
+}
+
+// The casual player looks at the still board for its think time (fixed here)
+// before its hand moves; the expert drags at once.
+TEST(BotPlayer, TheCasualPlayerLooksForItsThinkTimeBeforeItDrags)
+{
+    constexpr double THINK_SECONDS = 2;
+    CasualParams params;
+    params.minThinkSeconds = THINK_SECONDS;
+    params.maxThinkSeconds = THINK_SECONDS;
+    for (const bool casualPlays : {false, true}) {
+        PlayFixture play(botboards::Level());
+        play.OpenAndSettle();
+        play.LayJewels(botboards::Diagram().Set(0, 0, '1').Set(2, 1, '1').Text());
+        CasualPlayer casual(1, params);
+        BotPlayer bot(play.Runner(), false, casualPlays ? &casual : nullptr);
+        int frames = 0;
+        for (; frames < 4 * PATIENCE && play.Runner().QueuedFrames() == 0; ++frames) {
+            bot.Think();
+            play.Runner().Step();
+        }
+        const int expected = casualPlays ? static_cast<int>(THINK_SECONDS / play.Runner().FrameTime()) : 0;
+        EXPECT_NEAR(frames, expected + 1, 1) << (casualPlays ? "casual" : "expert");
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "bot/BotPlayer.hpp"
 #include "engine/AudioClip.hpp"
+#include "engine/Resources.hpp"
 #include "engine/SettingsStore.hpp"
 #include "layouts/LoadingLayout.hpp"
 #include "layouts/Screens.hpp"
@@ -19,6 +20,9 @@
 #include "support/PlayToWin.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -75,11 +79,16 @@ TEST(AppFlowTest, FromTheLoadingScreenThroughAWinToTheNextLevel)
     EXPECT_FLOAT_EQ(eng::SettingsStore::Current().GetFloat(StoredKeys::LAST_POS), 3.5f);
 }
 
-// A level whose file is missing says so, then hands the player back to the map.
+// A level whose file cannot be read says so, then hands the player back to the map.
 TEST(AppFlowTest, ALevelThatCannotBePlayedGoesBackToTheMapAfterItsNotice)
 {
     AppFixture app;
     eng::Log::SetStderr(false);
+    // Every shipped level plays, so the broken one is the test's own.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "glimmerix-broken-level";
+    std::filesystem::create_directories(folder / "Maps");
+    std::ofstream(folder / "Maps" / (std::to_string(PlayerUtils::LEVEL_COUNT) + ".txt")) << "not a level";
+    eng::Resources::SetOverrideDir(folder);
     app.Open(ChooseMapLevel(PlayerUtils::LEVEL_COUNT));
     ASSERT_TRUE(GameController::action);
     EXPECT_TRUE(IsShown(GameController::action->BrokenLevelNotice));
@@ -89,6 +98,7 @@ TEST(AppFlowTest, ALevelThatCannotBePlayedGoesBackToTheMapAfterItsNotice)
     eng::Log::SetStderr(true);
     EXPECT_TRUE(On(app, ButtonActionController::MAP_SCENE));
     EXPECT_EQ(app.Log().Count("cannot be played"), 1);
+    std::filesystem::remove_all(folder);
 }
 
 // Without players made beforehand the loading screen synthesises every sound,

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,16 +16,29 @@ constexpr const char* CLASSIC = "classic";
 // The classic game goes on while the bot keeps up; two levels show it moving on.
 constexpr int CLASSIC_LEVELS = 2;
 
-// Every level file shipped in resources/Maps, by map name.
+// The hand-made levels, the classic board and a spread of the generated
+// levels across the whole map (every kind of board, boss levels among them).
+constexpr int HANDMADE = 6;
+constexpr int LEVELS = 720;
+constexpr int SPREAD_STEP = 37;
+
 std::vector<std::string> ShippedLevels()
 {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(GLIMMERIX_RESOURCES_DIR) / "Maps")) {
-        if (entry.path().extension() == ".txt") {
-            names.push_back(entry.path().stem().string());
+    std::vector<int> levels;
+    for (int level = 1; level <= HANDMADE; ++level) {
+        levels.push_back(level);
+    }
+    for (int level = HANDMADE + SPREAD_STEP; level < LEVELS; level += SPREAD_STEP) {
+        levels.push_back(level);
+    }
+    levels.push_back(LEVELS);
+    const std::filesystem::path maps = std::filesystem::path(GLIMMERIX_RESOURCES_DIR) / "Maps";
+    std::vector<std::string> names{CLASSIC};
+    for (const int level : levels) {
+        if (std::filesystem::exists(maps / (std::to_string(level) + ".txt"))) {
+            names.push_back(std::to_string(level));
         }
     }
-    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -1,0 +1,171 @@
+#include "tools/levelgen/CurvePicture.hpp"
+
+#include "art/Pen.hpp"
+#include "tools/levelgen/DifficultyCurve.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <string>
+
+namespace {
+
+constexpr double LEFT = 70;
+constexpr double RIGHT = 24;
+constexpr double TOP = 48;
+constexpr double BOTTOM = 52;
+constexpr double DOT = 2.2;
+constexpr double FONT = 15;
+constexpr int LEVEL_TICK = 60;
+constexpr int RATE_TICKS = 10;
+// Levels of the same kind on each side that the trend line averages.
+constexpr size_t TREND = 6;
+const art::Rgb BACK = art::Hex(0x1B1F3A);
+const art::Rgb GRID = art::Hex(0x3A4070);
+const art::Rgb INK = art::Hex(0xE8EAF6);
+const art::Rgb BAND = art::Hex(0x5C6BC0);
+const art::Rgb CASUAL = art::Hex(0x4FC3F7);
+const art::Rgb BOSS = art::Hex(0xFF8A65);
+const art::Rgb EXPERT = art::Hex(0x81C784);
+
+struct Plot {
+    double width = CurvePicture::WIDTH - LEFT - RIGHT;
+    double height = CurvePicture::HEIGHT - TOP - BOTTOM;
+    double X(double level) const { return LEFT + width * (level - 1) / (DifficultyCurve::LEVELS - 1); }
+    double Y(double rate) const { return TOP + height * (1 - rate); }
+};
+
+void Label(cairo_t* cr, double x, double y, const std::string& text, art::Rgb colour)
+{
+    art::SetColor(cr, colour);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text.c_str());
+}
+
+void Axes(cairo_t* cr, const Plot& plot)
+{
+    cairo_set_line_width(cr, 1);
+    for (int i = 0; i <= RATE_TICKS; ++i) {
+        const double y = plot.Y(static_cast<double>(i) / RATE_TICKS);
+        art::SetColor(cr, GRID);
+        cairo_move_to(cr, LEFT, y);
+        cairo_line_to(cr, LEFT + plot.width, y);
+        cairo_stroke(cr);
+        Label(cr, LEFT - 44, y + 5, std::to_string(i * 100 / RATE_TICKS) + "%", INK);
+    }
+    for (int level = LEVEL_TICK; level <= DifficultyCurve::LEVELS; level += LEVEL_TICK) {
+        Label(cr, plot.X(level) - 12, TOP + plot.height + 22, std::to_string(level), INK);
+    }
+    Label(cr, LEFT + plot.width / 2 - 20, TOP + plot.height + 44, "level", INK);
+}
+
+// A polyline through the levels of one kind.
+void Line(cairo_t* cr, const Plot& plot, const std::vector<std::pair<int, double>>& points, art::Rgb colour,
+    double width, double alpha)
+{
+    if (points.empty()) {
+        return;
+    }
+    cairo_move_to(cr, plot.X(points.front().first), plot.Y(points.front().second));
+    for (const auto& [level, rate] : points) {
+        cairo_line_to(cr, plot.X(level), plot.Y(rate));
+    }
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    art::SetColor(cr, colour, alpha);
+    cairo_stroke(cr);
+}
+
+void Targets(cairo_t* cr, const Plot& plot)
+{
+    for (const bool boss : {false, true}) {
+        std::vector<std::pair<int, double>> points;
+        for (int level = 1; level <= DifficultyCurve::LEVELS; ++level) {
+            if (DifficultyCurve::IsBoss(level) == boss) {
+                points.emplace_back(level, DifficultyCurve::Target(level));
+            }
+        }
+        Line(cr, plot, points, boss ? BOSS : BAND, 1, 0.7);
+    }
+}
+
+// The casual pass rate averaged over neighbouring levels of the same kind.
+void Trends(cairo_t* cr, const Plot& plot, const std::vector<LevelRow>& rows)
+{
+    for (const bool boss : {false, true}) {
+        std::vector<const LevelRow*> kind;
+        for (const LevelRow& row : rows) {
+            if (row.Boss() == boss) {
+                kind.push_back(&row);
+            }
+        }
+        std::sort(kind.begin(), kind.end(), [](const LevelRow* a, const LevelRow* b) { return a->level < b->level; });
+        std::vector<std::pair<int, double>> points;
+        for (size_t i = 0; i < kind.size(); ++i) {
+            const size_t from = i >= TREND ? i - TREND : 0;
+            const size_t to = std::min(kind.size() - 1, i + TREND);
+            double sum = 0;
+            for (size_t j = from; j <= to; ++j) {
+                sum += kind[j]->played.casual.PassRate();
+            }
+            points.emplace_back(kind[i]->level, sum / static_cast<double>(to - from + 1));
+        }
+        Line(cr, plot, points, boss ? BOSS : CASUAL, 3, 1);
+    }
+}
+
+void Dots(cairo_t* cr, const Plot& plot, const std::vector<LevelRow>& rows)
+{
+    for (const LevelRow& row : rows) {
+        art::CirclePath(cr, plot.X(row.level), plot.Y(row.played.expert.PassRate()), DOT * 0.7);
+        art::SetColor(cr, EXPERT);
+        cairo_fill(cr);
+    }
+    for (const LevelRow& row : rows) {
+        art::CirclePath(cr, plot.X(row.level), plot.Y(row.played.casual.PassRate()), DOT);
+        art::SetColor(cr, row.Boss() ? BOSS : CASUAL);
+        cairo_fill(cr);
+    }
+}
+
+void Legend(cairo_t* cr)
+{
+    Label(cr, LEFT, 28, "Glimmerix: pass rate by level", INK);
+    const struct {
+        const char* text;
+        art::Rgb colour;
+    } keys[] = {{"casual, normal level", CASUAL}, {"casual, boss level", BOSS}, {"expert", EXPERT},
+        {"target (line: casual average)", BAND}};
+    double x = LEFT + 330;
+    for (const auto& key : keys) {
+        art::CirclePath(cr, x, 23, 5);
+        art::SetColor(cr, key.colour);
+        cairo_fill(cr);
+        Label(cr, x + 10, 28, key.text, INK);
+        x += 210;
+    }
+}
+
+} // namespace
+
+bool CurvePicture::Write(const std::vector<LevelRow>& rows, const std::string& path)
+{
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, WIDTH, HEIGHT), cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
+    cairo_t* cr = context.get();
+    art::SetColor(cr, BACK);
+    cairo_paint(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, FONT);
+    const Plot plot;
+    Axes(cr, plot);
+    Targets(cr, plot);
+    Dots(cr, plot, rows);
+    Trends(cr, plot, rows);
+    Legend(cr);
+    cairo_surface_flush(surface.get());
+    return cairo_surface_write_to_png(surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+// The difficulty curve of the map: the casual player's pass rate each level
+// aims at, and the ingredients each level may use.
+class DifficultyCurve {
+public:
+    static constexpr int LEVELS = 720;
+    // Levels up to this one are made by hand.
+    static constexpr int HANDMADE = 6;
+    static constexpr int BOSS_EVERY = 3;
+
+    // Ingredients in the order they come onto the map, each with easy levels
+    // to learn it.
+    enum Ingredient {
+        TWO_LAYERS,
+        ICE,
+        LOCKS,
+        THREE_LAYERS,
+        ICE_ON_LAYERS,
+        LOCKS_ON_LAYERS,
+        LOPSIDED,
+        INGREDIENTS,
+    };
+    static constexpr std::array<int, INGREDIENTS> INTRODUCED{9, 14, 20, 27, 35, 44, 52};
+    // Levels over which an ingredient grows from a taste to its full amount.
+    static constexpr int RAMP_LEVELS = 120;
+
+    // Half the width of the band a generated level must hit, and of the wider
+    // band the shipped levels must stay in when they are checked again.
+    static constexpr double MAKE_BAND = 0.08;
+    static constexpr double CHECK_BAND = 0.15;
+    // The expert must win this share of a level's seeds, and a generated
+    // level one loss in 40 better, so a small change of the game keeps it.
+    static constexpr double EXPERT_PASS = 0.95;
+    static constexpr double EXPERT_MAKE_PASS = 0.975;
+
+    static bool IsBoss(int level) { return level % BOSS_EVERY == 0; }
+    // The casual pass rate level `level` aims at.
+    static double Target(int level);
+    // 0 before the ingredient's level, then from a taste up to 1.
+    static double Share(int level, Ingredient ingredient);
+    // Whether `level` is one of the easy levels that teach a new ingredient.
+    static bool Teaches(int level);
+};

@@ -1,0 +1,119 @@
+#include "tools/levelgen/LevelCheck.hpp"
+
+#include "tools/levelgen/DifficultyCurve.hpp"
+#include "tools/levelgen/LevelFiles.hpp"
+#include "tools/levelgen/LevelMaker.hpp"
+#include "tools/levelgen/LevelValidator.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* OK = "ok";
+constexpr double PERCENT = 100;
+
+std::string Percent(double share)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.0f%%", share * PERCENT);
+    return text;
+}
+
+std::string Problems(int level, const LevelRow& row)
+{
+    std::string problems;
+    const auto add = [&](const std::string& problem) { problems += (problems.empty() ? "" : "; ") + problem; };
+    const PlayerRecord& expert = row.played.expert;
+    const PlayerRecord& casual = row.played.casual;
+    if (expert.faults + casual.faults > 0) {
+        add(std::to_string(expert.faults + casual.faults) + " runs broke, hung or could not load");
+    }
+    if (expert.PassRate() < DifficultyCurve::EXPERT_PASS) {
+        add("the expert wins " + Percent(expert.PassRate()));
+    }
+    const double target = DifficultyCurve::Target(level);
+    if (std::fabs(casual.PassRate() - target) > DifficultyCurve::CHECK_BAND + 1e-9) {
+        add("the casual player wins " + Percent(casual.PassRate()) + ", outside " + Percent(target) + " +- "
+            + Percent(DifficultyCurve::CHECK_BAND));
+    }
+    return problems;
+}
+
+} // namespace
+
+std::string LevelCheck::Verdict::Line() const
+{
+    return (problem.empty() ? OK : problem) + "\n" + (row ? row->Csv() : "");
+}
+
+LevelCheck::Verdict LevelCheck::Verdict::FromLine(const std::string& text)
+{
+    Verdict verdict;
+    const size_t end = text.find('\n');
+    if (end == std::string::npos) {
+        verdict.problem = "the check ended without a result";
+        return verdict;
+    }
+    const std::string head = text.substr(0, end);
+    verdict.problem = head == OK ? "" : head;
+    verdict.row = LevelRow::Parse(text.substr(end + 1));
+    return verdict;
+}
+
+LevelCheck::Verdict LevelCheck::Run(const std::filesystem::path& resources, int level, const LevelRow* shipped)
+{
+    Verdict verdict;
+    const std::string text = LevelFiles::Read(resources, level);
+    const std::optional<LevelFacts> facts = LevelFacts::Read(level, text);
+    if (!facts) {
+        verdict.problem = "the level file is missing or the game cannot read it";
+        return verdict;
+    }
+    const bool handmade = level <= DifficultyCurve::HANDMADE;
+    if (!handmade && !shipped) {
+        verdict.problem = "the level table has no row for it";
+        return verdict;
+    }
+    if (!handmade && LevelMaker::Make(level, shipped->seed, shipped->difficulty).text != text) {
+        verdict.problem = "the file does not come back from its seed and difficulty";
+        return verdict;
+    }
+    LevelRow row;
+    row.level = level;
+    row.handmade = handmade;
+    row.facts = *facts;
+    row.seed = shipped ? shipped->seed : 0;
+    row.difficulty = shipped ? shipped->difficulty : 0;
+    row.target = DifficultyCurve::Target(level);
+    LevelValidator validator(resources);
+    row.played = validator.PlayFile(level);
+    verdict.problem = Problems(level, row);
+    verdict.row = row;
+    return verdict;
+}
+
+std::string LevelCheck::Summary(const std::vector<LevelRow>& rows)
+{
+    int threeStars = 0;
+    double casual = 0;
+    double expert = 0;
+    for (const LevelRow& row : rows) {
+        threeStars += row.played.expert.threeStars > 0 ? 1 : 0;
+        casual += row.played.casual.PassRate();
+        expert += row.played.expert.PassRate();
+    }
+    const double count = rows.empty() ? 1 : static_cast<double>(rows.size());
+    return "levels " + std::to_string(rows.size()) + ", expert three stars reachable on " + std::to_string(threeStars)
+           + " (" + Percent(threeStars / count) + "), mean pass rate expert " + Percent(expert / count) + ", casual "
+           + Percent(casual / count);
+}
+
+bool LevelCheck::SummaryPasses(const std::vector<LevelRow>& rows)
+{
+    int threeStars = 0;
+    for (const LevelRow& row : rows) {
+        threeStars += row.played.expert.threeStars > 0 ? 1 : 0;
+    }
+    return threeStars >= THREE_STAR_LEVELS * static_cast<double>(rows.size());
+}

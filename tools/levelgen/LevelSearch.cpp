@@ -1,0 +1,115 @@
+#include "tools/levelgen/LevelSearch.hpp"
+
+#include "tools/levelgen/DifficultyCurve.hpp"
+#include "tools/levelgen/LevelMaker.hpp"
+#include "tools/levelgen/LevelValidator.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The next guess stays this share of the interval away from its ends, so a
+// flat stretch of the response still narrows the interval.
+constexpr double MARGIN = 0.15;
+constexpr double FIRST_GUESS = 0.3;
+constexpr double LAST_GUESS = 0.8;
+constexpr double BOSS_FIRST_GUESS = 0.35;
+constexpr double BOSS_LAST_GUESS = 0.5;
+
+} // namespace
+
+bool LevelSearch::ExpertPasses(const Validation& played, double share)
+{
+    return played.expert.faults == 0 && played.casual.faults == 0 && played.expert.PassRate() >= share;
+}
+
+bool LevelSearch::InBand(int level, const Validation& played, double band, double expertShare)
+{
+    return ExpertPasses(played, expertShare)
+           && std::fabs(played.casual.PassRate() - DifficultyCurve::Target(level)) <= band + 1e-9;
+}
+
+int LevelSearch::FirstGuess(int level)
+{
+    const double along = static_cast<double>(level) / DifficultyCurve::LEVELS;
+    const bool boss = DifficultyCurve::IsBoss(level);
+    const double first = boss ? BOSS_FIRST_GUESS : FIRST_GUESS;
+    const double last = boss ? BOSS_LAST_GUESS : LAST_GUESS;
+    return static_cast<int>(std::lround((first + (last - first) * along) * LevelMaker::MAX_PERMILLE));
+}
+
+FoundLevel LevelSearch::Try(int level, uint64_t seed, int difficulty)
+{
+    FoundLevel found;
+    const MadeLevel made = LevelMaker::Make(level, seed, difficulty);
+    found.text = made.text;
+    found.row.level = level;
+    found.row.facts = made.facts;
+    found.row.seed = seed;
+    found.row.difficulty = difficulty;
+    found.row.target = DifficultyCurve::Target(level);
+    found.row.played = validator.Play(level, made.text);
+    found.inBand = InBand(level, found.row.played, DifficultyCurve::MAKE_BAND, DifficultyCurve::EXPERT_MAKE_PASS);
+    return found;
+}
+
+double LevelSearch::Miss(const FoundLevel& found)
+{
+    return std::fabs(found.row.played.casual.PassRate() - found.row.target);
+}
+
+void LevelSearch::Keep(FoundLevel found, std::optional<FoundLevel>& best)
+{
+    if (ExpertPasses(found.row.played, DifficultyCurve::EXPERT_MAKE_PASS) && (!best || Miss(found) < Miss(*best))) {
+        best = std::move(found);
+    }
+}
+
+std::optional<FoundLevel> LevelSearch::Search(int level, uint64_t seed, std::optional<FoundLevel>& best)
+{
+    const double target = DifficultyCurve::Target(level);
+    // The pass rate falls as the difficulty rises; the interval holds the answer.
+    int low = 0;
+    int high = LevelMaker::MAX_PERMILLE;
+    double lowRate = 1;
+    double highRate = 0;
+    int difficulty = FirstGuess(level);
+    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
+        FoundLevel found = Try(level, seed, difficulty);
+        if (found.inBand) {
+            return found;
+        }
+        const bool expertOk = ExpertPasses(found.row.played, DifficultyCurve::EXPERT_MAKE_PASS);
+        const double rate = found.row.played.casual.PassRate();
+        Keep(std::move(found), best);
+        if (!expertOk || rate < target) {
+            high = difficulty;
+            highRate = expertOk ? rate : 0;
+        } else {
+            low = difficulty;
+            lowRate = rate;
+        }
+        if (high - low <= 1) {
+            break;
+        }
+        const double share = lowRate > highRate ? (lowRate - target) / (lowRate - highRate) : 0.5;
+        const double span = high - low;
+        difficulty = low + static_cast<int>(std::lround(span * std::clamp(share, MARGIN, 1 - MARGIN)));
+    }
+    return std::nullopt;
+}
+
+FoundLevel LevelSearch::Find(int level)
+{
+    std::optional<FoundLevel> best;
+    // A board shape that does not reach the band gives way to another.
+    for (int layout = 0; layout < LAYOUTS; ++layout) {
+        if (std::optional<FoundLevel> found = Search(level, LevelMaker::SeedFor(level) + layout, best)) {
+            return *found;
+        }
+    }
+    // Nothing the expert could win: the easiest the level comes.
+    return best ? *best : Try(level, LevelMaker::SeedFor(level), 0);
+}
