@@ -95,6 +95,13 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
          }},
         {"--classic", "", "start a classic game straight away",
          [](Options& o, std::string_view) { return o.classic = true; }},
+        {"--map", "", "open the level map straight away",
+         [](Options& o, std::string_view) { return o.map = true; }},
+        {"--renderer", "gl|software", "draw with OpenGL or SDL's software renderer (default: software when the OpenGL driver is itself a software rasteriser)",
+         [](Options& o, std::string_view v) {
+             o.renderer = std::string(v);
+             return v == "gl" || v == "software";
+         }},
         {"--bot", "", "the bot plays --level N (default 1) or --classic, headless, and prints each result",
          [](Options& o, std::string_view) { return o.bot = true; }},
         {"--runs", "K", "with --bot: play K runs, seeds S, S+1, ... (default 1)",

@@ -28,6 +28,10 @@ struct Options {
     std::optional<int> level;
     // Start a classic game straight away.
     bool classic = false;
+    // Open the level map straight away.
+    bool map = false;
+    // "gl" or "software" forces that renderer; empty lets the window choose.
+    std::string renderer;
     // The bot plays the chosen level (or classic game) `runs` times, headless,
     // one line per run and a summary, as text or JSON.
     bool bot = false;
@@ -79,8 +83,11 @@ private:
     // What the value of an option may not start with: the next option.
     static constexpr std::string_view OPTION_START = "--";
     // Options that ask for two different runs.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> EXCLUSIVE = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> EXCLUSIVE = {{
         {"--level", "--classic"},
+        {"--map", "--level"},
+        {"--map", "--classic"},
+        {"--art-sheet", "--map"},
         {"--art-sheet", "--level"},
         {"--art-sheet", "--classic"},
         {"--art-sheet", "--bot"},

@@ -95,6 +95,8 @@ void Launcher::OpenFirstScreen(eng::Engine& engine, const Options& options)
         engine.Screens().Load(ChooseMapLevel(*options.level));
     } else if (options.classic) {
         engine.Screens().Load(ChooseClassic());
+    } else if (options.map) {
+        engine.Screens().Load(ChooseMap());
     } else {
         engine.Screens().Load(FirstScreen());
     }

@@ -15,6 +15,11 @@ int Launcher::RunWindow(const Options& options)
     window.height = options.height;
     window.frames = options.frames;
     window.screenshot = options.screenshot;
+    if (options.renderer == "gl") {
+        window.renderer = eng::RendererChoice::OpenGl;
+    } else if (options.renderer == "software") {
+        window.renderer = eng::RendererChoice::Software;
+    }
     if (window.frames == 0 && !window.screenshot.empty()) {
         window.frames = SCREENSHOT_FRAMES;
     }

@@ -5,6 +5,7 @@
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SpriteRenderer.hpp"
+#include "engine/World.hpp"
 
 #include <algorithm>
 #include <array>
@@ -114,6 +115,7 @@ bool Animation::Play(std::string_view name)
         playing.reserve(MAX_LAYERS);
     }
     playing.push_back({clip, 0, true, nextPlayId++});
+    Object().OwnerWorld().AnimationPlays(*this);
     return true;
 }
 

@@ -29,6 +29,8 @@ public:
     void Advance(float deltaTime);
 
 private:
+    friend class World;
+
     struct Playing {
         const AnimationClip* clip;
         float time;
@@ -47,6 +49,10 @@ private:
     std::vector<std::shared_ptr<const AnimationClip>> clips;
     std::vector<Playing> playing;
     uint32_t nextPlayId = 1;
+    // Place in the order animations advance (the order they were added), and
+    // whether the world lists this one among those playing.
+    uint64_t order = 0;
+    bool listed = false;
 };
 
 } // namespace eng

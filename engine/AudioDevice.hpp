@@ -1,5 +1,5 @@
 #pragma once
-
+#include <memory>
 
 namespace eng {
 
@@ -10,7 +10,7 @@ class AudioSource;
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
-    virtual void PlayOneShot(const AudioSource& source, const AudioClip& clip) = 0;
+    virtual void PlayOneShot(const AudioSource& source, const std::shared_ptr<const AudioClip>& clip) = 0;
     virtual void Play(const AudioSource& source) = 0;
     virtual void Stop(const AudioSource& source) = 0;
     // Mute or volume of a source changed while it plays.

@@ -32,7 +32,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot)
 {
     AudioDevice* device = Device();
     if (oneShot && device) {
-        device->PlayOneShot(*this, *oneShot);
+        device->PlayOneShot(*this, oneShot);
     }
 }
 

@@ -24,9 +24,9 @@ void Behaviour::SetEnabled(bool on)
     }
 }
 
-bool Behaviour::IsActiveAndEnabled() const
+void Behaviour::Update()
 {
-    return enabled && Object().ActiveInHierarchy() && !Object().Destroyed();
+    updates = false;
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine)

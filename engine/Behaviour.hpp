@@ -2,6 +2,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Routine.hpp"
+#include "engine/SceneObject.hpp"
 
 #include <functional>
 
@@ -16,7 +17,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // A behaviour that does not override it is not called again.
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The primary pointer went down / up on this object's collider.
@@ -28,7 +30,7 @@ public:
     bool Enabled() const { return enabled; }
     void SetEnabled(bool on);
     // Enabled and its object active in the hierarchy.
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return enabled && Object().ActiveInHierarchy() && !Object().Destroyed(); }
 
     // Runs the routine up to its first wait, then hands it to the scheduler.
     RoutineHandle StartRoutine(Routine routine);
@@ -45,6 +47,7 @@ private:
     bool enabled = true;
     bool awoken = false;
     bool started = false;
+    bool updates = true;
     // Whether OnEnable has run without a matching OnDisable.
     bool live = false;
 };

@@ -146,13 +146,7 @@ void Engine::RunFrame(float realFrameTime, const InputFrame& frameInput, const s
 
 void Engine::AdvanceAnimations()
 {
-    const auto& animations = world.Animations();
-    for (size_t i = 0; i < animations.size(); ++i) {
-        Animation* animation = animations[i];
-        if (animation && animation->enabled && animation->Object().ActiveInHierarchy()) {
-            animation->Advance(time.deltaTime);
-        }
-    }
+    world.AdvanceAnimations(time.deltaTime);
     tweens.Advance(time.deltaTime);
     const auto& views = world.ScrollViews();
     for (size_t i = 0; i < views.size(); ++i) {

@@ -61,6 +61,8 @@ public:
     // Finds a descendant by a path of names separated by '/'.
     SceneObject* Find(std::string_view path) const;
 
+    World& OwnerWorld() const { return world; }
+
     // Objects marked to survive are kept when another screen loads.
     void SurviveScreenLoads() { survivesLoads = true; }
     bool SurvivesScreenLoads() const { return survivesLoads; }
@@ -69,6 +71,7 @@ public:
     T& AddComponent(Args&&... args)
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->typeKey = &ComponentType<T>::key;
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -78,8 +81,8 @@ public:
     T* GetComponent() const
     {
         for (const auto& component : components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
-                return typed;
+            if (IsComponentOf<T>(*component)) {
+                return ComponentAs<T>(component.get());
             }
         }
         return nullptr;

@@ -38,6 +38,7 @@ World::World()
 {
     slots.reserve(RESERVED_OBJECTS);
     behaviours.reserve(RESERVED_OBJECTS);
+    updating.reserve(RESERVED_OBJECTS);
     pendingStart.reserve(RESERVED_OBJECTS);
     pendingRelease.reserve(RESERVED_OBJECTS);
 }
@@ -129,12 +130,13 @@ void World::Register(Component& component)
 {
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         behaviours.push_back(behaviour);
+        updating.push_back(behaviour);
         pendingStart.push_back(behaviour);
         if (component.Object().ActiveInHierarchy()) {
             QueueOrActivate(*behaviour);
         }
     } else if (auto* animation = dynamic_cast<Animation*>(&component)) {
-        animations.push_back(animation);
+        animation->order = nextAnimationOrder++;
     } else if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
         colliders.push_back(collider);
     } else if (auto* view = dynamic_cast<ScrollView*>(&component)) {
@@ -146,10 +148,15 @@ void World::Unregister(Component& component)
 {
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         NullOut(behaviours, behaviour);
+        NullOut(updating, behaviour);
         NullOut(pendingStart, behaviour);
         NullOut(buildQueue, behaviour);
     } else if (auto* animation = dynamic_cast<Animation*>(&component)) {
-        NullOut(animations, animation);
+        for (Listed& listed : playingAnimations) {
+            if (listed.animation == animation) {
+                listed.animation = nullptr;
+            }
+        }
     } else if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
         NullOut(colliders, collider);
     } else if (auto* view = dynamic_cast<ScrollView*>(&component)) {
@@ -283,16 +290,30 @@ SceneObject* World::Get(ObjectId id) const
     return IsAlive(id) ? slots[id.index].object.get() : nullptr;
 }
 
+namespace {
+
+// Depth first, the object before its children; no allocation, as callers ask every frame.
+SceneObject* FindInTree(SceneObject& at, std::string_view name)
+{
+    if (at.Name() == name) {
+        return &at;
+    }
+    for (SceneObject* child : at.Children()) {
+        if (SceneObject* found = FindInTree(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 SceneObject* World::FindByName(std::string_view name) const
 {
-    std::vector<SceneObject*> stack(roots.rbegin(), roots.rend());
-    while (!stack.empty()) {
-        SceneObject* at = stack.back();
-        stack.pop_back();
-        if (at->name == name) {
-            return at;
+    for (SceneObject* root : roots) {
+        if (SceneObject* found = FindInTree(*root, name)) {
+            return found;
         }
-        stack.insert(stack.end(), at->children.rbegin(), at->children.rend());
     }
     return nullptr;
 }
@@ -327,10 +348,49 @@ void World::StartPending()
 
 void World::UpdateBehaviours()
 {
-    ForEachBehaviour([](Behaviour& b) {
-        if (b.started && b.IsActiveAndEnabled()) {
-            GuardCall(&b.Object(), "Update", [&] { b.Update(); });
+    // Behaviours added during the pass wait for the next frame.
+    const size_t count = updating.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = updating[i];
+        if (b && b->started && b->IsActiveAndEnabled()) {
+            GuardCall(&b->Object(), "Update", [&] { b->Update(); });
         }
+    }
+    std::erase_if(updating, [](const Behaviour* b) { return !b || !b->updates; });
+}
+
+void World::AnimationPlays(Animation& animation)
+{
+    if (animation.listed) {
+        return;
+    }
+    animation.listed = true;
+    const auto at = std::upper_bound(playingAnimations.begin(), playingAnimations.end(), animation.order,
+                                     [](uint64_t order, const Listed& listed) { return order < listed.order; });
+    const auto index = static_cast<size_t>(at - playingAnimations.begin());
+    if (advancing != NOT_ADVANCING && index <= advancing) {
+        ++advancing;
+    }
+    playingAnimations.insert(at, {animation.order, &animation});
+}
+
+void World::AdvanceAnimations(float deltaTime)
+{
+    for (advancing = 0; advancing < playingAnimations.size(); ++advancing) {
+        Animation* animation = playingAnimations[advancing].animation;
+        if (animation && animation->enabled && animation->Object().ActiveInHierarchy()) {
+            animation->Advance(deltaTime);
+        }
+    }
+    advancing = NOT_ADVANCING;
+    std::erase_if(playingAnimations, [](const Listed& listed) {
+        if (listed.animation && listed.animation->IsPlaying()) {
+            return false;
+        }
+        if (listed.animation) {
+            listed.animation->listed = false;
+        }
+        return true;
     });
 }
 
@@ -338,7 +398,6 @@ void World::ReleaseDestroyed()
 {
     if (behavioursDirty) {
         std::erase(behaviours, nullptr);
-        std::erase(animations, nullptr);
         std::erase(colliders, nullptr);
         std::erase(scrollViews, nullptr);
         behavioursDirty = false;

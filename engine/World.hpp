@@ -63,7 +63,12 @@ public:
             }
         }
     }
-    const std::vector<Animation*>& Animations() const { return animations; }
+    // Advances every playing animation of an active object, in the order the
+    // animations were added; one that starts playing during the pass is
+    // advanced in it when it comes later in that order.
+    void AdvanceAnimations(float deltaTime);
+    // Called by an animation that starts a clip.
+    void AnimationPlays(Animation& animation);
     const std::vector<Collider2D*>& Colliders() const { return colliders; }
     const std::vector<ScrollView*>& ScrollViews() const { return scrollViews; }
     size_t ObjectCount() const { return liveObjects; }
@@ -84,6 +89,8 @@ public:
 private:
     friend class SceneObject;
     friend class Behaviour;
+
+    static constexpr size_t NOT_ADVANCING = static_cast<size_t>(-1);
 
     struct Slot {
         std::unique_ptr<SceneObject> object;
@@ -108,9 +115,20 @@ private:
     std::vector<SceneObject*> roots;
     std::vector<SceneObject*> pendingRelease;
     std::vector<Behaviour*> behaviours;
+    // The behaviours still called each frame, in the same order: one whose
+    // Update turns out to be the empty default leaves at the end of a pass.
+    std::vector<Behaviour*> updating;
     std::vector<Behaviour*> pendingStart;
     std::vector<Behaviour*> buildQueue;
-    std::vector<Animation*> animations;
+    struct Listed {
+        uint64_t order;
+        // None once the animation is gone.
+        Animation* animation;
+    };
+    // Animations that may be playing, in the order they were added.
+    std::vector<Listed> playingAnimations;
+    size_t advancing = NOT_ADVANCING;
+    uint64_t nextAnimationOrder = 1;
     std::vector<Collider2D*> colliders;
     std::vector<ScrollView*> scrollViews;
     int buildDepth = 0;

@@ -28,11 +28,12 @@ const Clip& Ensure(Clip& slot, size_t index, Builder build)
     return slot;
 }
 
-bool BuildFirstMissing(std::span<Clip> clips, Builder build)
+// Synthesises the first clip still waiting for its samples; false when none is.
+bool SynthesiseFirstWaiting(std::span<Clip> clips, Builder defer)
 {
     for (size_t i = 0; i < clips.size(); ++i) {
-        if (!clips[i]) {
-            Ensure(clips[i], i, build);
+        if (const Clip& clip = Ensure(clips[i], i, defer); clip && clip->Waiting()) {
+            clip->Samples();
             return true;
         }
     }
@@ -43,19 +44,20 @@ bool BuildFirstMissing(std::span<Clip> clips, Builder build)
 
 bool AudioAssets::BuildNext()
 {
-    return BuildFirstMissing(effects, EffectBank::BuildEffect) || BuildFirstMissing(tracks, MusicBank::BuildTrack);
+    return SynthesiseFirstWaiting(effects, EffectBank::DeferEffect) ||
+           SynthesiseFirstWaiting(tracks, MusicBank::DeferTrack);
 }
 
 void AudioAssets::Equip(SoundController& sound)
 {
     for (size_t i = 0; i < effects.size(); ++i) {
-        sound.SoundClips[i] = Ensure(effects[i], i, EffectBank::BuildEffect);
+        sound.SoundClips[i] = Ensure(effects[i], i, EffectBank::DeferEffect);
     }
 }
 
 void AudioAssets::Equip(MusicController& music)
 {
     for (size_t i = 0; i < tracks.size(); ++i) {
-        music.MusicClips[i] = Ensure(tracks[i], i, MusicBank::BuildTrack);
+        music.MusicClips[i] = Ensure(tracks[i], i, MusicBank::DeferTrack);
     }
 }

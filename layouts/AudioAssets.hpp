@@ -8,13 +8,14 @@ class MusicController;
 class SoundController;
 
 // The game's sound effects and music tracks, synthesised once per run and
-// shared by the players. The loading screen builds them a clip a frame; a
-// player that needs them sooner builds the missing ones at once.
+// shared by the players. The loading screen synthesises them a clip a frame;
+// a clip a player gets before then is synthesised when it is first played, so
+// a run that plays no sound (headless) synthesises none.
 class AudioAssets {
 public:
     using Clip = std::shared_ptr<const eng::AudioClip>;
 
-    // Builds the next clip not built yet; false once every clip is there.
+    // Synthesises the next clip not synthesised yet; false once every clip is.
     static bool BuildNext();
 
     // Fills every slot of the player.

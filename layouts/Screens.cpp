@@ -46,6 +46,11 @@ std::string_view FirstScreen()
     return LOADING_SCREEN;
 }
 
+std::string_view ChooseMap()
+{
+    return ButtonActionController::MAP_SCENE;
+}
+
 std::string_view ChooseMapLevel(int level)
 {
     // The level's stored record, as the map would hand it over, so a win

@@ -17,5 +17,7 @@ std::string_view FirstScreen();
 
 // Makes a level of the map the one to play; returns the screen that plays it.
 std::string_view ChooseMapLevel(int level);
+// The level map, opened without the loading and home screens.
+std::string_view ChooseMap();
 // Makes the classic game's first level the one to play; returns the screen that plays it.
 std::string_view ChooseClassic();

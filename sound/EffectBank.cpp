@@ -284,3 +284,11 @@ std::shared_ptr<const eng::AudioClip> EffectBank::BuildEffect(int index)
     SoundSynth::FitLength(mix, recipe.seconds);
     return SoundSynth::Master(recipe.name, mix, recipe.level);
 }
+
+std::shared_ptr<const eng::AudioClip> EffectBank::DeferEffect(int index)
+{
+    if (index < 0 || index >= COUNT) {
+        return nullptr;
+    }
+    return SoundSynth::Defer(RECIPES[static_cast<size_t>(index)].name, [index] { return BuildEffect(index); });
+}

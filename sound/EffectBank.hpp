@@ -26,4 +26,6 @@ public:
     static std::vector<std::shared_ptr<const eng::AudioClip>> Build();
     // One effect; empty for an unknown index.
     static std::shared_ptr<const eng::AudioClip> BuildEffect(int index);
+    // One effect, synthesised when first needed; empty for an unknown index.
+    static std::shared_ptr<const eng::AudioClip> DeferEffect(int index);
 };

@@ -2,6 +2,7 @@
 
 #include "sound/Instruments.hpp"
 #include "sound/SongRenderer.hpp"
+#include "sound/SoundSynth.hpp"
 
 namespace {
 
@@ -29,6 +30,18 @@ std::shared_ptr<const eng::AudioClip> MusicBank::BuildTrack(int index)
         return SongRenderer::Render(MenuSong());
     case PLAY:
         return SongRenderer::Render(PlaySong());
+    default:
+        return nullptr;
+    }
+}
+
+std::shared_ptr<const eng::AudioClip> MusicBank::DeferTrack(int index)
+{
+    switch (index) {
+    case MENU:
+        return SoundSynth::Defer(MenuSong().name, [] { return BuildTrack(MENU); });
+    case PLAY:
+        return SoundSynth::Defer(PlaySong().name, [] { return BuildTrack(PLAY); });
     default:
         return nullptr;
     }

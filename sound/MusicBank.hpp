@@ -19,6 +19,8 @@ public:
     static std::vector<std::shared_ptr<const eng::AudioClip>> Build();
     // One track alone, for building them one at a time; empty for an unknown index.
     static std::shared_ptr<const eng::AudioClip> BuildTrack(int index);
+    // One track, synthesised when first needed; empty for an unknown index.
+    static std::shared_ptr<const eng::AudioClip> DeferTrack(int index);
 
     static Song MenuSong();
     static Song PlaySong();

@@ -22,6 +22,9 @@ constexpr double START_SEARCH_SECONDS = 0.005;
 constexpr float FULL_HIT = 1.0f;
 // Hits have no pitch: their patch is unpitched.
 constexpr int NO_PITCH = -1;
+// Samples of distinct notes kept for reuse within a line (1 MB); long held
+// chords beyond it are synthesised again each time rather than kept.
+constexpr size_t NOTE_CACHE_SAMPLES = 256 * 1024;
 
 struct Chord {
     int root = 0;
@@ -160,19 +163,26 @@ private:
         }
         const double stepSeconds = BarSeconds() / line.stepsPerBar;
         const int totalSteps = line.stepsPerBar * static_cast<int>(song.chords.size());
-        // Loops repeat their notes; each distinct one is synthesised once.
+        // Loops repeat their notes; each distinct one is synthesised once,
+        // as long as the kept ones stay small.
         std::map<NoteKey, std::vector<float>> rendered;
+        size_t kept = 0;
+        std::vector<float> scratch;
         for (const Event& event : Events(Tokens(line.pattern), totalSteps)) {
             for (const Strike& strike : Strikes(line, event)) {
                 const NoteKey key{strike.midi, event.steps, strike.velocity};
-                auto found = rendered.find(key);
-                if (found == rendered.end()) {
-                    std::vector<float> note;
-                    const double hz = strike.midi == NO_PITCH ? 0 : SoundSynth::Hz(strike.midi);
-                    SoundSynth::AddNote(note, line.patch, 0, hz, event.steps * stepSeconds, strike.velocity);
-                    found = rendered.emplace(key, std::move(note)).first;
+                if (const auto found = rendered.find(key); found != rendered.end()) {
+                    AddWithEchoes(found->second, line, event.step * stepSeconds, stepSeconds);
+                    continue;
                 }
-                AddWithEchoes(found->second, line, event.step * stepSeconds, stepSeconds);
+                scratch.clear();
+                const double hz = strike.midi == NO_PITCH ? 0 : SoundSynth::Hz(strike.midi);
+                SoundSynth::AddNote(scratch, line.patch, 0, hz, event.steps * stepSeconds, strike.velocity);
+                AddWithEchoes(scratch, line, event.step * stepSeconds, stepSeconds);
+                if (kept + scratch.size() <= NOTE_CACHE_SAMPLES) {
+                    kept += scratch.size();
+                    rendered.emplace(key, scratch);
+                }
             }
         }
     }

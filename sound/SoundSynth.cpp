@@ -548,3 +548,16 @@ std::shared_ptr<const eng::AudioClip> SoundSynth::Master(std::string name, const
     }
     return clip;
 }
+
+std::shared_ptr<const eng::AudioClip> SoundSynth::Defer(std::string name,
+    std::function<std::shared_ptr<const eng::AudioClip>()> build)
+{
+    auto clip = std::make_shared<eng::AudioClip>();
+    clip->name = std::move(name);
+    clip->sampleRate = SAMPLE_RATE;
+    clip->synthesise = [build = std::move(build)] {
+        const std::shared_ptr<const eng::AudioClip> built = build();
+        return built ? std::move(built->samples) : std::vector<int16_t>();
+    };
+    return clip;
+}

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,10 @@ public:
     // their headroom), limits and converts it.
     static std::shared_ptr<const eng::AudioClip> Master(std::string name, const std::vector<float>& mix,
         float level);
+
+    // A clip named now and synthesised by `build` when first needed.
+    static std::shared_ptr<const eng::AudioClip> Defer(std::string name,
+        std::function<std::shared_ptr<const eng::AudioClip>()> build);
 
     static constexpr float LIMITER_KNEE = 0.7f;
     static constexpr float LIMITER_CEILING = 0.95f;

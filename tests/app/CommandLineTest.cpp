@@ -45,6 +45,9 @@ TEST(CommandLineTest, EveryOptionIsUnderstood)
     EXPECT_TRUE(Parse({"--art-sheet"}).options.artSheet);
     EXPECT_TRUE(Parse({"--classic"}).options.classic);
     EXPECT_TRUE(Parse({"--bot", "--save-progress"}).options.saveProgress);
+    EXPECT_TRUE(Parse({"--map"}).options.map);
+    EXPECT_EQ(Parse({"--renderer", "software"}).options.renderer, "software");
+    EXPECT_EQ(Parse({"--renderer=gl"}).options.renderer, "gl");
 }
 
 struct BadCase {
@@ -104,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrorTest,
                                          BadCase{{"--data-dir", "/dev/null"}, "--data-dir names a file, not a folder"},
                                          // Outside text is shown in one line and cut short.
                                          BadCase{{"--frames", "1\n2"}, "Bad value for --frames: \"1\\n2\""},
-                                         BadCase{{"--frames", std::string(100000, '9')}, "(100000 bytes)"}));
+                                         BadCase{{"--frames", std::string(100000, '9')}, "(100000 bytes)"},
+                                         BadCase{{"--renderer", "vulkan"}, "Bad value for --renderer"},
+                                         BadCase{{"--map", "--level", "3"}, "--map and --level cannot be used together"}));
 
 TEST(CommandLineTest, TheAdvertisingOptions)
 {
@@ -125,7 +130,7 @@ TEST(CommandLineTest, UsageListsEveryOption)
     const std::string usage = CommandLine::Usage();
     for (const char* name :
          {"--help", "--seed S", "--data-dir DIR", "--resources DIR", "--frames N", "--screenshot FILE", "--size WxH",
-          "--headless", "--art-sheet", "--level N"}) {
+          "--headless", "--art-sheet", "--level N", "--map", "--renderer gl|software"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

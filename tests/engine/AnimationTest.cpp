@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -155,6 +157,36 @@ TEST_F(AnimationTest, AnEventThatDestroysTheObjectEndsTheClipSafely)
     runner.StepSeconds(0.5);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(world.FindByName("jewel"), nullptr);
+}
+
+// Animations advance in the order they were added, also when one starts
+// another mid-frame: a later one plays its first step in the same frame, an
+// earlier one waits for the next.
+TEST_F(AnimationTest, AClipStartedByAnEventAdvancesThisFrameOnlyWhenItComesLater)
+{
+    auto& starter = world.Create("starter").AddComponent<eng::Animation>();
+    auto& later = world.Create("later").AddComponent<eng::Animation>();
+    std::vector<std::string> fired;
+    const auto clipNamed = [&](const char* name) {
+        auto clip = Clip(name, 1);
+        clip->Event(0, [&fired, name](eng::SceneObject&) { fired.emplace_back(name); });
+        return clip;
+    };
+    animation.AddClip(clipNamed("earlier"));
+    later.AddClip(clipNamed("later"));
+    auto start = Clip("start", 1);
+    start->Event(0, [&](eng::SceneObject&) {
+        later.Play("later");
+        animation.Play("earlier");
+    });
+    starter.AddClip(start);
+    starter.Play("start");
+    runner.Step();
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0], "later");
+    runner.Step();
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_EQ(fired[1], "earlier");
 }
 
 TEST_F(TweensTest, MoveXReachesItsTargetAndPulseRepeatsUntilItsObjectGoes)

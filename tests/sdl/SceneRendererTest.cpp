@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -386,6 +387,76 @@ TEST_F(SceneRendererTest, WorldTextIsDrawnAtItsPosition)
     const int y = OffscreenScene::RowOf(2);
     EXPECT_GT(LitPixels(scene, x - 40, y - 30, x + 40, y + 30), 100);
     EXPECT_EQ(LitPixels(scene, CX - 40, CY - 40, CX + 40, CY + 40), 0);
+}
+
+// A window keeps its picture while the list stays the same, so the list must
+// change with anything that changes a pixel and only then.
+TEST_F(SceneRendererTest, TheListChangesOnlyWithWhatIsDrawn)
+{
+    eng::SceneObject& square = scene.Square(RED, {1, 2, 0});
+    EXPECT_TRUE(scene.renderer.List(scene.World()));
+    EXPECT_FALSE(scene.renderer.List(scene.World()));
+    square.SetLocalPosition({1.5f, 2, 0});
+    EXPECT_TRUE(scene.renderer.List(scene.World()));
+    EXPECT_FALSE(scene.renderer.List(scene.World()));
+    square.GetComponent<eng::SpriteRenderer>()->color = GREEN;
+    EXPECT_TRUE(scene.renderer.List(scene.World()));
+    square.SetActive(false);
+    EXPECT_TRUE(scene.renderer.List(scene.World()));
+    EXPECT_FALSE(scene.renderer.List(scene.World()));
+}
+
+TEST_F(SceneRendererTest, PicturesOutsideTheScreenAreLeftOut)
+{
+    // The screen shows 3 units either side of the centre and 5 above and below.
+    scene.Square(RED, {0, 0, 0});
+    scene.Square(GREEN, {0, 6, 0});
+    scene.Square(BLUE, {-4, 0, 0});
+    eng::SceneObject& edge = scene.Square(YELLOW, {3.4f, 0, 0});
+    scene.Draw();
+    EXPECT_EQ(scene.renderer.DrawnLastFrame(), 2);
+    EXPECT_PIXEL(scene, OffscreenScene::WIDTH - 2, CY, YELLOW);
+    // Turned, a square reaches further out than its sides.
+    edge.SetLocalPosition({3.6f, 0, 0});
+    scene.Draw();
+    EXPECT_EQ(scene.renderer.DrawnLastFrame(), 1);
+    edge.SetLocalRotation(45);
+    scene.Draw();
+    EXPECT_EQ(scene.renderer.DrawnLastFrame(), 2);
+}
+
+std::vector<uint32_t> Picture(const OffscreenScene& scene)
+{
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < OffscreenScene::HEIGHT; ++y) {
+        for (int x = 0; x < OffscreenScene::WIDTH; ++x) {
+            pixels.push_back(scene.target.PixelAt(x, y));
+        }
+    }
+    return pixels;
+}
+
+// A window that keeps its picture redraws only the damage: the result must be
+// the very picture a full redraw makes, scaled art and turned sprites across
+// the damage's edge included.
+TEST_F(SceneRendererTest, RedrawingOnlyTheDamageMakesTheFullPicture)
+{
+    eng::SceneObject& scaled = scene.World().Create("Jewel");
+    scaled.SetLocalPosition({0.4f, 0.3f, 0});
+    scaled.AddComponent<eng::SpriteRenderer>("jewel_2").size = {1.7f, 1.3f};
+    eng::SceneObject& turned = scene.Square(BLUE, {-0.6f, 0.2f, 0}, 1);
+    turned.SetLocalRotation(30);
+    scene.Square(YELLOW, {2, -3, 0});
+    eng::SceneObject& moving = scene.Square(GREEN, {0, 0, 0}, 2);
+    scene.Draw();
+    moving.SetLocalPosition({0.25f, 0.5f, 0});
+    ASSERT_TRUE(scene.renderer.List(scene.World()));
+    const SDL_Rect damage = scene.renderer.Damage();
+    EXPECT_LT(damage.w * damage.h, OffscreenScene::WIDTH * OffscreenScene::HEIGHT / 4);
+    scene.renderer.DrawListed(damage);
+    const std::vector<uint32_t> partial = Picture(scene);
+    scene.Draw();
+    EXPECT_TRUE(partial == Picture(scene));
 }
 
 } // namespace

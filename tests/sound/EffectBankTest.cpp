@@ -107,4 +107,18 @@ TEST_F(EffectBankTest, AnUnknownIndexBuildsNothing)
     EXPECT_EQ(EffectBank::BuildEffect(EffectBank::GUN)->samples, clips[EffectBank::GUN]->samples);
 }
 
+// A run that never plays a sound must not pay for it: a deferred clip has its
+// name at once and the very same samples once asked for them.
+TEST(DeferredEffectTest, ADeferredEffectIsSynthesisedOnlyWhenItsSamplesAreNeeded)
+{
+    const auto deferred = EffectBank::DeferEffect(EffectBank::CLICK);
+    ASSERT_NE(deferred, nullptr);
+    EXPECT_EQ(deferred->name, "click");
+    EXPECT_TRUE(deferred->Waiting());
+    EXPECT_TRUE(deferred->samples.empty());
+    EXPECT_EQ(deferred->Samples(), EffectBank::BuildEffect(EffectBank::CLICK)->samples);
+    EXPECT_FALSE(deferred->Waiting());
+    EXPECT_EQ(EffectBank::DeferEffect(EffectBank::COUNT), nullptr);
+}
+
 } // namespace

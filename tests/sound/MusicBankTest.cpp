@@ -1,5 +1,6 @@
 #include "sound/ClipMeter.hpp"
 #include "sound/MusicBank.hpp"
+#include "sound/SongRenderer.hpp"
 #include "sound/SoundSynth.hpp"
 
 #include "engine/Log.hpp"
@@ -117,6 +118,20 @@ TEST_F(MusicBankTest, EveryBuildGivesTheSameSamples)
             << tracks[static_cast<size_t>(index)]->name;
     }
     EXPECT_EQ(MusicBank::BuildTrack(MusicBank::COUNT), nullptr);
+}
+
+TEST(DeferredTrackTest, DeferredTracksAreNamedBeforeTheyAreSynthesised)
+{
+    const auto menu = MusicBank::DeferTrack(MusicBank::MENU);
+    const auto play = MusicBank::DeferTrack(MusicBank::PLAY);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(menu->name, "music_menu");
+    EXPECT_EQ(play->name, "music_play");
+    EXPECT_TRUE(menu->Waiting());
+    EXPECT_NEAR(menu->Length(), static_cast<double>(SongRenderer::LoopSamples(MusicBank::MenuSong())) / SoundSynth::SAMPLE_RATE, 0.01);
+    EXPECT_FALSE(menu->Waiting());
+    EXPECT_EQ(MusicBank::DeferTrack(MusicBank::COUNT), nullptr);
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 
 namespace eng {
 
-void RecordingAudioDevice::PlayOneShot(const AudioSource& source, const AudioClip& clip)
+void RecordingAudioDevice::PlayOneShot(const AudioSource& source, const std::shared_ptr<const AudioClip>& clip)
 {
-    events.push_back({"oneshot", clip.name, source.Mute()});
+    events.push_back({"oneshot", clip->name, source.Mute()});
 }
 
 void RecordingAudioDevice::Play(const AudioSource& source)

@@ -19,7 +19,7 @@ public:
         bool muted;
     };
 
-    void PlayOneShot(const AudioSource& source, const AudioClip& clip) override;
+    void PlayOneShot(const AudioSource& source, const std::shared_ptr<const AudioClip>& clip) override;
     void Play(const AudioSource& source) override;
     void Stop(const AudioSource& source) override;
     void Changed(const AudioSource& source) override;

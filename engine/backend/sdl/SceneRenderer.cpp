@@ -72,26 +72,25 @@ SceneRenderer::SceneRenderer(SDL_Renderer* r, SpriteTextures& s, TextCache& t) :
 {
 }
 
-void SceneRenderer::Draw(const World& world)
+bool SceneRenderer::List(const World& world)
 {
     const Engine& engine = Engine::Current();
     screenWidth = engine.ScreenWidth();
     screenHeight = engine.ScreenHeight();
     drawn = 0;
+    // Before any look-up: textures drawn again replace the ones the last list used.
+    sprites.EndFrame();
     worldItems.clear();
     canvases.clear();
+    previous.swap(commands);
+    commands.clear();
     for (const SceneObject* root : world.Roots()) {
         Collect(*root, nullptr);
     }
 
     const Camera* camera = Camera::Main();
     const Color background = camera ? camera->background : Color{0, 0, 0, 1};
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
-    SDL_RenderFillRect(renderer, nullptr);
-    // Untextured shapes (dimming layers, plain bars) blend with what is under them.
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-
+    commands.push_back({Kind::Background, nullptr, nullptr, {}, background, {}, false});
     if (camera) {
         std::sort(worldItems.begin(), worldItems.end(), [](const WorldItem& a, const WorldItem& b) {
             if (a.order != b.order) {
@@ -103,18 +102,116 @@ void SceneRenderer::Draw(const World& world)
             return a.serial < b.serial;
         });
         for (const WorldItem& item : worldItems) {
-            DrawWorldItem(item, *camera);
+            ListWorldItem(item, *camera);
         }
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const CanvasItem& a, const CanvasItem& b) { return a.order < b.order; });
     for (const CanvasItem& canvas : canvases) {
-        DrawCanvasTree(*canvas.object);
+        ListCanvasTree(*canvas.object);
     }
     if (FocusNavigator::Area focus; engine.Focus().FocusedArea(focus)) {
-        DrawFocusRing(focus);
+        ListFocusRing(focus);
     }
     texts.EndFrame();
+    return commands != previous;
+}
+
+void SceneRenderer::DrawListed()
+{
+    partial = false;
+    for (const Command& command : commands) {
+        Run(command);
+    }
+}
+
+void SceneRenderer::DrawListed(const SDL_Rect& damaged)
+{
+    area = WithWholeScaledPictures(damaged);
+    partial = true;
+    SDL_RenderSetClipRect(renderer, &area);
+    for (const Command& command : commands) {
+        const SDL_Rect bounds = command.kind == Kind::Background ? area : BoundsOf(command.at);
+        if (SDL_HasIntersection(&bounds, &area)) {
+            Run(command);
+        }
+    }
+    partial = false;
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+bool SceneRenderer::Scaled(const Command& command)
+{
+    if (command.kind != Kind::Picture && command.kind != Kind::Sliced) {
+        return false;
+    }
+    const SDL_FRect dest = DestOf(command.at);
+    return command.kind == Kind::Sliced || std::lround(dest.w) != command.sprite->width ||
+           std::lround(dest.h) != command.sprite->height;
+}
+
+// A scaled blit cut by a clip samples its picture a little differently from
+// the whole one, so a seam would show where the redrawn area ends; pictures
+// drawn scaled are redrawn whole instead. Pixel-for-pixel ones cut exactly.
+SDL_Rect SceneRenderer::WithWholeScaledPictures(SDL_Rect damaged) const
+{
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Command& command : commands) {
+            if (command.kind == Kind::Background || !Scaled(command)) {
+                continue;
+            }
+            const SDL_Rect bounds = BoundsOf(command.at);
+            SDL_Rect both{0, 0, 0, 0};
+            if (SDL_HasIntersection(&bounds, &damaged)) {
+                SDL_UnionRect(&bounds, &damaged, &both);
+                grew = grew || !SDL_RectEquals(&both, &damaged);
+                damaged = both;
+            }
+        }
+    }
+    return damaged;
+}
+
+SDL_Rect SceneRenderer::BoundsOf(const Placement& at) const
+{
+    // Filtering and rounding to whole pixels reach a pixel past the edges.
+    constexpr float MARGIN = 2;
+    const float halfW = (at.angle == 0 ? at.width / 2 : std::hypot(at.width, at.height) / 2) + MARGIN;
+    const float halfH = (at.angle == 0 ? at.height / 2 : std::hypot(at.width, at.height) / 2) + MARGIN;
+    const int left = static_cast<int>(std::floor(at.cx - halfW));
+    const int top = static_cast<int>(std::floor(at.cy - halfH));
+    return {left, top, static_cast<int>(std::ceil(at.cx + halfW)) - left, static_cast<int>(std::ceil(at.cy + halfH)) - top};
+}
+
+SDL_Rect SceneRenderer::Damage() const
+{
+    const SDL_Rect screen = Screen();
+    if (commands.size() != previous.size()) {
+        return screen;
+    }
+    SDL_Rect damage{0, 0, 0, 0};
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (commands[i] == previous[i]) {
+            continue;
+        }
+        if (commands[i].kind == Kind::Background || previous[i].kind == Kind::Background) {
+            return screen;
+        }
+        for (const Command* changed : {&commands[i], &previous[i]}) {
+            const SDL_Rect bounds = BoundsOf(changed->at);
+            SDL_UnionRect(&damage, &bounds, &damage);
+        }
+    }
+    SDL_Rect onScreen{0, 0, 0, 0};
+    SDL_IntersectRect(&damage, &screen, &onScreen);
+    return onScreen;
+}
+
+void SceneRenderer::Draw(const World& world)
+{
+    List(world);
+    DrawListed();
 }
 
 void SceneRenderer::Collect(const SceneObject& object, const SceneObject* clipOwner)
@@ -143,7 +240,7 @@ void SceneRenderer::Collect(const SceneObject& object, const SceneObject* clipOw
     }
 }
 
-void SceneRenderer::DrawWorldItem(const WorldItem& item, const Camera& camera)
+void SceneRenderer::ListWorldItem(const WorldItem& item, const Camera& camera)
 {
     const SceneObject& object = *item.object;
     const Vec2 screen = camera.WorldToScreenPoint(object.WorldPosition());
@@ -154,7 +251,7 @@ void SceneRenderer::DrawWorldItem(const WorldItem& item, const Camera& camera)
     if (item.text) {
         const WorldText& text = *object.GetComponent<WorldText>();
         const int pixels = static_cast<int>(std::lround(text.height * unitY * std::fabs(scale.y)));
-        DrawString(text.text, pixels, screen.x, cy, TextAlign::Center, text.color);
+        ListString(text.text, pixels, screen.x, cy, TextAlign::Center, text.color);
         return;
     }
     const SpriteRenderer& sprite = *object.GetComponent<SpriteRenderer>();
@@ -165,13 +262,14 @@ void SceneRenderer::DrawWorldItem(const WorldItem& item, const Camera& camera)
                        -object.WorldRotation(),
                        FlipOf(scale)};
     if (item.clipOwner) {
-        DrawClipped(sprite.sprite, at, sprite.color, *item.clipOwner, camera);
+        ListClipped(sprite.sprite, at, sprite.color, *item.clipOwner, camera);
     } else {
-        DrawPicture(sprite.sprite, at, sprite.color, {});
+        ListPicture(sprite.sprite, at, sprite.color, {});
     }
 }
 
-void SceneRenderer::DrawClipped(const std::string& name, const Placement& at, Color color,
+// One copy of the picture for each box of the clip area it meets, cut to it.
+void SceneRenderer::ListClipped(const std::string& name, const Placement& at, Color color,
                                 const SceneObject& clipOwner, const Camera& camera)
 {
     // A turned picture reaches as far as its diagonal.
@@ -181,31 +279,23 @@ void SceneRenderer::DrawClipped(const std::string& name, const Placement& at, Co
     const SDL_Rect picture{static_cast<int>(left), static_cast<int>(top),
                            static_cast<int>(std::ceil(at.cx + at.width / 2 + reach - left)),
                            static_cast<int>(std::ceil(at.cy + at.height / 2 + reach - top))};
-    // A clip already in force (a partial redraw) still holds inside each box.
-    const bool outerClip = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-    SDL_Rect outer{};
-    SDL_RenderGetClipRect(renderer, &outer);
     const ClipArea& clip = *clipOwner.GetComponent<ClipArea>();
     for (const ClipArea::Box& box : clip.boxes) {
         const ClipArea::ScreenBox on = clip.OnScreen(box, camera, screenHeight);
         const SDL_Rect area{on.left, on.top, on.width, on.height};
         SDL_Rect shown{};
-        SDL_Rect cut{};
         if (SDL_IntersectRect(&area, &picture, &shown) == SDL_FALSE) {
             continue;
         }
-        if (!outerClip) {
-            cut = shown;
-        } else if (SDL_IntersectRect(&shown, &outer, &cut) == SDL_FALSE) {
-            continue;
+        const size_t before = commands.size();
+        ListPicture(name, at, color, {});
+        if (commands.size() > before) {
+            commands.back().cut = {shown.x, shown.y, shown.w, shown.h};
         }
-        SDL_RenderSetClipRect(renderer, &cut);
-        DrawPicture(name, at, color, {});
     }
-    SDL_RenderSetClipRect(renderer, outerClip ? &outer : nullptr);
 }
 
-void SceneRenderer::DrawCanvasTree(const SceneObject& object)
+void SceneRenderer::ListCanvasTree(const SceneObject& object)
 {
     if (!object.ActiveInHierarchy()) {
         return;
@@ -213,33 +303,32 @@ void SceneRenderer::DrawCanvasTree(const SceneObject& object)
     if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && !canvas->enabled) {
         return;
     }
-    DrawUiObject(object);
+    ListUiObject(object);
     for (const SceneObject* child : object.Children()) {
-        DrawCanvasTree(*child);
+        ListCanvasTree(*child);
     }
 }
 
-void SceneRenderer::DrawFocusRing(const FocusNavigator::Area& area)
+void SceneRenderer::ListFocusRing(const FocusNavigator::Area& area)
 {
     const float k = Canvas::ScaleFactor();
-    const Vec2 centre = area.centre;
     const float width = area.size.x;
     const float height = area.size.y;
     const float line = std::max(1.0f, FOCUS_RING_WIDTH * k);
-    const float left = centre.x - width / 2 - line;
-    const float top = static_cast<float>(screenHeight) - centre.y - height / 2 - line;
+    const float cx = area.centre.x;
+    const float cy = static_cast<float>(screenHeight) - area.centre.y;
     const float outerW = width + 2 * line;
     const float outerH = height + 2 * line;
-    const SDL_FRect sides[] = {{left, top, outerW, line},
-                               {left, top + outerH - line, outerW, line},
-                               {left, top, line, outerH},
-                               {left + outerW - line, top, line, outerH}};
-    SDL_SetRenderDrawColor(renderer, Byte(FOCUS_RING.r), Byte(FOCUS_RING.g), Byte(FOCUS_RING.b), Byte(FOCUS_RING.a));
-    SDL_RenderFillRectsF(renderer, sides, static_cast<int>(std::size(sides)));
-    ++drawn;
+    const std::array<Placement, 4> sides{{{cx, cy - (outerH - line) / 2, outerW, line},
+                                          {cx, cy + (outerH - line) / 2, outerW, line},
+                                          {cx - (outerW - line) / 2, cy, line, outerH},
+                                          {cx + (outerW - line) / 2, cy, line, outerH}}};
+    for (const Placement& side : sides) {
+        ListPicture(EMPTY, side, FOCUS_RING, {});
+    }
 }
 
-void SceneRenderer::DrawUiObject(const SceneObject& object)
+void SceneRenderer::ListUiObject(const SceneObject& object)
 {
     const Image* image = object.GetComponent<Image>();
     const Slider* slider = object.GetComponent<Slider>();
@@ -266,12 +355,12 @@ void SceneRenderer::DrawUiObject(const SceneObject& object)
     const bool imageShown = image && image->enabled;
     if (slider) {
         const std::string& track = imageShown ? image->ShownSprite() : EMPTY;
-        DrawPicture(track, at, imageShown ? image->color : SLIDER_TRACK, {});
+        ListPicture(track, at, imageShown ? image->color : SLIDER_TRACK, {});
         const std::string& fill = FillSpriteOf(track);
-        DrawPicture(fill, at, fill.empty() ? SLIDER_FILL : (imageShown ? image->color : Color{}),
+        ListPicture(fill, at, fill.empty() ? SLIDER_FILL : (imageShown ? image->color : Color{}),
                     {FillMethod::Horizontal, slider->Normalized()});
     } else if (imageShown) {
-        DrawPicture(image->ShownSprite(), at, image->color, {image->fillMethod, image->fillAmount});
+        ListPicture(image->ShownSprite(), at, image->color, {image->fillMethod, image->fillAmount});
     }
     if (text && text->enabled) {
         int pixels = static_cast<int>(std::lround(text->fontSize * k * std::fabs(scale.y)));
@@ -284,7 +373,7 @@ void SceneRenderer::DrawUiObject(const SceneObject& object)
         } else if (text->align == TextAlign::Right) {
             x = rect ? at.cx + at.width / 2 : at.cx;
         }
-        DrawString(text->text, pixels, x, at.cy, text->align, text->color);
+        ListString(text->text, pixels, x, at.cy, text->align, text->color);
     }
 }
 
@@ -298,41 +387,129 @@ const std::string& SceneRenderer::FillSpriteOf(const std::string& track)
     return it->second;
 }
 
-void SceneRenderer::DrawPicture(const std::string& name, const Placement& at, Color color, Fill fill)
+void SceneRenderer::ListPicture(const std::string& name, const Placement& at, Color color, Fill fill)
 {
-    if (!Visible(color) || fill.amount <= 0 || at.width <= 0 || at.height <= 0) {
+    if (!Visible(color) || fill.amount <= 0 || at.width <= 0 || at.height <= 0 || !OnScreen(at)) {
         return;
     }
     if (name.empty()) {
-        DrawSolid(at, color, fill);
+        ++drawn;
+        commands.push_back({Kind::Solid, nullptr, nullptr, at, color, fill, false});
         return;
     }
-    const SpriteTextures::Sprite* sprite = sprites.Find(name);
+    const SDL_FRect dest = DestOf(at);
+    const SpriteTextures::Sprite* sprite = sprites.FindShown(name, static_cast<int>(std::lround(dest.w)),
+                                                             static_cast<int>(std::lround(dest.h)));
     if (!sprite) {
         ReportUnknown(name);
         return;
     }
     ++drawn;
+    Kind kind = Kind::Picture;
     if (fill.method == FillMethod::Radial && fill.amount < 1) {
-        DrawRadial(sprite->texture, at, color, fill.amount);
+        kind = Kind::Radial;
+    } else if (sprite->info->slice > 0 && at.angle == 0 && at.flip == SDL_FLIP_NONE) {
+        kind = Kind::Sliced;
+    }
+    commands.push_back({kind, sprite->texture, sprite, at, color, fill, sprites.Premultiplied()});
+}
+
+void SceneRenderer::ListString(const std::string& text, int pixelSize, float x, float cy, TextAlign align, Color color)
+{
+    if (!Visible(color)) {
         return;
     }
-    Tint(sprite->texture, color, sprites.Premultiplied());
-    const bool clipped = ClipTo(at, fill);
-    if (sprite->info->slice > 0 && at.angle == 0 && at.flip == SDL_FLIP_NONE) {
-        DrawSliced(*sprite, at);
+    const TextCache::Rendered* rendered = texts.Get(text, pixelSize, align);
+    if (!rendered) {
+        return;
+    }
+    const float w = static_cast<float>(rendered->width);
+    const float h = static_cast<float>(rendered->height);
+    float left = x - w / 2;
+    if (align == TextAlign::Left) {
+        left = x;
+    } else if (align == TextAlign::Right) {
+        left = x - w;
+    }
+    const Placement at{left + w / 2, cy, w, h};
+    if (!OnScreen(at)) {
+        return;
+    }
+    ++drawn;
+    commands.push_back({Kind::Text, rendered->texture, nullptr, at, color, {}, false});
+}
+
+bool SceneRenderer::OnScreen(const Placement& at) const
+{
+    // A turned picture stays inside the circle through its corners.
+    const float halfW = at.angle == 0 ? at.width / 2 : std::hypot(at.width, at.height) / 2;
+    const float halfH = at.angle == 0 ? at.height / 2 : halfW;
+    return at.cx + halfW >= 0 && at.cx - halfW <= static_cast<float>(screenWidth) && at.cy + halfH >= 0 &&
+           at.cy - halfH <= static_cast<float>(screenHeight);
+}
+
+void SceneRenderer::Run(const Command& command)
+{
+    if (command.cut[2] >= 0) {
+        // A clip area's box; inside a partial redraw, only where both allow.
+        const SDL_Rect box{command.cut[0], command.cut[1], command.cut[2], command.cut[3]};
+        SDL_Rect cut = box;
+        if (partial && SDL_IntersectRect(&box, &area, &cut) == SDL_FALSE) {
+            return;
+        }
+        SDL_RenderSetClipRect(renderer, &cut);
+        RunUncut(command);
+        RestoreClip();
+        return;
+    }
+    RunUncut(command);
+}
+
+void SceneRenderer::RunUncut(const Command& command)
+{
+    switch (command.kind) {
+    case Kind::Background: DrawBackground(command.color); break;
+    case Kind::Solid: DrawSolid(command.at, command.color, command.fill); break;
+    case Kind::Radial: DrawRadial(command.texture, command.at, command.color, command.fill.amount); break;
+    case Kind::Picture:
+    case Kind::Sliced:
+    case Kind::Text: DrawTextured(command); break;
+    }
+}
+
+void SceneRenderer::DrawBackground(Color color)
+{
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Byte(color.r), Byte(color.g), Byte(color.b), 255);
+    SDL_RenderFillRect(renderer, nullptr);
+    // Untextured shapes (dimming layers, plain bars) blend with what is under them.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::DrawTextured(const Command& command)
+{
+    const Placement& at = command.at;
+    Tint(command.texture, command.color, command.premultiplied);
+
+    if (command.kind == Kind::Text) {
+        const SDL_FRect dest{at.cx - at.width / 2, at.cy - at.height / 2, at.width, at.height};
+        SDL_RenderCopyF(renderer, command.texture, nullptr, &dest);
+        return;
+    }
+    const bool clipped = ClipTo(at, command.fill);
+    if (command.kind == Kind::Sliced) {
+        DrawSliced(*command.sprite, at);
     } else {
         const SDL_FRect dest = DestOf(at);
-        SDL_RenderCopyExF(renderer, sprite->texture, nullptr, &dest, at.angle, nullptr, at.flip);
+        SDL_RenderCopyExF(renderer, command.texture, nullptr, &dest, at.angle, nullptr, at.flip);
     }
     if (clipped) {
-        SDL_RenderSetClipRect(renderer, nullptr);
+        RestoreClip();
     }
 }
 
 void SceneRenderer::DrawSolid(const Placement& at, Color color, Fill fill)
 {
-    ++drawn;
     const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     const float turn = static_cast<float>(at.angle) * PI / 180;
     const float cosT = std::cos(turn);
@@ -348,7 +525,7 @@ void SceneRenderer::DrawSolid(const Placement& at, Color color, Fill fill)
     SDL_RenderGeometry(renderer, nullptr, quad.data(), static_cast<int>(quad.size()), TRIANGLES.data(),
                        static_cast<int>(TRIANGLES.size()));
     if (clipped) {
-        SDL_RenderSetClipRect(renderer, nullptr);
+        RestoreClip();
     }
 }
 
@@ -378,8 +555,18 @@ bool SceneRenderer::ClipTo(const Placement& at, Fill fill)
     } else {
         clip.w = static_cast<int>(std::lround(left + at.width * fill.amount)) - clip.x;
     }
+    if (partial) {
+        SDL_Rect inside{0, 0, 0, 0};
+        SDL_IntersectRect(&clip, &area, &inside);
+        clip = inside;
+    }
     SDL_RenderSetClipRect(renderer, &clip);
     return true;
+}
+
+void SceneRenderer::RestoreClip()
+{
+    SDL_RenderSetClipRect(renderer, partial ? &area : nullptr);
 }
 
 void SceneRenderer::DrawSliced(const SpriteTextures::Sprite& sprite, const Placement& at)
@@ -460,29 +647,6 @@ void SceneRenderer::DrawRadial(SDL_Texture* texture, const Placement& at, Color 
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_RenderGeometry(renderer, texture, triangles.data(), static_cast<int>(used), nullptr, 0);
-}
-
-void SceneRenderer::DrawString(const std::string& text, int pixelSize, float x, float cy, TextAlign align, Color color)
-{
-    if (!Visible(color)) {
-        return;
-    }
-    const TextCache::Rendered* rendered = texts.Get(text, pixelSize, align);
-    if (!rendered) {
-        return;
-    }
-    ++drawn;
-    const float w = static_cast<float>(rendered->width);
-    const float h = static_cast<float>(rendered->height);
-    float left = x - w / 2;
-    if (align == TextAlign::Left) {
-        left = x;
-    } else if (align == TextAlign::Right) {
-        left = x - w;
-    }
-    Tint(rendered->texture, color, false);
-    const SDL_FRect dest{left, cy - h / 2, w, h};
-    SDL_RenderCopyF(renderer, rendered->texture, nullptr, &dest);
 }
 
 int SceneRenderer::FittedSize(const std::string& text, int pixelSize, TextAlign align, float width)

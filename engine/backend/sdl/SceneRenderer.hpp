@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -25,12 +26,26 @@ class World;
 // sorting order, then depth (further away first), then creation; then every
 // canvas by its sorting order, each in the order of its object tree. Draws
 // into the renderer's viewport, whose size must be the engine's screen size.
+// A frame is first listed (what goes where, pictures outside the screen
+// left out) and then drawn, so a window can keep its last picture when the
+// list did not change.
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& texts);
 
+    // Lists the world's picture; true when it differs from the last list.
+    bool List(const World& world);
+    // Draws the last list.
+    void DrawListed();
+    // Redraws only `area` of a picture that still holds the one before.
+    void DrawListed(const SDL_Rect& area);
+    // The part of the screen (viewport pixels) where the last list draws
+    // differently from the one before it: everything drawn there, before or
+    // now, changed. The whole screen when the lists are not comparable.
+    SDL_Rect Damage() const;
+    // Both, for a frame that is always drawn.
     void Draw(const World& world);
-    // Sprites and texts drawn in the last frame.
+    // Sprites and texts listed in the last frame.
     int DrawnLastFrame() const { return drawn; }
 
 private:
@@ -56,28 +71,54 @@ private:
         float height;
         double angle = 0;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
+        friend bool operator==(const Placement&, const Placement&) = default;
     };
     struct Fill {
         FillMethod method = FillMethod::Horizontal;
         float amount = 1;
+        friend bool operator==(Fill, Fill) = default;
+    };
+    enum class Kind : uint8_t { Background, Solid, Picture, Sliced, Radial, Text };
+    // One drawing call of the frame, with everything it draws from.
+    struct Command {
+        Kind kind;
+        SDL_Texture* texture;
+        const SpriteTextures::Sprite* sprite;
+        Placement at;
+        Color color;
+        Fill fill;
+        bool premultiplied;
+        // A clip area's box on screen (x, y, w, h); none while w < 0.
+        std::array<int, 4> cut{0, 0, -1, -1};
+        friend bool operator==(const Command&, const Command&) = default;
     };
 
     void Collect(const SceneObject& object, const SceneObject* clipOwner);
-    void DrawWorldItem(const WorldItem& item, const Camera& camera);
-    void DrawClipped(const std::string& sprite, const Placement& at, Color color, const SceneObject& clipOwner,
+    void ListWorldItem(const WorldItem& item, const Camera& camera);
+    void ListClipped(const std::string& sprite, const Placement& at, Color color, const SceneObject& clipOwner,
                      const Camera& camera);
-    void DrawCanvasTree(const SceneObject& object);
-    void DrawUiObject(const SceneObject& object);
+    void ListCanvasTree(const SceneObject& object);
+    void ListUiObject(const SceneObject& object);
     // The keyboard's focus: a bright frame around the focused area.
-    void DrawFocusRing(const FocusNavigator::Area& area);
-    void DrawPicture(const std::string& sprite, const Placement& at, Color color, Fill fill);
+    void ListFocusRing(const FocusNavigator::Area& area);
+    void ListPicture(const std::string& sprite, const Placement& at, Color color, Fill fill);
+    void ListString(const std::string& text, int pixelSize, float x, float cy, TextAlign align, Color color);
+    bool OnScreen(const Placement& at) const;
+    void Run(const Command& command);
+    void RunUncut(const Command& command);
+    void DrawBackground(Color color);
+    void DrawTextured(const Command& command);
     void DrawSolid(const Placement& at, Color color, Fill fill);
     void DrawSliced(const SpriteTextures::Sprite& sprite, const Placement& at);
     void DrawRadial(SDL_Texture* texture, const Placement& at, Color color, float amount);
-    void DrawString(const std::string& text, int pixelSize, float x, float cy, TextAlign align, Color color);
     // The largest pixel size up to `pixelSize` at which the text is no wider than `width`.
     int FittedSize(const std::string& text, int pixelSize, TextAlign align, float width);
     bool ClipTo(const Placement& at, Fill fill);
+    void RestoreClip();
+    static bool Scaled(const Command& command);
+    SDL_Rect WithWholeScaledPictures(SDL_Rect damaged) const;
+    SDL_Rect BoundsOf(const Placement& at) const;
+    SDL_Rect Screen() const { return {0, 0, screenWidth, screenHeight}; }
     static SDL_FRect DestOf(const Placement& at);
     void Tint(SDL_Texture* texture, Color color, bool premultiplied);
     void ReportUnknown(const std::string& sprite);
@@ -91,6 +132,11 @@ private:
     TextCache& texts;
     std::vector<WorldItem> worldItems;
     std::vector<CanvasItem> canvases;
+    std::vector<Command> commands;
+    std::vector<Command> previous;
+    // The area being redrawn; every clip stays inside it.
+    SDL_Rect area{0, 0, 0, 0};
+    bool partial = false;
     std::unordered_set<std::string> reported;
     std::unordered_map<std::string, std::string> fillSprites;
     int screenWidth = 0;

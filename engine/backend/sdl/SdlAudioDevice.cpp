@@ -4,41 +4,59 @@
 #include "engine/AudioSource.hpp"
 #include "engine/Log.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace eng {
 
 namespace {
 
 constexpr int FREQUENCY = 44100;
-constexpr int OUTPUT_CHANNELS = 2;
-constexpr int BUFFER_SAMPLES = 1024;
-constexpr int MIXING_CHANNELS = 32;
-constexpr int LOOP_FOREVER = -1;
+constexpr Uint8 CHANNELS = 1;
+constexpr Uint16 BUFFER_SAMPLES = 1024;
+constexpr int32_t SAMPLE_MIN = std::numeric_limits<int16_t>::min();
+constexpr int32_t SAMPLE_MAX = std::numeric_limits<int16_t>::max();
+
+// Holds the device's lock for a scope: the mixer runs on SDL's audio thread.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID id) : id(id) { SDL_LockAudioDevice(id); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(id); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID id;
+};
 
 } // namespace
 
 void SdlAudioDevice::Open()
 {
-    if (open) {
+    if (device != 0) {
         return;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Write(std::string("No sound device, playing silent: ") + SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_SAMPLES) != 0) {
-        Log::Write(std::string("No sound device, playing silent: ") + Mix_GetError());
+    SDL_AudioSpec want{};
+    want.freq = FREQUENCY;
+    want.format = AUDIO_S16SYS;
+    want.channels = CHANNELS;
+    want.samples = BUFFER_SAMPLES;
+    want.callback = &SdlAudioDevice::Mix;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts for the hardware, the clips stay as they are.
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) {
+        Log::Write(std::string("No sound device, playing silent: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_AllocateChannels(MIXING_CHANNELS);
-    open = true;
+    accumulator.resize(have.samples);
     std::vector<const AudioSource*> started;
     started.swap(waiting);
     for (const AudioSource* source : started) {
@@ -50,90 +68,122 @@ void SdlAudioDevice::Open()
 void SdlAudioDevice::SetPaused(bool pause)
 {
     paused = pause;
-    if (!open) {
-        return;
-    }
-    // Every sound plays on a mixer channel, music loops included.
-    if (pause) {
-        Mix_Pause(-1);
-    } else {
-        Mix_Resume(-1);
+    if (device != 0) {
+        // The voices keep their places while SDL plays silence.
+        SDL_PauseAudioDevice(device, pause ? 1 : 0);
     }
 }
 
 SdlAudioDevice::~SdlAudioDevice()
 {
-    if (!open) {
+    if (device == 0) {
         return;
     }
-    Mix_HaltChannel(-1);
-    for (auto& [clip, converted] : clips) {
-        Mix_FreeChunk(converted->chunk);
-    }
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::unique_ptr<SdlAudioDevice::Converted> SdlAudioDevice::Convert(const AudioClip& clip) const
+void SdlAudioDevice::Mix(void* self, Uint8* stream, int bytes)
 {
-    auto converted = std::make_unique<Converted>();
-    converted->name = clip.name;
-    converted->samples = clip.samples.size();
-    converted->sampleRate = clip.sampleRate;
-    SDL_AudioCVT cvt;
-    if (clip.samples.empty() || clip.sampleRate <= 0 ||
-        SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, format, static_cast<Uint8>(channels), frequency) < 0) {
-        Log::Write("Cannot convert the sound " + clip.name);
-        return converted;
-    }
-    cvt.len = static_cast<int>(clip.samples.size() * sizeof(int16_t));
-    converted->data.resize(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult));
-    std::memcpy(converted->data.data(), clip.samples.data(), static_cast<size_t>(cvt.len));
-    cvt.buf = converted->data.data();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        Log::Write("Cannot convert the sound " + clip.name);
-        return converted;
-    }
-    const int length = cvt.needed ? cvt.len_cvt : cvt.len;
-    converted->chunk = Mix_QuickLoad_RAW(converted->data.data(), static_cast<Uint32>(length));
-    return converted;
+    static_cast<SdlAudioDevice*>(self)->MixInto(reinterpret_cast<int16_t*>(stream),
+                                                static_cast<size_t>(bytes) / sizeof(int16_t));
 }
 
-Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip)
+void SdlAudioDevice::MixInto(int16_t* out, size_t count)
 {
-    // Clips are keyed by address; a new clip that reuses a freed one's address
-    // is told apart by its name and length.
-    auto& slot = clips[&clip];
-    if (slot && (slot->name != clip.name || slot->samples != clip.samples.size() || slot->sampleRate != clip.sampleRate)) {
-        Mix_FreeChunk(slot->chunk);
-        slot.reset();
-    }
-    if (!slot) {
-        slot = Convert(clip);
-    }
-    return slot->chunk;
-}
-
-int SdlAudioDevice::VolumeOf(const AudioSource& source)
-{
-    return source.Mute() ? 0 : static_cast<int>(std::lround(source.Volume() * MIX_MAX_VOLUME));
-}
-
-bool SdlAudioDevice::StillOurs(const Playing& playing) const
-{
-    return playing.channel >= 0 && Mix_Playing(playing.channel) && Mix_GetChunk(playing.channel) == playing.chunk;
-}
-
-void SdlAudioDevice::PlayOneShot(const AudioSource& source, const AudioClip& clip)
-{
-    if (!open || source.Mute()) {
+    if (accumulator.size() < count) {
+        // SDL asks for the buffer size it reported; this is only a guard.
+        std::memset(out, 0, count * sizeof(int16_t));
         return;
     }
-    if (Mix_Chunk* chunk = ChunkFor(clip)) {
-        const int channel = Mix_PlayChannel(-1, chunk, 0);
-        if (channel >= 0) {
-            Mix_Volume(channel, VolumeOf(source));
+    std::fill_n(accumulator.begin(), count, 0);
+    for (Voice& voice : voices) {
+        if (!voice.sound) {
+            continue;
         }
+        const Prepared& sound = *voice.sound;
+        const auto gain = static_cast<int32_t>(voice.gain * 256);
+        for (size_t i = 0; i < count && voice.sound; ++i) {
+            accumulator[i] += sound.samples[voice.position] * gain / 256;
+            if (++voice.position >= sound.length) {
+                voice.position = 0;
+                if (!voice.loop) {
+                    voice.sound = nullptr;
+                }
+            }
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        out[i] = static_cast<int16_t>(std::clamp(accumulator[i], SAMPLE_MIN, SAMPLE_MAX));
+    }
+}
+
+const SdlAudioDevice::Prepared* SdlAudioDevice::Prepare(const std::shared_ptr<const AudioClip>& clip)
+{
+    // The entry holds the clip, so no other clip can take its address.
+    auto& slot = prepared[clip.get()];
+    if (slot) {
+        return slot->length > 0 ? slot.get() : nullptr;
+    }
+    slot = std::make_unique<Prepared>();
+    slot->clip = clip;
+    const std::vector<int16_t>& samples = clip->Samples();
+    if (samples.empty() || clip->sampleRate <= 0) {
+        return nullptr;
+    }
+    if (clip->sampleRate == FREQUENCY) {
+        slot->samples = samples.data();
+        slot->length = samples.size();
+        return slot.get();
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, CHANNELS, clip->sampleRate, AUDIO_S16SYS, CHANNELS, FREQUENCY) < 0) {
+        Log::Write("Cannot convert the sound " + clip->name);
+        return nullptr;
+    }
+    cvt.len = static_cast<int>(samples.size() * sizeof(int16_t));
+    slot->converted.resize(samples.size() * static_cast<size_t>(cvt.len_mult));
+    std::memcpy(slot->converted.data(), samples.data(), static_cast<size_t>(cvt.len));
+    cvt.buf = reinterpret_cast<Uint8*>(slot->converted.data());
+    if (SDL_ConvertAudio(&cvt) != 0) {
+        Log::Write("Cannot convert the sound " + clip->name);
+        return nullptr;
+    }
+    slot->converted.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(int16_t));
+    slot->converted.shrink_to_fit();
+    slot->samples = slot->converted.data();
+    slot->length = slot->converted.size();
+    return slot->length > 0 ? slot.get() : nullptr;
+}
+
+bool SdlAudioDevice::Start(const Prepared& sound, float gain, bool loop, Track* track)
+{
+    const DeviceLock lock(device);
+    for (size_t i = 0; i < voices.size(); ++i) {
+        Voice& voice = voices[i];
+        if (!voice.sound) {
+            voice = {&sound, 0, gain, loop, nextPlay++};
+            if (track) {
+                *track = {i, voice.play};
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+float SdlAudioDevice::GainOf(const AudioSource& source)
+{
+    return source.Mute() ? 0 : std::clamp(source.Volume(), 0.0f, 1.0f);
+}
+
+void SdlAudioDevice::PlayOneShot(const AudioSource& source, const std::shared_ptr<const AudioClip>& clip)
+{
+    if (device == 0 || source.Mute()) {
+        return;
+    }
+    if (const Prepared* sound = Prepare(clip)) {
+        Start(*sound, GainOf(source), false, nullptr);
     }
 }
 
@@ -142,21 +192,17 @@ void SdlAudioDevice::Play(const AudioSource& source)
     if (!source.clip) {
         return;
     }
-    if (!open) {
+    if (device == 0) {
         if (std::find(waiting.begin(), waiting.end(), &source) == waiting.end()) {
             waiting.push_back(&source);
         }
         return;
     }
     Stop(source);
-    Mix_Chunk* chunk = ChunkFor(*source.clip);
-    if (!chunk) {
-        return;
-    }
-    const int channel = Mix_PlayChannel(-1, chunk, source.loop ? LOOP_FOREVER : 0);
-    if (channel >= 0) {
-        Mix_Volume(channel, VolumeOf(source));
-        tracks[&source] = {channel, chunk};
+    const Prepared* sound = Prepare(source.clip);
+    Track track;
+    if (sound && Start(*sound, GainOf(source), source.loop, &track)) {
+        tracks[&source] = track;
     }
 }
 
@@ -167,8 +213,12 @@ void SdlAudioDevice::Stop(const AudioSource& source)
     if (it == tracks.end()) {
         return;
     }
-    if (open && StillOurs(it->second)) {
-        Mix_HaltChannel(it->second.channel);
+    if (device != 0) {
+        const DeviceLock lock(device);
+        Voice& voice = voices[it->second.voice];
+        if (voice.play == it->second.play) {
+            voice.sound = nullptr;
+        }
     }
     tracks.erase(it);
 }
@@ -176,8 +226,13 @@ void SdlAudioDevice::Stop(const AudioSource& source)
 void SdlAudioDevice::Changed(const AudioSource& source)
 {
     const auto it = tracks.find(&source);
-    if (open && it != tracks.end() && StillOurs(it->second)) {
-        Mix_Volume(it->second.channel, VolumeOf(source));
+    if (device == 0 || it == tracks.end()) {
+        return;
+    }
+    const DeviceLock lock(device);
+    Voice& voice = voices[it->second.voice];
+    if (voice.play == it->second.play) {
+        voice.gain = GainOf(source);
     }
 }
 

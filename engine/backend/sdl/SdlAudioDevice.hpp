@@ -2,19 +2,23 @@
 
 #include "engine/AudioDevice.hpp"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace eng {
 
-// Plays the engine's audio sources through SDL_mixer. Clips are converted to
-// the device's format once and kept. Without a sound device it stays silent
-// after one log line.
+// Plays the engine's audio sources through an SDL audio device with a small
+// mixer of its own: the game's sounds are plain PCM, so a general mixing
+// library (and the decoders it brings) is not needed. The device runs in the
+// clips' own format (mono, 16 bits, 44.1 kHz; SDL turns that into what the
+// hardware wants), so a voice reads the clip's own samples and the device
+// holds the clip rather than a second copy; a clip at another rate gets one
+// converted copy. Without a sound device it stays silent after one log line.
 class SdlAudioDevice : public AudioDevice {
 public:
     SdlAudioDevice() = default;
@@ -27,42 +31,56 @@ public:
     // the device after the first frame. Tracks started before it opens
     // begin when it does; one-shots before then are not heard.
     void Open();
-    bool IsOpen() const { return open; }
+    bool IsOpen() const { return device != 0; }
     // Holds the whole mix where it is (music and effects) while the frames
     // are stopped, and lets it go on from there.
     void SetPaused(bool paused);
     bool Paused() const { return paused; }
 
-    void PlayOneShot(const AudioSource& source, const AudioClip& clip) override;
+    void PlayOneShot(const AudioSource& source, const std::shared_ptr<const AudioClip>& clip) override;
     void Play(const AudioSource& source) override;
     void Stop(const AudioSource& source) override;
     void Changed(const AudioSource& source) override;
 
 private:
-    struct Converted {
-        std::string name;
-        size_t samples = 0;
-        int sampleRate = 0;
-        std::vector<uint8_t> data;
-        Mix_Chunk* chunk = nullptr;
+    // A clip as the device plays it.
+    struct Prepared {
+        // Kept while a voice may read its samples.
+        std::shared_ptr<const AudioClip> clip;
+        // Filled only when the clip's rate is not the device's.
+        std::vector<int16_t> converted;
+        const int16_t* samples = nullptr;
+        size_t length = 0;
     };
-    struct Playing {
-        int channel = -1;
-        Mix_Chunk* chunk = nullptr;
+    struct Voice {
+        const Prepared* sound = nullptr;
+        size_t position = 0;
+        float gain = 0;
+        bool loop = false;
+        // Tells a voice's plays apart, so a stopped track does not stop its successor.
+        uint64_t play = 0;
+    };
+    struct Track {
+        size_t voice = 0;
+        uint64_t play = 0;
     };
 
-    Mix_Chunk* ChunkFor(const AudioClip& clip);
-    std::unique_ptr<Converted> Convert(const AudioClip& clip) const;
-    bool StillOurs(const Playing& playing) const;
-    static int VolumeOf(const AudioSource& source);
+    static void Mix(void* self, Uint8* stream, int bytes);
+    void MixInto(int16_t* out, size_t count);
+    const Prepared* Prepare(const std::shared_ptr<const AudioClip>& clip);
+    // Starts a voice (under the device lock); false when all are busy.
+    bool Start(const Prepared& sound, float gain, bool loop, Track* track);
+    static float GainOf(const AudioSource& source);
 
-    bool open = false;
+    static constexpr size_t VOICES = 32;
+
+    SDL_AudioDeviceID device = 0;
     bool paused = false;
-    int frequency = 0;
-    uint16_t format = 0;
-    int channels = 0;
-    std::unordered_map<const AudioClip*, std::unique_ptr<Converted>> clips;
-    std::unordered_map<const AudioSource*, Playing> tracks;
+    std::array<Voice, VOICES> voices{};
+    std::vector<int32_t> accumulator;
+    uint64_t nextPlay = 1;
+    std::unordered_map<const AudioClip*, std::unique_ptr<Prepared>> prepared;
+    std::unordered_map<const AudioSource*, Track> tracks;
     std::vector<const AudioSource*> waiting;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/Log.hpp"
 #include "engine/backend/sdl/DesktopWindow.hpp"
 #include "engine/backend/sdl/FrameGate.hpp"
+#include "engine/backend/sdl/FramePacer.hpp"
 #include "engine/backend/sdl/Gamepads.hpp"
 #include "engine/backend/sdl/InputMapper.hpp"
 #include "engine/backend/sdl/OffscreenTarget.hpp"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -25,9 +27,20 @@ namespace {
 constexpr float FRAME_TIME = 1.0f / 60.0f;
 // A stall (a debugger, a slow disk) must not throw the game clock far ahead.
 constexpr float MAX_FRAME_TIME = 0.1f;
-// A frame that presents in less than this share of a frame was not synced.
-constexpr double UNSYNCED_FRACTION = 0.25;
 constexpr Uint32 STOPPED_WAIT_MS = 100;
+constexpr double MS_PER_SECOND = 1000;
+// After this many frames the log says what paces them.
+constexpr int PACING_REPORT_FRAME = 120;
+
+// The display's refresh period, one 60th of a second when it does not say.
+double RefreshSeconds(SDL_Window* window)
+{
+    SDL_DisplayMode mode;
+    if (window && SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) {
+        return 1.0 / mode.refresh_rate;
+    }
+    return FRAME_TIME;
+}
 constexpr float REFERENCE_ASPECT = Canvas::REFERENCE_WIDTH / Canvas::REFERENCE_HEIGHT;
 
 } // namespace
@@ -39,11 +52,22 @@ struct SdlRunner::State {
     bool noDisplay = false;
     bool soundRunning = true;
     bool awake = false;
+    FramePacer pacer{FRAME_TIME};
     SDL_Rect viewport{0, 0, 0, 0};
     int drawableWidth = 0;
     int drawableHeight = 0;
     bool quit = false;
-    bool vsync = false;
+    // The picture on screen is gone or stale: draw the next frame whatever it shows.
+    bool redraw = true;
+    // The renderer draws into the window's own pixels, which keep the last
+    // picture after a present (SDL's software renderer; OpenGL's back buffer
+    // does not), so a frame can redraw only what changed.
+    bool keepsPicture = false;
+    // Otherwise the picture is kept in this texture, drawn into a part at a
+    // time and copied whole to the window for each present.
+    SDL_Texture* canvas = nullptr;
+    int frames = 0;
+    int drawnFrames = 0;
     int exitCode = 0;
 };
 
@@ -75,6 +99,9 @@ SdlRunner::~SdlRunner()
     scene.reset();
     texts.reset();
     sprites.reset();
+    if (state->canvas) {
+        SDL_DestroyTexture(state->canvas);
+    }
     if (offscreen) {
         offscreen.reset();
     } else if (renderer) {
@@ -118,22 +145,13 @@ bool SdlRunner::OpenWindow()
     }
     DesktopWindow::SetIcon(window);
     state->gamepads = std::make_unique<Gamepads>();
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer = CreateWindowRenderer(window, options.renderer);
     if (!renderer) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer) {
-        Log::Write(std::string("Cannot draw in the window: ") + SDL_GetError());
         return false;
     }
+    state->pacer = FramePacer(RefreshSeconds(window));
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) {
-        state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        int w = 0;
-        int h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        Log::Write("Window open, " + std::to_string(w) + " x " + std::to_string(h) + ", drawing with " + info.name);
-    }
+    state->keepsPicture = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
     return true;
 }
 
@@ -181,10 +199,28 @@ void SdlRunner::UpdateGeometry()
     }
     state->drawableWidth = drawW;
     state->drawableHeight = drawH;
+    state->redraw = true;
     state->viewport = FitViewport(drawW, drawH, REFERENCE_ASPECT);
     engine.SetScreenSize(state->viewport.w, state->viewport.h);
     state->input.SetGeometry(winW, winH, drawW, drawH, state->viewport);
     sprites->Prepare(static_cast<double>(state->viewport.h) / Canvas::REFERENCE_HEIGHT);
+    MakeCanvas();
+}
+
+void SdlRunner::MakeCanvas()
+{
+    if (state->canvas) {
+        SDL_DestroyTexture(state->canvas);
+        state->canvas = nullptr;
+    }
+    if (!window || state->keepsPicture || !SDL_RenderTargetSupported(renderer)) {
+        return;
+    }
+    state->canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      state->viewport.w, state->viewport.h);
+    if (state->canvas) {
+        SDL_SetTextureBlendMode(state->canvas, SDL_BLENDMODE_NONE);
+    }
 }
 
 void SdlRunner::PollEvents()
@@ -194,10 +230,9 @@ void SdlRunner::PollEvents()
         if (event.type == SDL_QUIT) {
             state->quit = true;
         } else if (event.type == SDL_WINDOWEVENT) {
-            const FrameGate::Report report = state->gate.Handle(event.window);
-            if (report != FrameGate::Report::None) {
-                engine.ReportApplicationPause(report == FrameGate::Report::Pause);
-            }
+            HandleWindowEvent(event.window);
+        } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            state->redraw = true;
         } else if (!state->gamepads || !state->gamepads->Handle(event)) {
             state->input.Handle(event);
         }
@@ -221,19 +256,86 @@ void SdlRunner::FollowGate()
     }
 }
 
+void SdlRunner::HandleWindowEvent(const SDL_WindowEvent& event)
+{
+    const FrameGate::Report report = state->gate.Handle(event);
+    if (report != FrameGate::Report::None) {
+        engine.ReportApplicationPause(report == FrameGate::Report::Pause);
+    }
+    switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED: state->redraw = true; break;
+    default: break;
+    }
+}
+
 void SdlRunner::WaitWhileStopped()
 {
     SDL_WaitEventTimeout(nullptr, STOPPED_WAIT_MS);
 }
 
-void SdlRunner::DrawFrame(bool last)
+double SdlRunner::Now() const
 {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderSetViewport(renderer, &state->viewport);
-    scene->Draw(engine.GetWorld());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Sleeps out the rest of the refresh; input or a window event ends the wait
+// early, so a resting window still answers at once.
+void SdlRunner::WaitForNextFrame()
+{
+    const double delay = state->pacer.Delay(Now());
+    if (++state->frames == PACING_REPORT_FRAME) {
+        const bool display = state->pacer.SyncedFrames() * 2 > state->frames;
+        Log::Write(std::string("Frames paced by ") + (display ? "the display" : "the game's own timer") + ", " +
+                   std::to_string(state->drawnFrames) + " of the first " + std::to_string(state->frames) +
+                   " drawn");
+    }
+    const auto ms = static_cast<int>(delay * MS_PER_SECOND);
+    if (ms > 0) {
+        SDL_WaitEventTimeout(nullptr, ms);
+    }
+}
+
+// Lists the frame's picture and draws it only when it changed (or the one on
+// screen was lost): a still screen costs the listing, not a draw and present.
+void SdlRunner::RenderFrame(bool last)
+{
+    const bool changed = scene->List(engine.GetWorld());
+    if (!changed && !state->redraw && !last) {
+        return;
+    }
+    ++state->drawnFrames;
+    // Only what changed is drawn again over the picture still there.
+    const bool partial = (state->keepsPicture || state->canvas) && !state->redraw && !last;
+    state->redraw = false;
+    if (state->canvas) {
+        SDL_SetRenderTarget(renderer, state->canvas);
+    } else {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        if (!partial) {
+            SDL_RenderClear(renderer);
+        }
+        SDL_RenderSetViewport(renderer, &state->viewport);
+    }
+    if (partial) {
+        scene->DrawListed(scene->Damage());
+    } else {
+        scene->DrawListed();
+    }
     if (last && !options.screenshot.empty() && !SaveScreenshot(renderer, options.screenshot)) {
         state->exitCode = 1;
+    }
+    if (state->canvas) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, state->canvas, nullptr, &state->viewport);
+    }
+    if (window) {
+        SDL_RenderPresent(renderer);
     }
 }
 
@@ -262,15 +364,9 @@ int SdlRunner::Run()
         const float frameTime = realTime ? std::min(elapsed, MAX_FRAME_TIME) : FRAME_TIME;
         UpdateGeometry();
         const bool last = options.frames > 0 && frame + 1 >= options.frames;
-        engine.RunFrame(frameTime, state->input.NextFrame(), [this, last] { DrawFrame(last); });
+        engine.RunFrame(frameTime, state->input.NextFrame(), [this, last] { RenderFrame(last); });
         if (window) {
-            SDL_RenderPresent(renderer);
-            // Some drivers (offscreen, some virtual displays) claim vsync and
-            // return at once; pace those frames ourselves too.
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-            if (spent < FRAME_TIME && (!state->vsync || spent < FRAME_TIME * UNSYNCED_FRACTION)) {
-                SDL_Delay(static_cast<Uint32>((FRAME_TIME - spent) * 1000));
-            }
+            WaitForNextFrame();
         }
         if (last) {
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.hpp"
+#include "engine/backend/sdl/WindowRenderer.hpp"
 
 #include <SDL.h>
 
@@ -30,15 +31,18 @@ struct WindowOptions {
     bool offscreen = false;
     // Shrink the window, keeping its shape, until it fits the display.
     bool fitToDisplay = false;
+    RendererChoice renderer = RendererChoice::Automatic;
 };
 
 // The largest rectangle of the given aspect centred in a drawable: the game's
 // viewport, with bars on the longer side.
 SDL_Rect FitViewport(int drawableWidth, int drawableHeight, float aspect);
 
-// Runs the engine in a real window: frames driven by real time with vsync,
-// SDL input, the art drawn at the display's pixel scale, sound through
-// SDL_mixer. Minimising stops the frames and pauses the application.
+// Runs the engine in a real window: frames driven by real time, one per
+// display refresh, SDL input, the art drawn at the display's pixel scale,
+// sound through SDL audio. A frame whose picture is the one on screen is not
+// drawn again: the window rests until something moves, is exposed or is
+// resized. Minimising stops the frames and pauses the application.
 class SdlRunner {
 public:
     explicit SdlRunner(WindowOptions options);
@@ -58,10 +62,14 @@ private:
     bool OpenWindow();
     void PollEvents();
     void UpdateGeometry();
-    void DrawFrame(bool last);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void RenderFrame(bool last);
+    void MakeCanvas();
+    void WaitForNextFrame();
     void WaitWhileStopped();
     // Sound and the screensaver follow whether the frames run.
     void FollowGate();
+    double Now() const;
 
     WindowOptions options;
     Engine engine;

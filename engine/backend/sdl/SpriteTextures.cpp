@@ -12,6 +12,11 @@ namespace {
 
 constexpr uint32_t ALPHA_SHIFT = 24;
 constexpr uint32_t OPAQUE = 255;
+// Frames a picture must keep one size before it is drawn again at that size:
+// long enough that animations passing through a size do not trigger it.
+constexpr int STEADY_FRAMES = 20;
+// No texture larger than this a side, whatever the layout asks.
+constexpr int MAX_SIDE = 4096;
 
 // Straight alpha for renderers that cannot blend premultiplied colour.
 void Unpremultiply(std::vector<uint32_t>& pixels)
@@ -40,6 +45,23 @@ bool SupportsPremultiplied(SDL_Renderer* renderer)
     return ok;
 }
 
+// The scale at which the picture comes out exactly `width` x `height` pixels,
+// set by either side (a thin frame piece rounds its short side); 0 when
+// none does, as when the picture is shown squeezed.
+double FittingScale(const art::SpriteInfo& info, int width, int height)
+{
+    if (width > MAX_SIDE || height > MAX_SIDE) {
+        return 0;
+    }
+    for (const double scale : {width / (info.width * info.detail), height / (info.height * info.detail)}) {
+        if (art::PixelSize(info.width, scale * info.detail) == width &&
+            art::PixelSize(info.height, scale * info.detail) == height) {
+            return scale;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 SDL_BlendMode PremultipliedBlendMode()
@@ -59,45 +81,111 @@ SpriteTextures::~SpriteTextures()
 
 void SpriteTextures::Release()
 {
-    for (auto& [name, sprite] : sprites) {
-        SDL_DestroyTexture(sprite.texture);
+    for (auto& [name, entry] : sprites) {
+        SDL_DestroyTexture(entry.sprite.texture);
     }
     sprites.clear();
 }
 
 void SpriteTextures::Prepare(double newScale)
 {
-    if (newScale == scale && !sprites.empty()) {
+    if (newScale == scale) {
         return;
     }
     Release();
     scale = newScale;
-    const SDL_BlendMode blend = premultiplied ? PremultipliedBlendMode() : SDL_BLENDMODE_BLEND;
-    std::vector<art::Picture> pictures = art::DrawAll(scale);
-    const auto& catalogue = art::Sprites();
-    for (size_t i = 0; i < catalogue.size(); ++i) {
-        const art::SpriteInfo& info = catalogue[i];
-        art::Picture& picture = pictures[i];
-        if (!premultiplied) {
-            Unpremultiply(picture.pixels);
-        }
-        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                                 picture.width, picture.height);
-        if (!texture) {
-            Log::Write("Cannot make a texture for " + info.name + ": " + SDL_GetError());
+}
+
+bool SpriteTextures::Draw(Entry& entry, double pictureScale)
+{
+    const art::SpriteInfo& info = *entry.sprite.info;
+    art::Picture picture = art::DrawSprite(info, pictureScale);
+    if (!premultiplied) {
+        Unpremultiply(picture.pixels);
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
+    if (!texture) {
+        Log::Write("Cannot make a texture for " + info.name + ": " + SDL_GetError());
+        return false;
+    }
+    SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), picture.width * static_cast<int>(sizeof(uint32_t)));
+    SDL_SetTextureBlendMode(texture, premultiplied ? PremultipliedBlendMode() : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_DestroyTexture(entry.sprite.texture);
+    entry.sprite.texture = texture;
+    entry.sprite.width = picture.width;
+    entry.sprite.height = picture.height;
+    return true;
+}
+
+SpriteTextures::Entry* SpriteTextures::Ensure(std::string_view name)
+{
+    if (const auto it = sprites.find(name); it != sprites.end()) {
+        return it->second.sprite.texture ? &it->second : nullptr;
+    }
+    const art::SpriteInfo* info = art::FindSprite(name);
+    if (!info) {
+        return nullptr;
+    }
+    Entry& entry = sprites.emplace(std::string(name), Entry{}).first->second;
+    entry.sprite.info = info;
+    return Draw(entry, scale) ? &entry : nullptr;
+}
+
+const SpriteTextures::Sprite* SpriteTextures::Find(std::string_view name)
+{
+    Entry* entry = Ensure(name);
+    return entry ? &entry->sprite : nullptr;
+}
+
+const SpriteTextures::Sprite* SpriteTextures::FindShown(std::string_view name, int shownWidth, int shownHeight)
+{
+    Entry* entry = Ensure(name);
+    if (!entry) {
+        return nullptr;
+    }
+    if (!entry->asked) {
+        entry->asked = true;
+        entry->mixed = false;
+        entry->shownWidth = shownWidth;
+        entry->shownHeight = shownHeight;
+    } else if (shownWidth != entry->shownWidth || shownHeight != entry->shownHeight) {
+        entry->mixed = true;
+    }
+    return &entry->sprite;
+}
+
+void SpriteTextures::EndFrame()
+{
+    for (auto& [name, entry] : sprites) {
+        if (!entry.asked) {
             continue;
         }
-        SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), picture.width * static_cast<int>(sizeof(uint32_t)));
-        SDL_SetTextureBlendMode(texture, blend);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        sprites.emplace(info.name, Sprite{texture, &info, picture.width, picture.height});
+        entry.asked = false;
+        const Sprite& sprite = entry.sprite;
+        const bool native = entry.shownWidth == sprite.width && entry.shownHeight == sprite.height;
+        if (entry.mixed || native || sprite.info->slice > 0) {
+            entry.steadyFrames = 0;
+            continue;
+        }
+        if (++entry.steadyFrames < STEADY_FRAMES) {
+            continue;
+        }
+        entry.steadyFrames = 0;
+        if (const double fit = FittingScale(*sprite.info, entry.shownWidth, entry.shownHeight); fit > 0) {
+            Draw(entry, fit);
+        }
     }
 }
 
-const SpriteTextures::Sprite* SpriteTextures::Find(std::string_view name) const
+size_t SpriteTextures::Bytes() const
 {
-    const auto it = sprites.find(name);
-    return it == sprites.end() ? nullptr : &it->second;
+    size_t bytes = 0;
+    for (const auto& [name, entry] : sprites) {
+        bytes += static_cast<size_t>(entry.sprite.width) * static_cast<size_t>(entry.sprite.height) * sizeof(uint32_t);
+    }
+    return bytes;
 }
 
 } // namespace eng

@@ -12,8 +12,13 @@
 
 namespace eng {
 
-// Every picture of the art module as a texture, drawn at the display's pixel
-// scale so it stays sharp. Drawn again only when the scale changes.
+// The art module's pictures as textures, each drawn the first time it is
+// shown, so a screen pays only for its own. A picture starts at its
+// reference size times the display's pixel scale; one that stays on screen
+// at another size (a jewel on a board fitted smaller, a button shown below
+// its reference size) is drawn again at that size, so it is blitted pixel
+// for pixel rather than scaled every frame. Pictures whose size keeps
+// changing (a pulse, a squash) are scaled from the one they have.
 class SpriteTextures {
 public:
     struct Sprite {
@@ -28,21 +33,41 @@ public:
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    // `scale` is pixels per canvas unit.
+    // `scale` is pixels per canvas unit; textures drawn at another scale go.
     void Prepare(double scale);
     double Scale() const { return scale; }
     // nullptr for a name the art module does not draw.
-    const Sprite* Find(std::string_view name) const;
+    const Sprite* Find(std::string_view name);
+    // As Find, noting that the picture is shown at this many pixels.
+    const Sprite* FindShown(std::string_view name, int shownWidth, int shownHeight);
+    // Once per frame: pictures shown at one steady size for a while are
+    // drawn again at it.
+    void EndFrame();
     // Whether textures keep Cairo's premultiplied alpha (the renderer blends
     // them as such); otherwise they were converted to straight alpha.
     bool Premultiplied() const { return premultiplied; }
+    // Bytes of pixels held in textures.
+    size_t Bytes() const;
 
 private:
+    struct Entry {
+        Sprite sprite;
+        // This frame's requests: the size shown, and whether they disagreed.
+        int shownWidth = 0;
+        int shownHeight = 0;
+        bool asked = false;
+        bool mixed = false;
+        // Frames in a row shown at exactly shownWidth x shownHeight.
+        int steadyFrames = 0;
+    };
+
+    Entry* Ensure(std::string_view name);
+    bool Draw(Entry& entry, double pictureScale);
     void Release();
 
     SDL_Renderer* renderer;
-    std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> sprites;
-    double scale = 0;
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> sprites;
+    double scale = 1;
     bool premultiplied = false;
 };
 

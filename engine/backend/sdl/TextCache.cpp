@@ -5,10 +5,14 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace eng {
 
 namespace {
+
+// The file fontconfig picks for the pattern below where fonts-dejavu-core is installed.
+constexpr const char* PACKAGED_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 constexpr const char* FONT_PATTERN = "DejaVu Sans:style=Bold";
 constexpr const char* FONT_FAMILY = "DejaVu Sans";
@@ -34,6 +38,11 @@ int WrappedAlign(TextAlign align)
 
 std::filesystem::path TextCache::FindFontFile()
 {
+    // Asking fontconfig first would load its whole configuration at every start.
+    std::error_code error;
+    if (std::filesystem::is_regular_file(PACKAGED_FONT, error)) {
+        return PACKAGED_FONT;
+    }
     std::filesystem::path file;
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) {
