@@ -36,15 +36,17 @@ int WebAudioDevice::ClipId(const AudioClip& clip)
     if (it != clips.end()) {
         return it->second;
     }
-    const int id = AddClip(clip.samples.data(), static_cast<int>(clip.samples.size()), clip.sampleRate);
+    // A clip made before its samples is synthesised here, on its first play.
+    const std::vector<int16_t>& samples = clip.Samples();
+    const int id = AddClip(samples.data(), static_cast<int>(samples.size()), clip.sampleRate);
     clips.emplace(&clip, id);
     return id;
 }
 
-void WebAudioDevice::PlayOneShot(const AudioSource& source, const AudioClip& clip)
+void WebAudioDevice::PlayOneShot(const AudioSource& source, const std::shared_ptr<const AudioClip>& clip)
 {
     // One-shots overlap freely; none of them is the source's track.
-    PlayClip(-1, ClipId(clip), 0, GainOf(source));
+    PlayClip(-1, ClipId(*clip), 0, GainOf(source));
 }
 
 void WebAudioDevice::Play(const AudioSource& source)

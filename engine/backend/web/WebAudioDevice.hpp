@@ -12,7 +12,7 @@ namespace eng {
 // the page once and kept there by its address.
 class WebAudioDevice : public AudioDevice {
 public:
-    void PlayOneShot(const AudioSource& source, const AudioClip& clip) override;
+    void PlayOneShot(const AudioSource& source, const std::shared_ptr<const AudioClip>& clip) override;
     void Play(const AudioSource& source) override;
     void Stop(const AudioSource& source) override;
     void Changed(const AudioSource& source) override;
