@@ -127,7 +127,7 @@ void SceneRenderer::DrawListed()
 
 void SceneRenderer::DrawListed(const SDL_Rect& damaged)
 {
-    area = WithWholeScaledPictures(damaged);
+    area = clipKeepsScaledPixels ? damaged : WithWholeScaledPictures(damaged);
     partial = true;
     SDL_RenderSetClipRect(renderer, &area);
     for (const Command& command : commands) {

@@ -39,6 +39,11 @@ public:
     void DrawListed();
     // Redraws only `area` of a picture that still holds the one before.
     void DrawListed(const SDL_Rect& area);
+    // Whether the renderer draws a clipped scaled picture with exactly the
+    // pixels of the whole one (OpenGL's scissor does; SDL's software blitter
+    // samples a cut picture a little differently, so there the redrawn area
+    // grows to hold such pictures whole).
+    void SetClipKeepsScaledPixels(bool keeps) { clipKeepsScaledPixels = keeps; }
     // The part of the screen (viewport pixels) where the last list draws
     // differently from the one before it: everything drawn there, before or
     // now, changed. The whole screen when the lists are not comparable.
@@ -137,6 +142,7 @@ private:
     // The area being redrawn; every clip stays inside it.
     SDL_Rect area{0, 0, 0, 0};
     bool partial = false;
+    bool clipKeepsScaledPixels = false;
     std::unordered_set<std::string> reported;
     std::unordered_map<std::string, std::string> fillSprites;
     int screenWidth = 0;

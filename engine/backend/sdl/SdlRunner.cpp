@@ -212,6 +212,7 @@ void SdlRunner::MakeCanvas()
     if (state->canvas) {
         SDL_DestroyTexture(state->canvas);
         state->canvas = nullptr;
+        scene->SetClipKeepsScaledPixels(false);
     }
     if (!window || state->keepsPicture || !SDL_RenderTargetSupported(renderer)) {
         return;
@@ -221,6 +222,7 @@ void SdlRunner::MakeCanvas()
     if (state->canvas) {
         SDL_SetTextureBlendMode(state->canvas, SDL_BLENDMODE_NONE);
     }
+    scene->SetClipKeepsScaledPixels(state->canvas != nullptr);
 }
 
 void SdlRunner::PollEvents()
