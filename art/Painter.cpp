@@ -38,6 +38,8 @@ void PaintSprite(cairo_t* cr, const SpriteInfo& info)
     case SpriteKind::MapButton: PaintMapButton(cr, static_cast<MapButtonArt>(info.variant), w); break;
     case SpriteKind::MapStar: PaintMapStar(cr, info.variant == 0, w); break;
     case SpriteKind::MapMarker: PaintMapMarker(cr, w, h); break;
+    case SpriteKind::MapTrail: PaintMapTrail(cr, info.variant, h); break;
+    case SpriteKind::MapBend: PaintMapBend(cr, info.variant != 0, w); break;
     case SpriteKind::Boss: PaintBoss(cr, info.variant, w); break;
     case SpriteKind::Character: PaintCharacter(cr, static_cast<CharacterArt>(info.variant), w, h); break;
     case SpriteKind::CrackedGlass: PaintCrackedGlass(cr, w, h); break;

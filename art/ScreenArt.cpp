@@ -2,6 +2,7 @@
 
 #include "art/Icons.hpp"
 #include "art/Pen.hpp"
+#include "art/catalog/MapRoad.hpp"
 
 #include <algorithm>
 #include <array>
@@ -76,6 +77,39 @@ void Vignette(cairo_t* cr, double w, double h)
         cairo_fill(cr);
         cairo_pattern_destroy(p);
     }
+}
+
+// The road: a soft band with round dots along it, warm where the player has
+// been, cool and faint ahead.
+struct RoadLook {
+    unsigned band;
+    double bandAlpha;
+    unsigned dot;
+    double dotAlpha;
+};
+constexpr RoadLook ROAD_AHEAD{0x0E0A24, 0.35, 0xB8B3D6, 0.6};
+constexpr RoadLook ROAD_WALKED{0xFFC21A, 0.3, 0xFFE9A8, 1};
+constexpr double ROAD_BAND = 0.16 * WORLD_UNIT;
+constexpr double ROAD_DOT = 0.07 * WORLD_UNIT;
+// Eight dots a stretch, so three show in the gap between two buttons.
+constexpr double ROAD_DOT_STEP = ROAD_STEP * WORLD_UNIT / 8;
+
+// Strokes and clears the current path.
+void StrokeRoad(cairo_t* cr, bool walked)
+{
+    const RoadLook& look = walked ? ROAD_WALKED : ROAD_AHEAD;
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_width(cr, ROAD_BAND);
+    SetColor(cr, Hex(look.band), look.bandAlpha);
+    cairo_stroke_preserve(cr);
+    const double dots[] = {0, ROAD_DOT_STEP};
+    cairo_set_dash(cr, dots, 2, 0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, ROAD_DOT);
+    SetColor(cr, Hex(look.dot), look.dotAlpha);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 } // namespace
@@ -157,6 +191,34 @@ void PaintMapMarker(cairo_t* cr, double w, double h)
     RimStroke(cr, 3, Hex(0x6A0A30), {1, 1, 1});
     FillRadial(cr, cx, cy, r * 0.45, Hex(0xFFFFFF), Hex(0xFFD6E6));
     Gloss(cr, cx - r * 0.2, cy - r * 0.45, r * 0.5, r * 0.3, 0.5);
+}
+
+void PaintMapTrail(cairo_t* cr, int walked, double h)
+{
+    const double stretch = ROAD_STEP * WORLD_UNIT;
+    for (int k = 0; k < ROAD_COLUMNS - 1; ++k) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, stretch * k, h / 2);
+        cairo_line_to(cr, stretch * (k + 1), h / 2);
+        StrokeRoad(cr, k < walked);
+    }
+}
+
+void PaintMapBend(cairo_t* cr, bool walked, double w)
+{
+    // World units from the middle of the row's centre line, y up, to picture units.
+    const double unit = WORLD_UNIT;
+    const auto x = [w, unit](double across) { return w / 2 + across * unit; };
+    const auto y = [unit](double up) { return (ROAD_HEIGHT / 2 - up) * unit; };
+    const double end = TRAIL_LENGTH / 2;
+    const double turn = end + BEND_REACH;
+    const double r = BEND_RADIUS * unit;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x(end), y(0));
+    cairo_arc(cr, x(turn), y(-BEND_RADIUS), r, -PI / 2, PI / 2);
+    cairo_arc_negative(cr, x(-turn), y(-3 * BEND_RADIUS), r, -PI / 2, -3 * PI / 2);
+    cairo_line_to(cr, x(-end), y(-ROAD_ROW_STEP));
+    StrokeRoad(cr, walked);
 }
 
 } // namespace art

@@ -1,5 +1,6 @@
 #include "layouts/MapLayout.hpp"
 
+#include "art/catalog/MapRoad.hpp"
 #include "engine/Animation.hpp"
 #include "engine/AnimationClip.hpp"
 #include "engine/BoxCollider2D.hpp"
@@ -23,6 +24,7 @@
 #include "progress/CameraMovement.hpp"
 #include "progress/DataLoader.hpp"
 #include "progress/Map.hpp"
+#include "progress/Player.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/SoundMusicButtonControll.hpp"
 
@@ -33,6 +35,7 @@
 namespace {
 
 // World layers of the map, back to front.
+constexpr int ROAD_ORDER = 0;
 constexpr int FACE_ORDER = 1;
 constexpr int STAR_ORDER = 2;
 constexpr int NUMBER_ORDER = 3;
@@ -66,6 +69,12 @@ constexpr eng::Color BOSS_MARK_COLOUR{1, 0.35f, 0.3f, 1};
 constexpr float LOCKED_NUMBER_Y = -0.42f;
 constexpr float LOCKED_NUMBER_HEIGHT = 0.2f;
 constexpr eng::Color LOCKED_NUMBER_COLOUR{0.85f, 0.85f, 0.95f, 0.8f};
+
+// The road's pictures are drawn for the map's spacing, through the faces' middles.
+static_assert(art::ROAD_COLUMNS == DataLoader::MAP_COLUMNS && art::ROAD_STEP == DataLoader::COLUMN_STEP &&
+              art::ROAD_ROW_STEP == DataLoader::ROW_STEP);
+constexpr int MAP_ROWS = DataLoader::LEVEL_COUNT / DataLoader::MAP_COLUMNS;
+static_assert(MAP_ROWS * DataLoader::MAP_COLUMNS == DataLoader::LEVEL_COUNT);
 
 // The marker: a pin bobbing over the current level's button.
 constexpr eng::Vec2 PIN_SIZE{0.56f, 0.7f};
@@ -278,6 +287,39 @@ void AddButtonMarks(eng::SceneObject& root)
     marks.lockedNumber = &Mark(root, "LockedNumber", LOCKED_NUMBER_Y, LOCKED_NUMBER_HEIGHT, LOCKED_NUMBER_COLOUR);
 }
 
+// The index of the highest open level, -1 if none is.
+int Reach(const std::vector<std::shared_ptr<Player>>& levels)
+{
+    for (int i = static_cast<int>(levels.size()) - 1; i >= 0; --i) {
+        const auto& level = levels[static_cast<size_t>(i)];
+        if (level && !level->Locked) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// One trail a row and one bend down to the next, lit up to the highest open level.
+void BuildRoad(eng::SceneObject& root)
+{
+    root.SetName("Road");
+    const int reach = Reach(DataLoader::MyData);
+    for (int row = 0; row < MAP_ROWS; ++row) {
+        const int first = row * DataLoader::MAP_COLUMNS;
+        const eng::Vec2 start = DataLoader::ButtonPosition(first);
+        const float middle = start.x + art::TRAIL_LENGTH / 2;
+        const float line = start.y + FACE_Y;
+        const int walked = std::clamp(reach - first, 0, DataLoader::MAP_COLUMNS - 1);
+        WorldPicture(root, "Trail", sprites::MAP_TRAILS[static_cast<size_t>(walked)], ROAD_ORDER, {middle, line, 0},
+            {art::TRAIL_LENGTH, art::ROAD_HEIGHT});
+        if (row + 1 < MAP_ROWS) {
+            const bool bendWalked = reach >= first + DataLoader::MAP_COLUMNS;
+            WorldPicture(root, "Bend", sprites::MAP_BENDS[bendWalked ? 1 : 0], ROAD_ORDER,
+                {middle, line - art::ROAD_ROW_STEP / 2, 0}, {art::BEND_WIDTH, art::BEND_HEIGHT});
+        }
+    }
+}
+
 } // namespace
 
 void MapButtonTemplate(eng::SceneObject& root)
@@ -324,6 +366,7 @@ void BuildMapScreen()
 
     auto& loader = TheWorld().Create("DataLoader").AddComponent<DataLoader>();
     loader.map = MapButtonTemplate;
+    loader.road = BuildRoad;
     loader.mapParent = &mapParent;
     loader.fade = &fade;
     std::copy(sprites::MAP_PICTURES.begin(), sprites::MAP_PICTURES.end(), loader.MapSprite.begin());

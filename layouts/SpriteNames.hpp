@@ -1,5 +1,7 @@
 #pragma once
 
+#include "art/catalog/MapRoad.hpp"
+
 #include <array>
 
 // Every picture the play screen refers to, in one place, so the names can be
@@ -61,6 +63,10 @@ inline constexpr const char* STAR_EMPTY = "star_empty";
 inline constexpr std::array<const char*, 5> MAP_PICTURES = {
     "map_button_locked", "map_button_open", "map_button_starred", STAR_EARNED, STAR_EMPTY};
 inline constexpr const char* MAP_MARKER = "map_marker";
+// The road between the map's buttons, drawn for the map's spacing: a row's
+// trail by its walked stretches, a bend by whether it is walked.
+inline constexpr const auto& MAP_TRAILS = art::TRAILS;
+inline constexpr const auto& MAP_BENDS = art::BENDS;
 
 // The medallion between the HUD's plates, the bosses in boss-number order,
 // the halo behind a boss, the friendly characters and the boss's cracked glass.

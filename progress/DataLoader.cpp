@@ -126,6 +126,9 @@ eng::Routine DataLoader::MapButtonDrawer()
 
 void DataLoader::BuildButtons()
 {
+    if (road) {
+        eng::Engine::Current().GetWorld().Instantiate(road, mapParent);
+    }
     for (int i = 0; i < LEVEL_COUNT; ++i) {
         insmap(i, mappos[static_cast<size_t>(i)]);
     }

@@ -63,6 +63,8 @@ public:
     static inline bool enableclick = false;
 
     eng::Template map;
+    // Built once under mapParent after the progress is read, before the buttons.
+    eng::Template road;
     eng::SceneObject* tmp = nullptr;
     eng::SceneObject* mapParent = nullptr;
     // Element i is the button of level i + 1.

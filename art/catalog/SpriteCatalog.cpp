@@ -1,6 +1,7 @@
 #include "art/catalog/SpriteCatalog.hpp"
 
 #include "art/catalog/FramePieces.hpp"
+#include "art/catalog/MapRoad.hpp"
 
 #include <string>
 #include <unordered_map>
@@ -33,6 +34,15 @@ void AddAll(std::vector<SpriteInfo>& out, SpriteKind kind, std::initializer_list
     int variant = firstVariant;
     for (const Entry& e : entries) {
         out.push_back({e.name, kind, variant++, e.width, e.height, e.slice, e.detail});
+    }
+}
+
+template <size_t N>
+void AddSameSize(std::vector<SpriteInfo>& out, SpriteKind kind, const std::array<const char*, N>& names, float width,
+                 float height)
+{
+    for (size_t i = 0; i < N; ++i) {
+        out.push_back({names[i], kind, static_cast<int>(i), width, height});
     }
 }
 
@@ -132,6 +142,9 @@ void AddScreens(std::vector<SpriteInfo>& out)
             {"map_button_starred", MAP_BUTTON, MAP_BUTTON}});
     AddAll(out, SpriteKind::MapStar, {{"star_earned", MAP_STAR, MAP_STAR}, {"star_empty", MAP_STAR, MAP_STAR}});
     AddAll(out, SpriteKind::MapMarker, {{"map_marker", 64, 80}});
+    // The variant is the number of walked stretches of a trail, or whether a bend is walked.
+    AddSameSize(out, SpriteKind::MapTrail, TRAILS, TRAIL_LENGTH * WORLD_UNIT, ROAD_HEIGHT * WORLD_UNIT);
+    AddSameSize(out, SpriteKind::MapBend, BENDS, BEND_WIDTH * WORLD_UNIT, BEND_HEIGHT * WORLD_UNIT);
 }
 
 void AddCharacters(std::vector<SpriteInfo>& out)
@@ -222,6 +235,8 @@ std::string_view KindLabel(SpriteKind kind)
     case SpriteKind::MapButton: return "Map buttons";
     case SpriteKind::MapStar: return "Map stars";
     case SpriteKind::MapMarker: return "Map marker";
+    case SpriteKind::MapTrail: return "Map trail";
+    case SpriteKind::MapBend: return "Map bend";
     case SpriteKind::Boss: return "Bosses";
     case SpriteKind::Character: return "Characters";
     case SpriteKind::CrackedGlass: return "Cracked glass";

@@ -29,6 +29,8 @@ enum class SpriteKind {
     MapButton,
     MapStar,
     MapMarker,
+    MapTrail,
+    MapBend,
     Boss,
     Character,
     CrackedGlass,

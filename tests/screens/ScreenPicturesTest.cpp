@@ -9,6 +9,8 @@
 #include "play/PLayerInfo.hpp"
 #include "progress/CameraMovement.hpp"
 #include "progress/DataLoader.hpp"
+#include "progress/PlayerUtils.hpp"
+#include "progress/StoredKeys.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
 #include "rules/WinUI.hpp"
@@ -152,6 +154,42 @@ TEST(MenuPictures, TheHomeScreenAndTheMapWithItsFirstLevelsPopup)
     drawing.Draw();
     drawing.Keep("map");
     EXPECT_FALSE(CameraMovement::mcamera->isPopup);
+}
+
+// How much redder than blue the warmest pixel is along the road's run back
+// under a level's row, in the gap before the next row.
+int RoadWarmthUnder(const AppFixture& app, const ScreenDrawing& drawing, int level)
+{
+    constexpr float RUN_BELOW_BUTTON = 0.67f * ScreenDrawing::UNIT;
+    constexpr int BOX = 12;
+    // Screen points count up from the bottom, the picture's rows down from the top.
+    const eng::Vec2 button = app.ScreenPointOf(*AppFixture::LevelButton(level));
+    const int row = ScreenDrawing::HEIGHT - static_cast<int>(button.y) + static_cast<int>(RUN_BELOW_BUTTON);
+    int warmest = -255;
+    for (const uint32_t pixel : drawing.Pixels(static_cast<int>(button.x) - BOX / 2, row - BOX / 2, BOX, BOX)) {
+        warmest = std::max(warmest, static_cast<int>((pixel >> 16) & 0xFF) - static_cast<int>(pixel & 0xFF));
+    }
+    return warmest;
+}
+
+TEST(MenuPictures, TheMapsRoadIsLitUpToTheHighestOpenLevel)
+{
+    AppFixture app;
+    eng::SettingsStore::Current().SetInt(StoredKeys::LEVEL_COMPLETE, 1);
+    DataLoader::SeedFirstUse();
+    const auto levels = PlayerUtils().Load();
+    for (int i = 0; i < 7; ++i) {
+        levels[static_cast<size_t>(i)]->Locked = false;
+    }
+    PlayerUtils().Save(levels);
+    app.OpenMap();
+    app.Runner().StepSeconds(0.6);
+    ScreenDrawing drawing;
+    drawing.Draw();
+    drawing.Keep("map_road");
+    // Level 6 is open, so the bend under the first row is walked; level 11 is not.
+    EXPECT_GT(RoadWarmthUnder(app, drawing, 3), 50);
+    EXPECT_LT(RoadWarmthUnder(app, drawing, 8), 10);
 }
 
 } // namespace
