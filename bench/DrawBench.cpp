@@ -8,6 +8,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "engine/UiRect.hpp"
+#include "engine/SettingsStore.hpp"
 #include "engine/World.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
 #include "engine/backend/sdl/OffscreenTarget.hpp"
@@ -15,6 +16,11 @@
 #include "engine/backend/sdl/SdlSession.hpp"
 #include "engine/backend/sdl/SpriteTextures.hpp"
 #include "engine/backend/sdl/TextCache.hpp"
+#include "layouts/Screens.hpp"
+#include "progress/DataLoader.hpp"
+#include "progress/StoredKeys.hpp"
+#include "shell/ButtonActionController.hpp"
+#include "shell/Shown.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -161,29 +167,58 @@ void BuildHud(eng::World& world)
     text.fontSize = 28;
 }
 
-// One frame of the play screen drawn with the software renderer, offscreen.
+// The headless engine's world drawn by the window backend's software renderer, offscreen.
+struct OffscreenDrawing {
+    eng::HeadlessRunner runner{eng::HeadlessRunner::DEFAULT_FRAME_TIME, SCREEN_WIDTH, SCREEN_HEIGHT};
+    const eng::SdlSession session;
+    eng::OffscreenTarget target{SCREEN_WIDTH, SCREEN_HEIGHT};
+    eng::SpriteTextures sprites{target.Renderer()};
+    eng::TextCache texts{target.Renderer()};
+    eng::SceneRenderer renderer{target.Renderer(), sprites, texts};
+
+    OffscreenDrawing() { sprites.Prepare(1.0); }
+
+    void Measure(benchmark::State& state)
+    {
+        for (auto _ : state) {
+            renderer.Draw(runner.GetWorld());
+        }
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["pictures"] = renderer.DrawnLastFrame();
+    }
+};
+
+// One frame of the play screen.
 void BM_DrawBoardOffscreen(benchmark::State& state)
 {
-    eng::HeadlessRunner runner(eng::HeadlessRunner::DEFAULT_FRAME_TIME, SCREEN_WIDTH, SCREEN_HEIGHT);
-    const eng::SdlSession session;
-    eng::OffscreenTarget target(SCREEN_WIDTH, SCREEN_HEIGHT);
-    eng::SpriteTextures sprites(target.Renderer());
-    sprites.Prepare(1.0);
-    eng::TextCache texts(target.Renderer());
-    eng::SceneRenderer renderer(target.Renderer(), sprites, texts);
-    eng::World& world = runner.GetWorld();
+    OffscreenDrawing drawing;
+    eng::World& world = drawing.runner.GetWorld();
     world.Create("Main Camera").AddComponent<eng::Camera>();
     eng::SceneObject& background = world.Create("Background");
     background.SetLocalPosition({0, 0, 5});
     background.AddComponent<eng::SpriteRenderer>(art::BackgroundSprite(0), -1).size = {6, 10};
     BuildBoard(world);
     BuildHud(world);
-    for (auto _ : state) {
-        renderer.Draw(world);
-    }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["pictures"] = renderer.DrawnLastFrame();
+    drawing.Measure(state);
 }
 BENCHMARK(BM_DrawBoardOffscreen)->Unit(benchmark::kMillisecond);
+
+constexpr int MAP_FRAMES_LIMIT = 600;
+
+// One frame of the level map at rest: 720 buttons and the road behind them.
+void BM_DrawMapOffscreen(benchmark::State& state)
+{
+    eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory());
+    // Level 1 won already, so no popup opens by itself.
+    eng::SettingsStore::Current().SetInt(StoredKeys::LEVEL_COMPLETE, 1);
+    OffscreenDrawing drawing;
+    eng::HeadlessRunner& runner = drawing.runner;
+    RegisterScreens(runner.GetEngine().Screens());
+    runner.GetEngine().Screens().Load(ButtonActionController::MAP_SCENE);
+    runner.StepUntil([] { return DataLoader::Data && !IsShown(DataLoader::Data->LoadingParent); }, MAP_FRAMES_LIMIT);
+    drawing.Measure(state);
+    eng::SettingsStore::SetCurrent(nullptr);
+}
+BENCHMARK(BM_DrawMapOffscreen)->Unit(benchmark::kMillisecond);
 
 } // namespace
