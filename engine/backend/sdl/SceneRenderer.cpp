@@ -80,35 +80,20 @@ bool SceneRenderer::List(const World& world)
     drawn = 0;
     // Before any look-up: textures drawn again replace the ones the last list used.
     sprites.EndFrame();
-    worldItems.clear();
-    canvases.clear();
     previous.swap(commands);
     commands.clear();
-    for (const SceneObject* root : world.Roots()) {
-        Collect(*root, nullptr);
-    }
+    walk.Walk(world);
 
     const Camera* camera = Camera::Main();
     const Color background = camera ? camera->background : Color{0, 0, 0, 1};
     commands.push_back({Kind::Background, nullptr, nullptr, {}, background, {}, false});
     if (camera) {
-        std::sort(worldItems.begin(), worldItems.end(), [](const WorldItem& a, const WorldItem& b) {
-            if (a.order != b.order) {
-                return a.order < b.order;
-            }
-            if (a.depth != b.depth) {
-                return a.depth > b.depth;
-            }
-            return a.serial < b.serial;
-        });
-        for (const WorldItem& item : worldItems) {
+        for (const SceneWalk::WorldItem& item : walk.WorldItems()) {
             ListWorldItem(item, *camera);
         }
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const CanvasItem& a, const CanvasItem& b) { return a.order < b.order; });
-    for (const CanvasItem& canvas : canvases) {
-        ListCanvasTree(*canvas.object);
+    for (const SceneObject* object : walk.UiObjects()) {
+        ListUiObject(*object);
     }
     if (FocusNavigator::Area focus; engine.Focus().FocusedArea(focus)) {
         ListFocusRing(focus);
@@ -214,33 +199,7 @@ void SceneRenderer::Draw(const World& world)
     DrawListed();
 }
 
-void SceneRenderer::Collect(const SceneObject& object, const SceneObject* clipOwner)
-{
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    if (const Canvas* canvas = object.GetComponent<Canvas>()) {
-        if (canvas->enabled) {
-            canvases.push_back({&object, canvas->sortingOrder});
-        }
-        return;
-    }
-    const float depth = object.WorldPosition().z;
-    if (const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->enabled) {
-        worldItems.push_back({&object, sprite->sortingOrder, depth, object.Serial(), false, clipOwner});
-    }
-    if (const WorldText* text = object.GetComponent<WorldText>(); text && text->enabled) {
-        worldItems.push_back({&object, text->sortingOrder, depth, object.Serial(), true, clipOwner});
-    }
-    if (const ClipArea* clip = object.GetComponent<ClipArea>(); clip && clip->Active()) {
-        clipOwner = &object;
-    }
-    for (const SceneObject* child : object.Children()) {
-        Collect(*child, clipOwner);
-    }
-}
-
-void SceneRenderer::ListWorldItem(const WorldItem& item, const Camera& camera)
+void SceneRenderer::ListWorldItem(const SceneWalk::WorldItem& item, const Camera& camera)
 {
     const SceneObject& object = *item.object;
     const Vec2 screen = camera.WorldToScreenPoint(object.WorldPosition());
@@ -292,20 +251,6 @@ void SceneRenderer::ListClipped(const std::string& name, const Placement& at, Co
         if (commands.size() > before) {
             commands.back().cut = {shown.x, shown.y, shown.w, shown.h};
         }
-    }
-}
-
-void SceneRenderer::ListCanvasTree(const SceneObject& object)
-{
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && !canvas->enabled) {
-        return;
-    }
-    ListUiObject(object);
-    for (const SceneObject* child : object.Children()) {
-        ListCanvasTree(*child);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/FocusNavigator.hpp"
 #include "engine/Image.hpp"
 #include "engine/Math.hpp"
+#include "engine/SceneWalk.hpp"
 #include "engine/backend/sdl/SpriteTextures.hpp"
 #include "engine/backend/sdl/TextCache.hpp"
 
@@ -22,9 +23,7 @@ class Camera;
 class SceneObject;
 class World;
 
-// Draws the engine's picture components: the world's sprites and texts by
-// sorting order, then depth (further away first), then creation; then every
-// canvas by its sorting order, each in the order of its object tree. Draws
+// Draws the engine's picture components in the scene walk's order. Draws
 // into the renderer's viewport, whose size must be the engine's screen size.
 // A frame is first listed (what goes where, pictures outside the screen
 // left out) and then drawn, so a window can keep its last picture when the
@@ -54,19 +53,6 @@ public:
     int DrawnLastFrame() const { return drawn; }
 
 private:
-    struct WorldItem {
-        const SceneObject* object;
-        int order;
-        float depth;
-        uint64_t serial;
-        bool text;
-        // The nearest ancestor whose clip area cuts this picture, if any.
-        const SceneObject* clipOwner;
-    };
-    struct CanvasItem {
-        const SceneObject* object;
-        int order;
-    };
     // A picture placed on the screen: centre and size in pixels (y down),
     // turned clockwise by `angle` degrees.
     struct Placement {
@@ -98,11 +84,9 @@ private:
         friend bool operator==(const Command&, const Command&) = default;
     };
 
-    void Collect(const SceneObject& object, const SceneObject* clipOwner);
-    void ListWorldItem(const WorldItem& item, const Camera& camera);
+    void ListWorldItem(const SceneWalk::WorldItem& item, const Camera& camera);
     void ListClipped(const std::string& sprite, const Placement& at, Color color, const SceneObject& clipOwner,
                      const Camera& camera);
-    void ListCanvasTree(const SceneObject& object);
     void ListUiObject(const SceneObject& object);
     // The keyboard's focus: a bright frame around the focused area.
     void ListFocusRing(const FocusNavigator::Area& area);
@@ -135,8 +119,7 @@ private:
     SDL_Renderer* renderer;
     SpriteTextures& sprites;
     TextCache& texts;
-    std::vector<WorldItem> worldItems;
-    std::vector<CanvasItem> canvases;
+    SceneWalk walk;
     std::vector<Command> commands;
     std::vector<Command> previous;
     // The area being redrawn; every clip stays inside it.

@@ -51,62 +51,21 @@ void WebSceneRenderer::Draw(const World& world)
     screenWidth = engine.ScreenWidth();
     screenHeight = engine.ScreenHeight();
     drawn = 0;
-    worldItems.clear();
-    canvases.clear();
-    for (const SceneObject* root : world.Roots()) {
-        Collect(*root, nullptr);
-    }
+    walk.Walk(world);
     const Camera* camera = Camera::Main();
     const Color background = camera ? camera->background : Color{0, 0, 0, 1};
     PaintClear(background.r, background.g, background.b);
     if (camera) {
-        std::sort(worldItems.begin(), worldItems.end(), [](const WorldItem& a, const WorldItem& b) {
-            if (a.order != b.order) {
-                return a.order < b.order;
-            }
-            if (a.depth != b.depth) {
-                return a.depth > b.depth;
-            }
-            return a.serial < b.serial;
-        });
-        for (const WorldItem& item : worldItems) {
+        for (const SceneWalk::WorldItem& item : walk.WorldItems()) {
             DrawWorldItem(item, *camera);
         }
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const CanvasItem& a, const CanvasItem& b) { return a.order < b.order; });
-    for (const CanvasItem& canvas : canvases) {
-        DrawCanvasTree(*canvas.object);
+    for (const SceneObject* object : walk.UiObjects()) {
+        DrawUiObject(*object);
     }
 }
 
-void WebSceneRenderer::Collect(const SceneObject& object, const SceneObject* clipOwner)
-{
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    if (const Canvas* canvas = object.GetComponent<Canvas>()) {
-        if (canvas->enabled) {
-            canvases.push_back({&object, canvas->sortingOrder});
-        }
-        return;
-    }
-    const float depth = object.WorldPosition().z;
-    if (const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->enabled) {
-        worldItems.push_back({&object, sprite->sortingOrder, depth, object.Serial(), false, clipOwner});
-    }
-    if (const WorldText* text = object.GetComponent<WorldText>(); text && text->enabled) {
-        worldItems.push_back({&object, text->sortingOrder, depth, object.Serial(), true, clipOwner});
-    }
-    if (const ClipArea* clip = object.GetComponent<ClipArea>(); clip && clip->Active()) {
-        clipOwner = &object;
-    }
-    for (const SceneObject* child : object.Children()) {
-        Collect(*child, clipOwner);
-    }
-}
-
-void WebSceneRenderer::DrawWorldItem(const WorldItem& item, const Camera& camera)
+void WebSceneRenderer::DrawWorldItem(const SceneWalk::WorldItem& item, const Camera& camera)
 {
     const SceneObject& object = *item.object;
     const Vec2 screen = camera.WorldToScreenPoint(object.WorldPosition());
@@ -151,20 +110,6 @@ void WebSceneRenderer::DrawClipped(const std::string& name, const Placement& at,
         PaintClip(on.left, on.top, on.width, on.height);
         DrawPicture(name, at, color, {});
         PaintUnclip();
-    }
-}
-
-void WebSceneRenderer::DrawCanvasTree(const SceneObject& object)
-{
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && !canvas->enabled) {
-        return;
-    }
-    DrawUiObject(object);
-    for (const SceneObject* child : object.Children()) {
-        DrawCanvasTree(*child);
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/Image.hpp"
 #include "engine/Math.hpp"
+#include "engine/SceneWalk.hpp"
 #include "engine/Text.hpp"
 
-#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,10 +16,8 @@ class Camera;
 class SceneObject;
 class World;
 
-// Draws the engine's picture components on the page's 2D canvas, in the order
-// the window build uses: world sprites and texts by sorting order, then depth
-// (further away first), then creation; then every canvas by its sorting
-// order, each in the order of its object tree. The pictures are the art
+// Draws the engine's picture components on the page's 2D canvas, in the scene
+// walk's order, as the window build does. The pictures are the art
 // module's own, drawn natively at build time and loaded by the page; the
 // page's painter (glimmerix-painter.js) does the pixel work.
 class WebSceneRenderer {
@@ -28,19 +26,6 @@ public:
     int DrawnLastFrame() const { return drawn; }
 
 private:
-    struct WorldItem {
-        const SceneObject* object;
-        int order;
-        float depth;
-        uint64_t serial;
-        bool text;
-        // The nearest ancestor whose clip area cuts this picture, if any.
-        const SceneObject* clipOwner;
-    };
-    struct CanvasItem {
-        const SceneObject* object;
-        int order;
-    };
     // Centre and size in screen pixels (y down), turned clockwise by `angle` degrees.
     struct Placement {
         float cx;
@@ -56,9 +41,7 @@ private:
         float amount = 1;
     };
 
-    void Collect(const SceneObject& object, const SceneObject* clipOwner);
-    void DrawWorldItem(const WorldItem& item, const Camera& camera);
-    void DrawCanvasTree(const SceneObject& object);
+    void DrawWorldItem(const SceneWalk::WorldItem& item, const Camera& camera);
     void DrawUiObject(const SceneObject& object);
     void DrawPicture(const std::string& sprite, const Placement& at, Color color, Fill fill);
     void DrawClipped(const std::string& sprite, const Placement& at, Color color, const SceneObject& clipOwner,
@@ -72,8 +55,7 @@ private:
 
     inline static const std::string EMPTY;
 
-    std::vector<WorldItem> worldItems;
-    std::vector<CanvasItem> canvases;
+    SceneWalk walk;
     std::unordered_map<std::string, int> indices;
     std::unordered_set<std::string> reported;
     std::unordered_map<std::string, std::string> fillSprites;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class SceneObject;
+class World;
+
+// What a renderer draws, in the order it draws it, whatever it paints with:
+// the world's sprites and texts by sorting order, then depth (further away
+// first), then creation; then the objects of every canvas by the canvas's
+// sorting order, each canvas in the order of its object tree. Kept apart from
+// the painting so every backend stacks the same picture the same way.
+class SceneWalk {
+public:
+    struct WorldItem {
+        const SceneObject* object;
+        int order;
+        float depth;
+        uint64_t serial;
+        bool text;
+        // The nearest ancestor whose clip area cuts this picture, if any.
+        const SceneObject* clipOwner;
+    };
+
+    // Walks the world again; the lists below hold its active, enabled pictures.
+    void Walk(const World& world);
+    const std::vector<WorldItem>& WorldItems() const { return worldItems; }
+    // Every active object under an enabled canvas, whatever it shows.
+    const std::vector<const SceneObject*>& UiObjects() const { return uiObjects; }
+
+private:
+    struct CanvasItem {
+        const SceneObject* object;
+        int order;
+    };
+
+    void Collect(const SceneObject& object, const SceneObject* clipOwner);
+    void CollectCanvasTree(const SceneObject& object);
+
+    std::vector<WorldItem> worldItems;
+    std::vector<CanvasItem> canvases;
+    std::vector<const SceneObject*> uiObjects;
+};
+
+} // namespace eng
