@@ -1,16 +1,13 @@
 #include "engine/backend/sdl/SceneRenderer.hpp"
 
-#include "art/catalog/SpriteCatalog.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/ClipArea.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
-#include "engine/Slider.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
-#include "engine/UiRect.hpp"
 #include "engine/World.hpp"
 #include "engine/WorldText.hpp"
 
@@ -26,9 +23,6 @@ constexpr float PI = 3.14159265358979f;
 constexpr int RADIAL_STEPS = 64;
 // Steps of the full turn plus the four corners, the centre and the end.
 constexpr size_t RADIAL_POINTS = RADIAL_STEPS + 8;
-constexpr Color SLIDER_TRACK{0.08f, 0.07f, 0.18f, 0.85f};
-constexpr Color SLIDER_FILL{0.45f, 0.8f, 1.0f, 1.0f};
-constexpr Vec2 DEFAULT_UI_SIZE{100, 40};
 constexpr Color FOCUS_RING{1.0f, 0.92f, 0.45f, 1.0f};
 // Canvas units, outside the button's area.
 constexpr float FOCUS_RING_WIDTH = 4;
@@ -42,13 +36,13 @@ Uint8 Byte(float v)
     return static_cast<Uint8>(std::lround(Clamp(v, 0, 1) * 255));
 }
 
-SDL_RendererFlip FlipOf(Vec3 scale)
+SDL_RendererFlip FlipOf(const ScreenLayout::Placement& at)
 {
     int flip = SDL_FLIP_NONE;
-    if (scale.x < 0) {
+    if (at.flipX) {
         flip |= SDL_FLIP_HORIZONTAL;
     }
-    if (scale.y < 0) {
+    if (at.flipY) {
         flip |= SDL_FLIP_VERTICAL;
     }
     return static_cast<SDL_RendererFlip>(flip);
@@ -77,6 +71,7 @@ bool SceneRenderer::List(const World& world)
     const Engine& engine = Engine::Current();
     screenWidth = engine.ScreenWidth();
     screenHeight = engine.ScreenHeight();
+    layout.SetScreen(screenWidth, screenHeight);
     drawn = 0;
     // Before any look-up: textures drawn again replace the ones the last list used.
     sprites.EndFrame();
@@ -202,29 +197,22 @@ void SceneRenderer::Draw(const World& world)
 void SceneRenderer::ListWorldItem(const SceneWalk::WorldItem& item, const Camera& camera)
 {
     const SceneObject& object = *item.object;
-    const Vec2 screen = camera.WorldToScreenPoint(object.WorldPosition());
-    const float unitY = static_cast<float>(screenHeight) / (2 * camera.orthographicSize);
-    const float unitX = static_cast<float>(screenWidth) / (2 * camera.orthographicSize * camera.Aspect());
-    const Vec3 scale = object.WorldScale();
-    const float cy = static_cast<float>(screenHeight) - screen.y;
     if (item.text) {
-        const WorldText& text = *object.GetComponent<WorldText>();
-        const int pixels = static_cast<int>(std::lround(text.height * unitY * std::fabs(scale.y)));
-        ListString(text.text, pixels, screen.x, cy, TextAlign::Center, text.color);
+        ListString(layout.WorldString(object, *object.GetComponent<WorldText>(), camera));
         return;
     }
     const SpriteRenderer& sprite = *object.GetComponent<SpriteRenderer>();
-    const Placement at{screen.x,
-                       cy,
-                       sprite.size.x * std::fabs(scale.x) * unitX,
-                       sprite.size.y * std::fabs(scale.y) * unitY,
-                       -object.WorldRotation(),
-                       FlipOf(scale)};
+    const Placement at = PlacementOf(layout.WorldSprite(object, sprite, camera));
     if (item.clipOwner) {
         ListClipped(sprite.sprite, at, sprite.color, *item.clipOwner, camera);
     } else {
         ListPicture(sprite.sprite, at, sprite.color, {});
     }
+}
+
+SceneRenderer::Placement SceneRenderer::PlacementOf(const ScreenLayout::Placement& at)
+{
+    return {at.cx, at.cy, at.width, at.height, at.angle, FlipOf(at)};
 }
 
 // One copy of the picture for each box of the clip area it meets, cut to it.
@@ -275,61 +263,23 @@ void SceneRenderer::ListFocusRing(const FocusNavigator::Area& area)
 
 void SceneRenderer::ListUiObject(const SceneObject& object)
 {
-    const Image* image = object.GetComponent<Image>();
-    const Slider* slider = object.GetComponent<Slider>();
-    const Text* text = object.GetComponent<Text>();
-    if (!image && !slider && !text) {
-        return;
+    const ScreenLayout::UiShow& shown = layout.UiObject(object);
+    for (size_t i = 0; i < shown.pictureCount; ++i) {
+        const ScreenLayout::Picture& picture = shown.pictures[i];
+        ListPicture(*picture.sprite, PlacementOf(picture.at), picture.color, {picture.fill.method, picture.fill.amount});
     }
-    const Vec2 centre = Canvas::CanvasToScreen(object.WorldPosition().XY());
-    const float k = Canvas::ScaleFactor();
-    const Vec3 scale = object.WorldScale();
-    const UiRect* rect = object.GetComponent<UiRect>();
-    Vec2 size = rect ? rect->size : DEFAULT_UI_SIZE;
-    if (!rect && image) {
-        if (const art::SpriteInfo* info = art::FindSprite(image->ShownSprite())) {
-            size = {info->width, info->height};
-        }
-    }
-    const Placement at{centre.x,
-                       static_cast<float>(screenHeight) - centre.y,
-                       size.x * std::fabs(scale.x) * k,
-                       size.y * std::fabs(scale.y) * k,
-                       -object.WorldRotation(),
-                       FlipOf(scale)};
-    const bool imageShown = image && image->enabled;
-    if (slider) {
-        const std::string& track = imageShown ? image->ShownSprite() : EMPTY;
-        ListPicture(track, at, imageShown ? image->color : SLIDER_TRACK, {});
-        const std::string& fill = FillSpriteOf(track);
-        ListPicture(fill, at, fill.empty() ? SLIDER_FILL : (imageShown ? image->color : Color{}),
-                    {FillMethod::Horizontal, slider->Normalized()});
-    } else if (imageShown) {
-        ListPicture(image->ShownSprite(), at, image->color, {image->fillMethod, image->fillAmount});
-    }
-    if (text && text->enabled) {
-        int pixels = static_cast<int>(std::lround(text->fontSize * k * std::fabs(scale.y)));
-        if (rect && text->shrinkToFit) {
-            pixels = FittedSize(text->text, pixels, text->align, at.width);
-        }
-        float x = at.cx;
-        if (text->align == TextAlign::Left) {
-            x = rect ? at.cx - at.width / 2 : at.cx;
-        } else if (text->align == TextAlign::Right) {
-            x = rect ? at.cx + at.width / 2 : at.cx;
-        }
-        ListString(text->text, pixels, x, at.cy, text->align, text->color);
+    if (shown.hasText) {
+        ListString(shown.text);
     }
 }
 
-const std::string& SceneRenderer::FillSpriteOf(const std::string& track)
+void SceneRenderer::ListString(const ScreenLayout::String& text)
 {
-    auto it = fillSprites.find(track);
-    if (it == fillSprites.end()) {
-        const std::string fill = art::BarFillSprite(track);
-        it = fillSprites.emplace(track, track.empty() || !art::FindSprite(fill) ? std::string() : fill).first;
+    int pixels = static_cast<int>(std::lround(text.pixelSize));
+    if (text.fit) {
+        pixels = FittedSize(*text.text, pixels, text.align, text.fitWidth);
     }
-    return it->second;
+    ListString(*text.text, pixels, text.x, text.cy, text.align, text.color);
 }
 
 void SceneRenderer::ListPicture(const std::string& name, const Placement& at, Color color, Fill fill)

@@ -6,13 +6,13 @@
 #include "engine/SceneWalk.hpp"
 #include "engine/backend/sdl/SpriteTextures.hpp"
 #include "engine/backend/sdl/TextCache.hpp"
+#include "engine/render/ScreenLayout.hpp"
 
 #include <SDL.h>
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -88,11 +88,14 @@ private:
     void ListClipped(const std::string& sprite, const Placement& at, Color color, const SceneObject& clipOwner,
                      const Camera& camera);
     void ListUiObject(const SceneObject& object);
+    // Sizes the text in whole pixels, shrunk where it must fit.
+    void ListString(const ScreenLayout::String& text);
     // The keyboard's focus: a bright frame around the focused area.
     void ListFocusRing(const FocusNavigator::Area& area);
     void ListPicture(const std::string& sprite, const Placement& at, Color color, Fill fill);
     void ListString(const std::string& text, int pixelSize, float x, float cy, TextAlign align, Color color);
     bool OnScreen(const Placement& at) const;
+    static Placement PlacementOf(const ScreenLayout::Placement& at);
     void Run(const Command& command);
     void RunUncut(const Command& command);
     void DrawBackground(Color color);
@@ -111,8 +114,6 @@ private:
     static SDL_FRect DestOf(const Placement& at);
     void Tint(SDL_Texture* texture, Color color, bool premultiplied);
     void ReportUnknown(const std::string& sprite);
-    // The fill sprite drawn over a bar's track, empty when it has none.
-    const std::string& FillSpriteOf(const std::string& track);
 
     inline static const std::string EMPTY;
 
@@ -120,6 +121,7 @@ private:
     SpriteTextures& sprites;
     TextCache& texts;
     SceneWalk walk;
+    ScreenLayout layout;
     std::vector<Command> commands;
     std::vector<Command> previous;
     // The area being redrawn; every clip stays inside it.
@@ -127,7 +129,6 @@ private:
     bool partial = false;
     bool clipKeepsScaledPixels = false;
     std::unordered_set<std::string> reported;
-    std::unordered_map<std::string, std::string> fillSprites;
     int screenWidth = 0;
     int screenHeight = 0;
     int drawn = 0;

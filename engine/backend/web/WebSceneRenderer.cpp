@@ -7,10 +7,8 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
-#include "engine/Slider.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
-#include "engine/UiRect.hpp"
 #include "engine/World.hpp"
 #include "engine/WorldText.hpp"
 
@@ -22,10 +20,6 @@
 namespace eng {
 
 namespace {
-
-constexpr Color SLIDER_TRACK{0.08f, 0.07f, 0.18f, 0.85f};
-constexpr Color SLIDER_FILL{0.45f, 0.8f, 1.0f, 1.0f};
-constexpr Vec2 DEFAULT_UI_SIZE{100, 40};
 
 // The painter's calls, one per picture: plain numbers cross into the page
 // cheaply; the text is read from memory only for texts.
@@ -51,6 +45,7 @@ void WebSceneRenderer::Draw(const World& world)
     screenWidth = engine.ScreenWidth();
     screenHeight = engine.ScreenHeight();
     drawn = 0;
+    layout.SetScreen(screenWidth, screenHeight);
     walk.Walk(world);
     const Camera* camera = Camera::Main();
     const Color background = camera ? camera->background : Color{0, 0, 0, 1};
@@ -68,24 +63,12 @@ void WebSceneRenderer::Draw(const World& world)
 void WebSceneRenderer::DrawWorldItem(const SceneWalk::WorldItem& item, const Camera& camera)
 {
     const SceneObject& object = *item.object;
-    const Vec2 screen = camera.WorldToScreenPoint(object.WorldPosition());
-    const float unitY = static_cast<float>(screenHeight) / (2 * camera.orthographicSize);
-    const float unitX = static_cast<float>(screenWidth) / (2 * camera.orthographicSize * camera.Aspect());
-    const Vec3 scale = object.WorldScale();
-    const float cy = static_cast<float>(screenHeight) - screen.y;
     if (item.text) {
-        const WorldText& text = *object.GetComponent<WorldText>();
-        DrawString(text.text, text.height * unitY * std::fabs(scale.y), screen.x, cy, TextAlign::Center, text.color);
+        DrawString(layout.WorldString(object, *object.GetComponent<WorldText>(), camera));
         return;
     }
     const SpriteRenderer& sprite = *object.GetComponent<SpriteRenderer>();
-    const Placement at{screen.x,
-                       cy,
-                       sprite.size.x * std::fabs(scale.x) * unitX,
-                       sprite.size.y * std::fabs(scale.y) * unitY,
-                       -object.WorldRotation(),
-                       scale.x < 0,
-                       scale.y < 0};
+    const Placement at = layout.WorldSprite(object, sprite, camera);
     if (item.clipOwner) {
         DrawClipped(sprite.sprite, at, sprite.color, *item.clipOwner, camera);
     } else {
@@ -115,59 +98,14 @@ void WebSceneRenderer::DrawClipped(const std::string& name, const Placement& at,
 
 void WebSceneRenderer::DrawUiObject(const SceneObject& object)
 {
-    const Image* image = object.GetComponent<Image>();
-    const Slider* slider = object.GetComponent<Slider>();
-    const Text* text = object.GetComponent<Text>();
-    if (!image && !slider && !text) {
-        return;
+    const ScreenLayout::UiShow& shown = layout.UiObject(object);
+    for (size_t i = 0; i < shown.pictureCount; ++i) {
+        const ScreenLayout::Picture& picture = shown.pictures[i];
+        DrawPicture(*picture.sprite, picture.at, picture.color, picture.fill);
     }
-    const Vec2 centre = Canvas::CanvasToScreen(object.WorldPosition().XY());
-    const float k = Canvas::ScaleFactor();
-    const Vec3 scale = object.WorldScale();
-    const UiRect* rect = object.GetComponent<UiRect>();
-    Vec2 size = rect ? rect->size : DEFAULT_UI_SIZE;
-    if (!rect && image) {
-        if (const art::SpriteInfo* info = art::FindSprite(image->ShownSprite())) {
-            size = {info->width, info->height};
-        }
+    if (shown.hasText) {
+        DrawString(shown.text);
     }
-    const Placement at{centre.x,
-                       static_cast<float>(screenHeight) - centre.y,
-                       size.x * std::fabs(scale.x) * k,
-                       size.y * std::fabs(scale.y) * k,
-                       -object.WorldRotation(),
-                       scale.x < 0,
-                       scale.y < 0};
-    const bool imageShown = image && image->enabled;
-    if (slider) {
-        const std::string& track = imageShown ? image->ShownSprite() : EMPTY;
-        DrawPicture(track, at, imageShown ? image->color : SLIDER_TRACK, {});
-        const std::string& fill = FillSpriteOf(track);
-        DrawPicture(fill, at, fill.empty() ? SLIDER_FILL : (imageShown ? image->color : Color{}),
-                    {FillMethod::Horizontal, slider->Normalized()});
-    } else if (imageShown) {
-        DrawPicture(image->ShownSprite(), at, image->color, {image->fillMethod, image->fillAmount});
-    }
-    if (text && text->enabled) {
-        float x = at.cx;
-        if (text->align == TextAlign::Left) {
-            x = rect ? at.cx - at.width / 2 : at.cx;
-        } else if (text->align == TextAlign::Right) {
-            x = rect ? at.cx + at.width / 2 : at.cx;
-        }
-        DrawString(text->text, text->fontSize * k * std::fabs(scale.y), x, at.cy, text->align, text->color,
-                   rect && text->shrinkToFit ? at.width : 0);
-    }
-}
-
-const std::string& WebSceneRenderer::FillSpriteOf(const std::string& track)
-{
-    auto it = fillSprites.find(track);
-    if (it == fillSprites.end()) {
-        const std::string fill = art::BarFillSprite(track);
-        it = fillSprites.emplace(track, track.empty() || !art::FindSprite(fill) ? std::string() : fill).first;
-    }
-    return it->second;
 }
 
 int WebSceneRenderer::IndexOf(const std::string& sprite)
@@ -211,15 +149,14 @@ void WebSceneRenderer::DrawPicture(const std::string& name, const Placement& at,
                  Clamp(color.a, 0, 1), static_cast<int>(fill.method), std::min(fill.amount, 1.0f), slice, sliceShare);
 }
 
-void WebSceneRenderer::DrawString(const std::string& text, float pixelSize, float x, float cy, TextAlign align,
-                                  Color color, float fitWidth)
+void WebSceneRenderer::DrawString(const ScreenLayout::String& text)
 {
-    if (color.a <= 0 || text.empty()) {
+    if (text.color.a <= 0 || text.text->empty()) {
         return;
     }
     ++drawn;
-    PaintText(text.c_str(), std::round(pixelSize), x, cy, static_cast<int>(align), color.r, color.g, color.b,
-              Clamp(color.a, 0, 1), fitWidth);
+    PaintText(text.text->c_str(), std::round(text.pixelSize), text.x, text.cy, static_cast<int>(text.align),
+              text.color.r, text.color.g, text.color.b, Clamp(text.color.a, 0, 1), text.fit ? text.fitWidth : 0);
 }
 
 } // namespace eng

@@ -4,6 +4,7 @@
 #include "engine/Math.hpp"
 #include "engine/SceneWalk.hpp"
 #include "engine/Text.hpp"
+#include "engine/render/ScreenLayout.hpp"
 
 #include <string>
 #include <unordered_map>
@@ -26,39 +27,22 @@ public:
     int DrawnLastFrame() const { return drawn; }
 
 private:
-    // Centre and size in screen pixels (y down), turned clockwise by `angle` degrees.
-    struct Placement {
-        float cx;
-        float cy;
-        float width;
-        float height;
-        float angle = 0;
-        bool flipX = false;
-        bool flipY = false;
-    };
-    struct Fill {
-        FillMethod method = FillMethod::Horizontal;
-        float amount = 1;
-    };
+    using Placement = ScreenLayout::Placement;
+    using Fill = ScreenLayout::Fill;
 
     void DrawWorldItem(const SceneWalk::WorldItem& item, const Camera& camera);
     void DrawUiObject(const SceneObject& object);
     void DrawPicture(const std::string& sprite, const Placement& at, Color color, Fill fill);
     void DrawClipped(const std::string& sprite, const Placement& at, Color color, const SceneObject& clipOwner,
                      const Camera& camera);
-    // `fitWidth` above 0: the page draws the text smaller where it is wider.
-    void DrawString(const std::string& text, float pixelSize, float x, float cy, TextAlign align, Color color,
-                    float fitWidth = 0);
-    const std::string& FillSpriteOf(const std::string& track);
+    void DrawString(const ScreenLayout::String& text);
     // The picture's place in the art catalogue (its file on the page), -1 when unknown.
     int IndexOf(const std::string& sprite);
 
-    inline static const std::string EMPTY;
-
     SceneWalk walk;
+    ScreenLayout layout;
     std::unordered_map<std::string, int> indices;
     std::unordered_set<std::string> reported;
-    std::unordered_map<std::string, std::string> fillSprites;
     int screenWidth = 0;
     int screenHeight = 0;
     int drawn = 0;
