@@ -8,6 +8,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "layouts/PlayHud.hpp"
+#include "layouts/PopupStyle.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
 #include "play/GameController.hpp"
@@ -22,6 +23,7 @@
 namespace {
 
 using eng::Vec2;
+using popup::WIDE_BUTTON;
 
 // The band between the board's frame and the bottom banner.
 constexpr float BAR_Y = -306;
@@ -70,7 +72,6 @@ constexpr float BODY_FONT = 20;
 constexpr float NOTE_FONT = 17;
 constexpr eng::Color NOTE_COLOUR{1, 0.6f, 0.5f, 1};
 constexpr Vec2 WATCH_AT{0, -140};
-constexpr Vec2 WIDE_BUTTON{200, 72};
 constexpr Vec2 CLOSE_AT{186, 176};
 constexpr Vec2 CLOSE_BUTTON{56, 56};
 

@@ -9,6 +9,7 @@
 #include "engine/Text.hpp"
 #include "layouts/PlayHud.hpp"
 #include "layouts/PlayOnEnable.hpp"
+#include "layouts/PopupStyle.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
 #include "play/GameController.hpp"
@@ -24,6 +25,9 @@ namespace {
 
 using eng::AnimProperty;
 using eng::Vec2;
+using popup::RIBBON_SIZE;
+using popup::TITLE_FONT;
+using popup::WIDE_BUTTON;
 
 // The medallion fills the gap between the HUD's plates and reaches under
 // their rounded corners, from just above the board's frame to past the top of
@@ -63,10 +67,7 @@ constexpr float ATTACK_RECOVER = 0.35f;
 // Introduction.
 constexpr Vec2 INFO_PANEL{420, 420};
 constexpr Vec2 INFO_PICTURE{120, 120};
-constexpr Vec2 RIBBON_SIZE{360, 70};
 constexpr Vec2 LINE{380, 30};
-constexpr Vec2 WIDE_BUTTON{200, 72};
-constexpr float TITLE_FONT = 32;
 constexpr float NAME_FONT = 24;
 constexpr float BODY_FONT = 19;
 

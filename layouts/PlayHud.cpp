@@ -10,6 +10,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "layouts/PlayOnEnable.hpp"
+#include "layouts/PopupStyle.hpp"
 #include "layouts/ClockWarning.hpp"
 #include "layouts/GoalStrip.hpp"
 #include "layouts/LoseReason.hpp"
@@ -34,6 +35,9 @@
 namespace {
 
 using eng::Vec2;
+using popup::RIBBON_SIZE;
+using popup::TITLE_FONT;
+using popup::WIDE_BUTTON;
 
 constexpr Vec2 SCREEN_SIZE{480, 800};
 constexpr eng::Color CAPTION{0.8f, 0.85f, 1, 1};
@@ -76,12 +80,9 @@ constexpr float HUD_FONT = 20;
 constexpr float SMALL_FONT = 14;
 
 // Panels.
-constexpr float TITLE_FONT = 32;
 constexpr float BODY_FONT = 20;
 constexpr float NUMBER_FONT = 26;
-constexpr Vec2 WIDE_BUTTON{200, 72};
 constexpr Vec2 PANEL_BUTTON{84, 84};
-constexpr Vec2 RIBBON_SIZE{360, 70};
 constexpr Vec2 LINE{360, 30};
 constexpr Vec2 PAUSE_PANEL{420, 420};
 constexpr Vec2 WIN_PANEL{430, 520};
