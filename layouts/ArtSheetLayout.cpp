@@ -1,3 +1,6 @@
+// Builds the art sheet screen ("ArtSheet"): every picture of the art catalogue in a labelled grid.
+// Registered by Screens.cpp; the launcher opens it for --art-sheet.
+
 #include "layouts/ArtSheetLayout.hpp"
 
 #include "art/catalog/SpriteCatalog.hpp"

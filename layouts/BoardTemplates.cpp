@@ -1,3 +1,8 @@
+// The board's templates: the cell (CellObj with its picture, overlay and layer clip) and the three jewels
+// (plain, colour bomb, star: JewelObj with its collider, move player and a render child holding every jewel
+// clip). BuildPlayScreen (PlayLayout.cpp) hands them to GribManager and JewelSpawner, which instantiate them
+// as the board is built, refilled and given power jewels.
+
 #include "layouts/BoardTemplates.hpp"
 
 #include "board/CellObj.hpp"

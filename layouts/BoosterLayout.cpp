@@ -1,3 +1,7 @@
+// Builds the boosters under the board: the hint panel (BoosterInstruction) with its hand and arrows, the
+// bar of three booster buttons (BoosterBar) wired to GameController, and the watch-ad popup
+// (WatchAdBooster) wired to Timer. Called by BuildPlayScreen (PlayLayout.cpp).
+
 #include "layouts/BoosterLayout.hpp"
 
 #include "engine/Animation.hpp"

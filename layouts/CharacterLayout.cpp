@@ -1,3 +1,8 @@
+// Builds the play screen's characters: the medallion, the four bosses (each with its halo, clips and
+// BossIdentity), the friendly characters, the boss's health bar, the cracked glass of its attack and its
+// introduction popup, wired into EffectSpawner and GameController. Called by BuildPlayScreen
+// (PlayLayout.cpp).
+
 #include "layouts/CharacterLayout.hpp"
 
 #include "engine/Animation.hpp"

@@ -1,3 +1,7 @@
+// The play screen's effect templates, indexed as EffectSpawner expects: crash holders, blast, power
+// marks, clock, colour-bomb shot, floating score, mini star, boss hit, fire arrow, ice and lock breaks.
+// BuildPlayScreen (PlayLayout.cpp) gives them to EffectSpawner, which instantiates them as effects happen.
+
 #include "layouts/EffectTemplates.hpp"
 
 #include "engine/Animation.hpp"

@@ -1,3 +1,6 @@
+// The board frame's edge and corner templates, made from the art's frame pieces. BuildPlayScreen
+// (PlayLayout.cpp) gives them to GribManager, whose BorderCreate places them around the cells.
+
 #include "layouts/FrameTemplates.hpp"
 
 #include "art/catalog/FramePieces.hpp"

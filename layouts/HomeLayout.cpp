@@ -1,3 +1,8 @@
+// Builds the home screen ("HomeScene"): the shell's navigation object, audio players and advertising
+// controller when missing; camera, backdrop and title; the Home, SoundMusicButtonControll and NativeShare
+// behaviours; the sliding menu (play, classic, music, sound, more games, rate, privacy), the share and link
+// buttons, the store notice and the rate and quit dialogs wired to them. Registered by Screens.cpp.
+
 #include "layouts/HomeLayout.hpp"
 
 #include "engine/Button.hpp"

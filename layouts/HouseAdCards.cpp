@@ -1,3 +1,7 @@
+// Builds the house network's banner strips and full-window card on canvases under the advertising
+// controller's object, each the first time it is shown. Made by the HouseAds factory (SharedObjects.cpp)
+// for the HouseAdProvider, which shows, updates and hides them.
+
 #include "layouts/HouseAdCards.hpp"
 
 #include "engine/Button.hpp"

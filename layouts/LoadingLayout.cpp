@@ -1,3 +1,7 @@
+// Builds the loading screen the game opens on: the navigation object and advertising controller, camera,
+// backdrop and title, and the LoadWaiting bar with the AudioPreloader that synthesises the sounds while it
+// fills. Registered by Screens.cpp as the first screen.
+
 #include "layouts/LoadingLayout.hpp"
 
 #include "engine/Engine.hpp"

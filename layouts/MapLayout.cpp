@@ -1,3 +1,9 @@
+// Builds the level map ("MapScene"): the shell's navigation object and audio players when missing; the
+// camera with its CameraMovement and backdrop; the current-level marker, the scroll view, the bar of home
+// and audio buttons, the dimming fade and the level popup; and the DataLoader, given the level-button
+// template (MapButtonTemplate: face, number, stars, locked tap, marks) and the road, which it instantiates
+// behind the loading overlay once the progress is read. Registered by Screens.cpp.
+
 #include "layouts/MapLayout.hpp"
 
 #include "art/catalog/MapRoad.hpp"

@@ -1,3 +1,8 @@
+// Builds the level's interface on the play screen: the HUD canvas (level, score, best, energy, pause), the
+// clock's canvases, the goal strip, the praise, the pause panel, the win and lose panels with their
+// backdrops, the no-move banner, the star instruction and the flying star, wired into the controllers that
+// PlayHudWiring names. Called by BuildPlayScreen (PlayLayout.cpp).
+
 #include "layouts/PlayHud.hpp"
 
 #include "board/JewelSpawner.hpp"

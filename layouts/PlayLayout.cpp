@@ -1,3 +1,11 @@
+// Builds the play screen ("PlayScene"): camera and background; the board's parents (cells, frame,
+// jewels, crash holders, effects); the level's controllers on their objects (GameController with
+// PLayerInfo, GribManager, JewelSpawner, Supporter, SpawnController, EffectSpawner, Timer) with their
+// templates and sprite tables; the touch blocker, the selection marker, the keyboard cursor, the red glass,
+// the lock waits and the win finale. It then hands the controllers to BuildPlayHud, BuildCharacters and
+// BuildBoosters and adds the first-level popup and the broken-level notice. Called through Screens.cpp when
+// the play screen loads, and by the tests' play fixture and the board benchmark.
+
 #include "layouts/PlayLayout.hpp"
 
 #include "board/BoardGrid.hpp"

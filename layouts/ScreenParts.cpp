@@ -1,3 +1,7 @@
+// Builds the pieces the loading, home and map screens share: the camera, the backdrop, the game's title
+// over a row of jewels and a loading bar. Called by those screens' layouts; the house ad card takes the
+// title too.
+
 #include "layouts/ScreenParts.hpp"
 
 #include "engine/Application.hpp"

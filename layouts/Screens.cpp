@@ -1,3 +1,7 @@
+// Registers each screen's builder with the screen manager (loading, home, map, play, art sheet) and
+// chooses the screen a run starts on. Called by the launcher, the bot and monkey runners, the tests' app
+// fixture and the benchmarks.
+
 #include "layouts/Screens.hpp"
 
 #include "engine/ScreenManager.hpp"

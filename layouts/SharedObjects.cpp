@@ -1,3 +1,7 @@
+// Builds the objects that outlive screen loads: the navigation object (ButtonActionController), the
+// sound and music players, and the advertising controller on the network the launcher chose (ChooseAds).
+// Each screen's layout calls the builders it needs; a builder whose object exists does nothing.
+
 #include "layouts/SharedObjects.hpp"
 
 #include "engine/AudioSource.hpp"

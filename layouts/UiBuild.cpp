@@ -1,3 +1,6 @@
+// Small builders of interface elements (canvas roots, pictures, labels, text buttons, touch sinks),
+// called by every layout that builds a canvas.
+
 #include "layouts/UiBuild.hpp"
 
 #include "engine/Button.hpp"
