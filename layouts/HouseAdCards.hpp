@@ -15,6 +15,7 @@ class Text;
 // screen, under the advertising controller's object so they live as long as it.
 class HouseAdCards : public platform::HouseAdView {
 public:
+    // Tuning
     static constexpr int BANNER_ORDER = 40;
     static constexpr int CARD_ORDER = 100;
     static constexpr float BANNER_HEIGHT = 64;
@@ -27,6 +28,7 @@ public:
     static constexpr const char* COLLECT_TEXT = "Collect";
     static constexpr const char* FORFEIT_TEXT = "Close (no reward)";
 
+    // Operations
     explicit HouseAdCards(eng::SceneObject& host);
 
     void ShowBanner(platform::AdPosition position, int promo) override;
@@ -56,6 +58,7 @@ private:
     void BuildCard();
     void Refresh(const platform::HouseCard& card);
 
+    // State
     eng::Ref<eng::SceneObject> host;
     std::array<Banner, 2> banners;
     Card card;

@@ -19,11 +19,13 @@ namespace platform {
 // closes, as a phone does around a full-screen advertisement.
 class HouseAdProvider : public AdProvider {
 public:
+    // Tuning
     static constexpr float CLOSE_AFTER_SECONDS = 1.0f;
     static constexpr float VIDEO_SECONDS = 5.0f;
     static constexpr const char* REWARD_TYPE = "booster";
     static constexpr double REWARD_AMOUNT = 1;
 
+    // Operations
     explicit HouseAdProvider(std::unique_ptr<HouseAdView> view);
     ~HouseAdProvider() override;
 
@@ -60,6 +62,7 @@ private:
     void Open(OpenCard opening, const std::function<void()>& opened);
     void Advance(float realSeconds);
 
+    // State
     std::unique_ptr<HouseAdView> view;
     AdNotifications notifications;
     std::unique_ptr<Video> video;

@@ -20,6 +20,7 @@ class ScrollView;
 // the map for a level or the home screen.
 class CameraMovement : public eng::Behaviour {
 public:
+    // Tuning
     // StarPointMoveIndex values that mean "no glide".
     static constexpr int NO_MOVE = -1;
     static constexpr int PAST_LAST_LEVEL = PlayerUtils::LEVEL_COUNT;
@@ -40,23 +41,26 @@ public:
     static constexpr const char* POPUP_CLIP = "PopUp";
     static constexpr const char* SOUND_OBJECT = "Sound";
     static constexpr const char* MUSIC_OBJECT = "Music";
+    float distance = DEFAULT_DISTANCE;
 
-    static inline CameraMovement* mcamera = nullptr;
-    static inline int StarPointMoveIndex = NO_MOVE;
-    static inline bool movement = false;
-    static inline bool setstate = false;
-
+    // Wired by the layout
     eng::ScrollView* container = nullptr;
     eng::SceneObject* PopUp = nullptr;
     eng::SceneObject* StarPoint = nullptr;
     std::array<std::string, 2> star{};
     eng::SceneObject* fade = nullptr;
-    float distance = DEFAULT_DISTANCE;
+
+    // State
+    static inline CameraMovement* mcamera = nullptr;
+    static inline int StarPointMoveIndex = NO_MOVE;
+    static inline bool movement = false;
+    static inline bool setstate = false;
     bool isPopup = false;
     eng::Ref<eng::SceneObject> soundObject;
     eng::Ref<eng::SceneObject> MusicObject;
     std::shared_ptr<Player> map;
 
+    // Operations
     void Awake() override;
     void Start() override;
     void Update() override;

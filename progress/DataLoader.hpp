@@ -24,6 +24,7 @@ class SceneObject;
 // screen and the win screen share.
 class DataLoader : public eng::Behaviour {
 public:
+    // Tuning
     static constexpr std::string_view KEY_FRISTTIME = StoredKeys::FIRST_TIME;
     static constexpr int LEVEL_COUNT = PlayerUtils::LEVEL_COUNT;
     static constexpr float STARMOVE_TIME = 1.0f;
@@ -56,25 +57,28 @@ public:
     static constexpr int EMPTY_STAR = 4;
     static constexpr int MAP_SPRITE_COUNT = 5;
 
-    static inline DataLoader* Data = nullptr;
-    // Element i is level i + 1; empty until the map has loaded once.
-    static inline std::vector<std::shared_ptr<Player>> MyData;
-    // Level buttons react to touches only while this holds.
-    static inline bool enableclick = false;
-
+    // Wired by the layout
     eng::Template map;
     // Built once under mapParent after the progress is read, before the buttons.
     eng::Template road;
-    eng::SceneObject* tmp = nullptr;
     eng::SceneObject* mapParent = nullptr;
-    // Element i is the button of level i + 1.
-    std::vector<eng::SceneObject*> listmap;
-    std::array<eng::Vec2, LEVEL_COUNT> mappos{};
     eng::Image* processbar = nullptr;
     eng::SceneObject* LoadingParent = nullptr;
     eng::SceneObject* fade = nullptr;
     std::array<std::string, MAP_SPRITE_COUNT> MapSprite{};
 
+    // State
+    static inline DataLoader* Data = nullptr;
+    // Element i is level i + 1; empty until the map has loaded once.
+    static inline std::vector<std::shared_ptr<Player>> MyData;
+    // Level buttons react to touches only while this holds.
+    static inline bool enableclick = false;
+    eng::SceneObject* tmp = nullptr;
+    // Element i is the button of level i + 1.
+    std::vector<eng::SceneObject*> listmap;
+    std::array<eng::Vec2, LEVEL_COUNT> mappos{};
+
+    // Operations
     // The stored form of the first-use progress of all 720 levels.
     static std::string datadefaut();
     // Stores the first-use progress unless it is already there.

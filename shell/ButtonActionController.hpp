@@ -16,6 +16,7 @@ class Image;
 // start of a level goes through it.
 class ButtonActionController : public eng::Behaviour {
 public:
+    // Tuning
     static constexpr const char* HOME_SCENE = "HomeScene";
     static constexpr const char* MAP_SCENE = "MapScene";
     static constexpr const char* PLAY_SCENE = "PlayScene";
@@ -28,10 +29,13 @@ public:
     static constexpr int SOUND_OFF = 3;
     static constexpr int BUTTON_SPRITE_COUNT = 4;
 
-    static inline ButtonActionController* Click = nullptr;
-
+    // Wired by the layout
     std::array<std::string, BUTTON_SPRITE_COUNT> ButtonSprite{};
 
+    // State
+    static inline ButtonActionController* Click = nullptr;
+
+    // Operations
     void Awake() override;
     void OnDestroy() override;
 

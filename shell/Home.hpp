@@ -13,18 +13,21 @@ class Text;
 // the privacy policy opens in the browser.
 class Home : public eng::Behaviour {
 public:
+    // Tuning
     static constexpr float SLIDE_TIME = 1.5f;
     static constexpr float SLIDE_TO_X = 0;
-
-    eng::SceneObject* PopupAlert = nullptr;
     std::string PolicyUrl;
-    eng::Text* Titletext = nullptr;
-    eng::Text* MessageText = nullptr;
     std::string DialogTitle = "Match 3";
     std::string DialogMsg = "Are you sure, you want to quit?";
+
+    // Wired by the layout
+    eng::SceneObject* PopupAlert = nullptr;
+    eng::Text* Titletext = nullptr;
+    eng::Text* MessageText = nullptr;
     // Slides to x = 0 when the screen opens.
     eng::SceneObject* SlideIn = nullptr;
 
+    // Operations
     Home();
     void Awake() override;
     void Start() override;

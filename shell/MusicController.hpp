@@ -16,16 +16,20 @@ class AudioSource;
 // a screen change alone never stops it.
 class MusicController : public eng::Behaviour {
 public:
+    // Tuning
     static constexpr int MENU_TRACK = 0;
     static constexpr int PLAY_TRACK = 1;
     static constexpr int TRACK_COUNT = 2;
 
-    static inline MusicController* Music = nullptr;
-
+    // Wired by the layout
     std::array<std::shared_ptr<const eng::AudioClip>, TRACK_COUNT> MusicClips{};
     eng::AudioSource* audiosource = nullptr;
+
+    // State
+    static inline MusicController* Music = nullptr;
     eng::Vec3 originalPosition;
 
+    // Operations
     void Awake() override;
     void OnDestroy() override;
 

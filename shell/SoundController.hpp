@@ -15,6 +15,7 @@ class AudioSource;
 // over whatever is playing; an empty slot plays nothing.
 class SoundController : public eng::Behaviour {
 public:
+    // Tuning
     // Indices of SoundClips.
     static constexpr int CLICK_CLIP = 0;
     static constexpr int JEWEL_CRASH_CLIP = 1;
@@ -29,12 +30,15 @@ public:
     static constexpr int GLASS_BREAK_CLIP = 10;
     static constexpr int CLIP_COUNT = 11;
 
-    static inline SoundController* Sound = nullptr;
-
+    // Wired by the layout
     std::array<std::shared_ptr<const eng::AudioClip>, CLIP_COUNT> SoundClips{};
     eng::AudioSource* audiosource = nullptr;
+
+    // State
+    static inline SoundController* Sound = nullptr;
     eng::Vec3 originalPosition;
 
+    // Operations
     void Awake() override;
     void OnDestroy() override;
 

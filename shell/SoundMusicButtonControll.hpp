@@ -14,19 +14,24 @@ class SceneObject;
 // links, and now and then asks the player to rate the game.
 class SoundMusicButtonControll : public eng::Behaviour {
 public:
+    // Tuning
     static constexpr double RATE_PROMPT_DELAY = 2.0;
     static constexpr int RATE_EVERY = 2;
-
-    eng::Image* Sound = nullptr;
-    eng::Image* Music = nullptr;
     std::string RateUrl;
     std::string MoreGamesUrl;
-    // May be absent: the screen then never prompts.
-    eng::SceneObject* RateUsMenu = nullptr;
     // 0 never prompts.
     int rateEvery = RATE_EVERY;
+
+    // Wired by the layout
+    eng::Image* Sound = nullptr;
+    eng::Image* Music = nullptr;
+    // May be absent: the screen then never prompts.
+    eng::SceneObject* RateUsMenu = nullptr;
+
+    // State
     int CompletedLevel = 0;
 
+    // Operations
     SoundMusicButtonControll();
     void Start() override;
 

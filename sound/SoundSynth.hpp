@@ -16,8 +16,13 @@
 // an envelope, summed into a float buffer and mastered into 16-bit PCM.
 class SoundSynth {
 public:
+    // Tuning
     static constexpr int SAMPLE_RATE = 44100;
+    static constexpr double FIT_FADE = 0.03;
+    static constexpr float LIMITER_KNEE = 0.7f;
+    static constexpr float LIMITER_CEILING = 0.95f;
 
+    // Types
     enum class Wave { SINE, TRIANGLE, SQUARE, SAW, NOISE };
 
     // Attack and release are durations in seconds; decay is the time constant
@@ -67,6 +72,7 @@ public:
         bool pitched = true;
     };
 
+    // Operations
     static double Hz(int midi);
     // "C4" (60), "F#5", "Bb3"; -1 when the text is no note name.
     static int Midi(std::string_view name);
@@ -88,7 +94,6 @@ public:
     // Cuts a longer buffer to `seconds`, fading its last FIT_FADE seconds out
     // so the cut is silent.
     static void FitLength(std::vector<float>& buffer, double seconds);
-    static constexpr double FIT_FADE = 0.03;
     // Leaves |x| <= LIMITER_KNEE alone and bends louder samples smoothly
     // towards LIMITER_CEILING, which they never reach.
     static float SoftLimit(float x);
@@ -100,7 +105,4 @@ public:
     // A clip named now and synthesised by `build` when first needed.
     static std::shared_ptr<const eng::AudioClip> Defer(std::string name,
         std::function<std::shared_ptr<const eng::AudioClip>()> build);
-
-    static constexpr float LIMITER_KNEE = 0.7f;
-    static constexpr float LIMITER_CEILING = 0.95f;
 };
