@@ -15,6 +15,7 @@ class Text;
 // seventh. It pops in, holds and fades; a new combo earns them again.
 class Praise : public eng::Behaviour {
 public:
+    // Tuning
     struct Step {
         int32_t matches;
         const char* word;
@@ -26,20 +27,23 @@ public:
     static constexpr float POP_FROM = 0.4f;
     static constexpr float POP_OVERSHOOT = 1.15f;
 
+    // Wired by the layout
     eng::Text* word = nullptr;
     // A dark copy just behind the word, so it reads over any jewel.
     eng::Text* shadow = nullptr;
 
+    // Operations
     void Update() override;
     bool Showing() const { return shownFor < SHOW_SECONDS; }
 
 private:
+    void Show(const char* text);
+    void Animate();
+    void Paint(float scale, float fade);
+
+    // State
     size_t earned = 0;
     float shownFor = SHOW_SECONDS;
     eng::Color colour;
     eng::Color shadowColour;
-
-    void Show(const char* text);
-    void Animate();
-    void Paint(float scale, float fade);
 };
