@@ -3,6 +3,7 @@
 #include "app/BotCommand.hpp"
 #include "app/InstanceLock.hpp"
 #include "app/LogFile.hpp"
+#include "app/Product.hpp"
 #include "app/UserFolders.hpp"
 #include "engine/Application.hpp"
 #include "engine/Engine.hpp"
@@ -108,6 +109,7 @@ void Launcher::OpenFirstScreen(eng::Engine& engine, const Options& options)
 
 int Launcher::Run(const Options& options)
 {
+    Product::Install();
     const Folders folders = ChooseFolders(options);
     if (!folders.error.empty()) {
         eng::Log::Write(folders.error);

@@ -1,5 +1,7 @@
 #include "app/UserFolders.hpp"
 
+#include "app/Product.hpp"
+
 #include <cstdlib>
 #include <system_error>
 #include <vector>
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr std::string_view APP_FOLDER = "glimmerix";
 constexpr std::string_view DATA_UNDER_HOME = ".local/share";
 constexpr std::string_view STATE_UNDER_HOME = ".local/state";
 constexpr size_t PASSWD_BUFFER = 16384;
@@ -92,7 +93,7 @@ UserFolders::Found UserFolders::UnderXdgOrHome(const char* xdgVariable, std::str
         }
         base = home.path / homeRelative;
     }
-    const std::filesystem::path dir = base / APP_FOLDER;
+    const std::filesystem::path dir = base / Product::DATA_FOLDER;
     std::string error = MakeOwnFolder(dir, user);
     return {error.empty() ? dir : std::filesystem::path(), std::move(error)};
 }

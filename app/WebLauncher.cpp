@@ -1,6 +1,8 @@
 #include "app/Launcher.hpp"
 
 #include "app/LogFile.hpp"
+#include "app/Product.hpp"
+#include "art/catalog/CatalogPictures.hpp"
 #include "bot/BotPlayer.hpp"
 #include "engine/Log.hpp"
 #include "engine/SettingsStore.hpp"
@@ -66,13 +68,17 @@ int Launcher::RunInBrowser(const Options& options, bool botPlays)
     // Kept for the page's whole life: main returns while the frames go on.
     static std::unique_ptr<LogFile> log;
     static std::unique_ptr<eng::WebRunner> runner;
+    // The page shows the pictures artpack drew, numbered in catalogue order.
+    static const art::CatalogPictures pictures;
+    Product::Install();
     log = std::make_unique<LogFile>(options.dataDir / LOG_FILE_NAME);
-    eng::Log::Write("Glimmerix starting in the browser; data in " + options.dataDir.string());
+    eng::Log::Write(std::string(eng::Application::ProductName()) + " starting in the browser; data in " +
+                    options.dataDir.string());
     eng::SettingsStore::SetWriteListener(SyncStorage);
     eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenFile(options.dataDir / eng::SettingsStore::DEFAULT_FILE_NAME));
     Prepare(options);
     ChoosePlatform(options);
-    runner = std::make_unique<eng::WebRunner>();
+    runner = std::make_unique<eng::WebRunner>(pictures);
     platform::ShareSheet::SetCurrent(std::make_unique<PageShareSheet>());
     OpenFirstScreen(runner->GetEngine(), options);
     if (botPlays) {

@@ -1,5 +1,6 @@
 #include "app/Launcher.hpp"
 
+#include "art/ArtPictures.hpp"
 #include "engine/Engine.hpp"
 #include "engine/backend/sdl/OffscreenSnapshot.hpp"
 #include "engine/backend/sdl/SdlRunner.hpp"
@@ -7,6 +8,17 @@
 #include <SDL.h>
 
 #include <string>
+
+namespace {
+
+// The game's art, painted for the window and for screenshots.
+const art::ArtPictures& Pictures()
+{
+    static const art::ArtPictures pictures;
+    return pictures;
+}
+
+} // namespace
 
 int Launcher::RunWindow(const Options& options)
 {
@@ -26,7 +38,7 @@ int Launcher::RunWindow(const Options& options)
     // A size on the command line, or a bounded (scripted) run, keeps its
     // size; a player's window is shrunk to fit a small screen.
     window.fitToDisplay = !options.sizeChosen && window.frames == 0;
-    eng::SdlRunner runner(window);
+    eng::SdlRunner runner(window, Pictures());
     if (!runner.Open()) {
         return 1;
     }
@@ -37,5 +49,5 @@ int Launcher::RunWindow(const Options& options)
 
 bool Launcher::SaveOffscreen(const std::filesystem::path& file)
 {
-    return eng::OffscreenSnapshot::Save(eng::Engine::Current().GetWorld(), file);
+    return eng::OffscreenSnapshot::Save(eng::Engine::Current().GetWorld(), Pictures(), file);
 }

@@ -49,7 +49,7 @@ void PaintSprite(cairo_t* cr, const SpriteInfo& info)
 
 int PixelSize(float reference, double scale)
 {
-    return std::max(1, static_cast<int>(std::lround(reference * scale)));
+    return eng::PixelSide(reference, scale);
 }
 
 Picture DrawSprite(const SpriteInfo& info, double scale)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/catalog/SpriteCatalog.hpp"
+#include "engine/PictureSource.hpp"
 
 #include <cairo.h>
 
@@ -10,15 +11,8 @@
 
 namespace art {
 
-// A drawn sprite: Cairo's ARGB32 pixels (premultiplied alpha, one native-endian
-// 32-bit word per pixel, rows top to bottom, no padding).
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels;
-
-    bool Empty() const { return pixels.empty(); }
-};
+// A drawn sprite: Cairo's ARGB32 pixels are the engine's bitmap words.
+using Picture = eng::Bitmap;
 
 // Paints the sprite; `cr` is in the sprite's reference units with the origin at
 // its top-left corner.

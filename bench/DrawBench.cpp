@@ -1,3 +1,4 @@
+#include "art/ArtPictures.hpp"
 #include "art/Painter.hpp"
 #include "art/catalog/FramePieces.hpp"
 #include "art/catalog/SpriteCatalog.hpp"
@@ -172,7 +173,8 @@ struct OffscreenDrawing {
     eng::HeadlessRunner runner{eng::HeadlessRunner::DEFAULT_FRAME_TIME, SCREEN_WIDTH, SCREEN_HEIGHT};
     const eng::SdlSession session;
     eng::OffscreenTarget target{SCREEN_WIDTH, SCREEN_HEIGHT};
-    eng::SpriteTextures sprites{target.Renderer()};
+    art::ArtPictures pictures;
+    eng::SpriteTextures sprites{target.Renderer(), pictures};
     eng::TextCache texts{target.Renderer()};
     eng::SceneRenderer renderer{target.Renderer(), sprites, texts};
 

@@ -1,3 +1,4 @@
+#include "art/ArtPictures.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/backend/sdl/SdlRunner.hpp"
@@ -31,11 +32,12 @@ double Milliseconds(Clock::duration d)
 void BM_StartToHomeInWindow(benchmark::State& state)
 {
     eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory());
+    const art::ArtPictures pictures;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         eng::WindowOptions options;
         options.frames = 1;
-        eng::SdlRunner runner(options);
+        eng::SdlRunner runner(options, pictures);
         if (!runner.Open()) {
             state.SkipWithError("no window could be opened");
             break;

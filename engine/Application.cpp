@@ -26,8 +26,6 @@ namespace eng {
 
 namespace {
 
-constexpr std::string_view PRODUCT_NAME = "Glimmerix";
-constexpr std::string_view APP_ID = GLIMMERIX_APP_ID;
 constexpr std::array<std::string_view, 2> ALLOWED_SCHEMES = {"http://", "https://"};
 constexpr unsigned char DELETE_CHAR = 0x7F;
 constexpr std::size_t MAX_LOGGED_LINK = 200;
@@ -126,16 +124,22 @@ Application::LinkOpener& CurrentOpener()
     return opener;
 }
 
-} // namespace
-
-std::string_view Application::ProductName()
+ProductInfo& ProductSlot()
 {
-    return PRODUCT_NAME;
+    static ProductInfo product;
+    return product;
 }
 
-std::string_view Application::Identifier()
+} // namespace
+
+void Application::SetProduct(ProductInfo product)
 {
-    return APP_ID;
+    ProductSlot() = std::move(product);
+}
+
+const ProductInfo& Application::Product()
+{
+    return ProductSlot();
 }
 
 void Application::Quit()

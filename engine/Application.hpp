@@ -1,19 +1,37 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace eng {
 
-// Process-wide facts about the game and the few requests it makes of the
-// system: quitting and opening a web link.
+// What the application calls itself and where its installed data lies, told
+// to the engine by the program built on it before anything else runs.
+struct ProductInfo {
+    // The window's title and what the texts call the application.
+    std::string name;
+    // Reverse-domain id: the desktop matches the window to its launcher by it.
+    std::string identifier;
+    // The installed read-only data Resources reads; empty when there is none.
+    std::filesystem::path shareDir;
+    // The same data as seen from the installed executable's folder, so a
+    // moved tree still finds it; empty when there is none.
+    std::filesystem::path dataFromExecutable;
+};
+
+// Process-wide facts about the application and the few requests it makes of
+// the system: quitting and opening a web link.
 class Application {
 public:
     using LinkOpener = std::function<bool(std::string_view url)>;
 
-    static std::string_view ProductName();
-    // Reverse-domain id, set at build time.
-    static std::string_view Identifier();
+    // Empty names until SetProduct is called.
+    static void SetProduct(ProductInfo product);
+    static const ProductInfo& Product();
+    static std::string_view ProductName() { return Product().name; }
+    static std::string_view Identifier() { return Product().identifier; }
 
     // The main loop polls this; Quit only asks, it never exits by itself.
     static void Quit();

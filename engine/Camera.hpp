@@ -19,7 +19,7 @@ public:
     static Camera* Main();
 
     // Width over height of the view: the screen's, unless a fixed aspect was
-    // set (the game letterboxes very tall phones to a narrower board).
+    // set (a game may letterbox very tall phones to a narrower view).
     float Aspect() const;
     void SetAspect(float widthOverHeight);
     void ResetAspect();

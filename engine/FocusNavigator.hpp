@@ -14,7 +14,7 @@ class SceneObject;
 // things a click could reach (interface buttons, and world objects marked
 // Focusable), and pressing it taps the pointer on the focused one (down,
 // held, up over three frames), so it works exactly as it does under the mouse.
-// A behaviour with a cursor of its own (a game board) claims the arrow keys
+// A behaviour with a cursor of its own (a grid of pieces) claims the arrow keys
 // each frame; Tab still reaches the buttons, and the focus cycles back to the
 // claimant after the last one. The claimant reads the arrows and Enter itself
 // and leaves them alone while something has the focus.

@@ -5,7 +5,7 @@
 namespace eng {
 
 // Marks a world object with a collider (a button drawn in the world, such as a
-// level on a map) as one the keyboard focus can move to; pressing it taps the
+// stop on a map) as one the keyboard focus can move to; pressing it taps the
 // pointer on its collider. Interface buttons take the focus without it.
 class Focusable : public Component {};
 

@@ -11,7 +11,7 @@ namespace eng {
 // capturing sink to read what the game said.
 //
 // A line is always one printable line, whatever text went into it (names
-// from the command line, tokens of a damaged level file): control
+// from the command line, tokens of a damaged data file): control
 // characters, bytes that are not UTF-8 and invisible marks such as a
 // byte-order mark are written as escapes, and a very long line is cut.
 class Log {

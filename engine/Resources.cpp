@@ -1,5 +1,6 @@
 #include "engine/Resources.hpp"
 
+#include "engine/Application.hpp"
 #include "engine/Log.hpp"
 
 #include <algorithm>
@@ -14,9 +15,6 @@ namespace {
 constexpr std::string_view RESOURCE_FOLDER = "resources";
 constexpr std::string_view TEXT_EXTENSION = ".txt";
 constexpr const char* SELF_EXE = "/proc/self/exe";
-constexpr std::string_view SHARE_DIR = GLIMMERIX_SHARE_DIR;
-// Where the installed data sits as seen from the installed executable's folder.
-constexpr std::string_view DATA_FROM_EXECUTABLE = GLIMMERIX_DATA_FROM_BINDIR;
 
 std::filesystem::path& OverrideDir()
 {
@@ -121,11 +119,16 @@ std::vector<std::filesystem::path> Resources::SearchDirs()
     if (!OverrideDir().empty()) {
         dirs.push_back(OverrideDir());
     }
+    const ProductInfo& product = Application::Product();
     if (const auto exeDir = ExecutableDir()) {
         dirs.push_back(*exeDir / RESOURCE_FOLDER);
-        dirs.push_back((*exeDir / DATA_FROM_EXECUTABLE).lexically_normal());
+        if (!product.dataFromExecutable.empty()) {
+            dirs.push_back((*exeDir / product.dataFromExecutable).lexically_normal());
+        }
     }
-    dirs.emplace_back(SHARE_DIR);
+    if (!product.shareDir.empty()) {
+        dirs.push_back(product.shareDir);
+    }
     if (const auto cwd = WorkingDir()) {
         dirs.push_back(*cwd / RESOURCE_FOLDER);
     }

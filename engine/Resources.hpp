@@ -8,13 +8,15 @@
 
 namespace eng {
 
-// Read-only game data (levels, texts) looked up by a relative name such as
-// "Maps/12". Folders are searched in this order, first hit wins:
+// Read-only application data (texts of any kind) looked up by a relative name
+// such as "Maps/12". Folders are searched in this order, first hit wins:
 //   1. the override folder, when one is set (command-line option, tests);
-//   2. resources/ beside the executable (a build or unpacked archive);
-//   3. the installed share folder, GLIMMERIX_SHARE_DIR, which holds the
-//      resources directly (share/glimmerix/Maps/12.txt);
+//   2. resources/ beside the executable (a build or unpacked archive), then
+//      the product's data as seen from the executable (a moved install);
+//   3. the product's installed share folder, which holds the resources
+//      directly (share/<product>/Maps/12.txt);
 //   4. resources/ in the current working directory (running from the tree).
+// The product's folders are those Application::Product() names.
 // In each folder the name is tried as given, then with ".txt" added.
 // A name may not leave its folder: absolute names and ".." parts are refused.
 class Resources {

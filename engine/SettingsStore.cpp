@@ -24,7 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view APP_FOLDER = "glimmerix";
 constexpr const char* MEMORY_DATABASE = ":memory:";
 constexpr int SCHEMA_VERSION = 1;
 // A second copy of the game may hold the file for a moment; wait rather than
@@ -177,7 +176,7 @@ std::optional<OpenProblem> InspectSchema(sqlite3* db, bool& isEmpty)
     }
     isEmpty = version == 0 && tables == 0;
     if (version != SCHEMA_VERSION && !isEmpty) {
-        return OpenProblem{true, "not a Glimmerix settings file (schema version "
+        return OpenProblem{true, "not a settings file of this game (schema version "
                 + std::to_string(version) + ")"};
     }
     return std::nullopt;
@@ -598,14 +597,14 @@ std::string SettingsStore::CheckIntegrity()
     return problem ? problem->reason : "ok";
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::OpenDefault()
+std::unique_ptr<SettingsStore> SettingsStore::OpenDefault(std::string_view appFolder)
 {
-    return OpenFile(DefaultDataDir() / DEFAULT_FILE_NAME);
+    return OpenFile(DefaultDataDir(appFolder) / DEFAULT_FILE_NAME);
 }
 
-std::filesystem::path SettingsStore::DefaultDataDir()
+std::filesystem::path SettingsStore::DefaultDataDir(std::string_view appFolder)
 {
-    const fs::path dir = BaseDataDir() / APP_FOLDER;
+    const fs::path dir = BaseDataDir() / appFolder;
     CreateFolder(dir);
     return dir;
 }

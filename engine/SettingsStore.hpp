@@ -28,12 +28,12 @@ public:
     // Never null.
     static std::unique_ptr<SettingsStore> OpenFile(const std::filesystem::path& file);
     static std::unique_ptr<SettingsStore> OpenMemory();
-    // DefaultDataDir() / DEFAULT_FILE_NAME.
-    static std::unique_ptr<SettingsStore> OpenDefault();
+    // DefaultDataDir(appFolder) / DEFAULT_FILE_NAME.
+    static std::unique_ptr<SettingsStore> OpenDefault(std::string_view appFolder);
 
-    // $XDG_DATA_HOME/glimmerix, else ~/.local/share/glimmerix; created when
-    // missing. Also home of the other files the game writes, like its log.
-    static std::filesystem::path DefaultDataDir();
+    // $XDG_DATA_HOME/<appFolder>, else ~/.local/share/<appFolder>; created
+    // when missing. Also home of the other files the game writes, like its log.
+    static std::filesystem::path DefaultDataDir(std::string_view appFolder);
 
     // The store the game reads and writes. Until SetCurrent is called it is an
     // in-memory store, so code under test never touches the player's files.

@@ -7,7 +7,7 @@
 
 namespace eng {
 
-// Text placed in the world (the map's level numbers), in world units.
+// Text placed in the world (numbers on a scrolling map), in world units.
 class WorldText : public Component {
 public:
     std::string text;

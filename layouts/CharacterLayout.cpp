@@ -5,6 +5,7 @@
 
 #include "layouts/CharacterLayout.hpp"
 
+#include "art/catalog/SpriteCatalog.hpp"
 #include "engine/Animation.hpp"
 #include "engine/AnimationClip.hpp"
 #include "engine/Engine.hpp"
@@ -225,6 +226,7 @@ void BuildHealthBar(EffectSpawner& effects, GameController& game)
     eng::SceneObject& canvas = ui::CanvasRoot("HealthBarCanvas", HEALTH_ORDER);
     eng::Image& track = ui::Picture(canvas, "HealthBar", HEALTH_BAR_AT, HEALTH_BAR_SIZE, sprites::HEALTH_BAR);
     auto& slider = track.Object().AddComponent<eng::Slider>();
+    slider.fillSprite = art::BarFillSprite(sprites::HEALTH_BAR);
     slider.minValue = 0;
     slider.maxValue = static_cast<float>(game.bossHealth);
     slider.SetValue(0);

@@ -373,7 +373,7 @@ Module.input = {
             return;
         }
         const [x, y] = this.toGame(event);
-        Module._glimmerix_pointer(kind, x, y);
+        Module._page_pointer(kind, x, y);
     },
     install() {
         const canvas = Module.canvas;
@@ -390,19 +390,19 @@ Module.input = {
         canvas.addEventListener("wheel", (event) => {
             if (this.ready) {
                 const perNotch = event.deltaMode === 0 ? 100 : event.deltaMode === 1 ? 3 : 1;
-                Module._glimmerix_wheel(-event.deltaY / perNotch);
+                Module._page_wheel(-event.deltaY / perNotch);
             }
             event.preventDefault();
         }, { passive: false });
         window.addEventListener("keydown", (event) => {
             if (event.key === "Escape" && !event.repeat && this.ready) {
                 Module.sound.unlock();
-                Module._glimmerix_back();
+                Module._page_back();
             }
         });
         document.addEventListener("visibilitychange", () => {
             if (this.ready) {
-                Module._glimmerix_hidden(document.hidden ? 1 : 0);
+                Module._page_hidden(document.hidden ? 1 : 0);
             }
             if (document.hidden) {
                 Module.storage.sync();

@@ -1,6 +1,5 @@
 #include "engine/render/ScreenLayout.hpp"
 
-#include "art/catalog/SpriteCatalog.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/SceneObject.hpp"
@@ -69,7 +68,7 @@ const ScreenLayout::UiShow& ScreenLayout::UiObject(const SceneObject& object)
     const UiRect* rect = object.GetComponent<UiRect>();
     Vec2 size = rect ? rect->size : DEFAULT_UI_SIZE;
     if (!rect && image) {
-        if (const art::SpriteInfo* info = art::FindSprite(image->ShownSprite())) {
+        if (const PictureInfo* info = pictures.Find(image->ShownSprite())) {
             size = {info->width, info->height};
         }
     }
@@ -84,7 +83,8 @@ const ScreenLayout::UiShow& ScreenLayout::UiObject(const SceneObject& object)
     if (slider) {
         const std::string& track = imageShown ? image->ShownSprite() : EMPTY;
         AddPicture(track, at, imageShown ? image->color : SLIDER_TRACK, {});
-        const std::string& fill = FillSpriteOf(track);
+        const bool hasFill = !track.empty() && pictures.Find(slider->fillSprite) != nullptr;
+        const std::string& fill = hasFill ? slider->fillSprite : EMPTY;
         AddPicture(fill, at, fill.empty() ? SLIDER_FILL : (imageShown ? image->color : Color{}),
                    {FillMethod::Horizontal, slider->Normalized()});
     } else if (imageShown) {
@@ -107,16 +107,6 @@ const ScreenLayout::UiShow& ScreenLayout::UiObject(const SceneObject& object)
 void ScreenLayout::AddPicture(const std::string& sprite, const Placement& at, Color color, Fill fill)
 {
     shown.pictures[shown.pictureCount++] = {&sprite, at, color, fill};
-}
-
-const std::string& ScreenLayout::FillSpriteOf(const std::string& track)
-{
-    auto it = fillSprites.find(track);
-    if (it == fillSprites.end()) {
-        const std::string fill = art::BarFillSprite(track);
-        it = fillSprites.emplace(track, track.empty() || !art::FindSprite(fill) ? std::string() : fill).first;
-    }
-    return it->second;
 }
 
 } // namespace eng

@@ -2,12 +2,12 @@
 
 #include "engine/Image.hpp"
 #include "engine/Math.hpp"
+#include "engine/PictureSource.hpp"
 #include "engine/Text.hpp"
 
 #include <array>
 #include <cstddef>
 #include <string>
-#include <unordered_map>
 
 namespace eng {
 
@@ -20,6 +20,10 @@ class WorldText;
 // paints them, so the window and the page place everything alike.
 class ScreenLayout {
 public:
+    // `catalog` gives the size of images without a rectangle of their own,
+    // and outlives the layout.
+    explicit ScreenLayout(const PictureCatalog& catalog) : pictures(catalog) {}
+
     // Centre and size in pixels (y down), turned clockwise by `angle` degrees.
     struct Placement {
         float cx;
@@ -68,13 +72,11 @@ public:
     const UiShow& UiObject(const SceneObject& object);
 
 private:
-    // The fill sprite drawn over a bar's track, empty when it has none.
-    const std::string& FillSpriteOf(const std::string& track);
     void AddPicture(const std::string& sprite, const Placement& at, Color color, Fill fill);
 
     inline static const std::string EMPTY;
 
-    std::unordered_map<std::string, std::string> fillSprites;
+    const PictureCatalog& pictures;
     UiShow shown;
     int screenWidth = 0;
     int screenHeight = 0;

@@ -409,12 +409,12 @@ TEST_F(SettingsStoreTest, DefaultDataDirFollowsXdgThenHome)
     setenv("HOME", homeDir.c_str(), 1);
 
     setenv("XDG_DATA_HOME", xdgDir.c_str(), 1);
-    EXPECT_EQ(SettingsStore::DefaultDataDir(), xdgDir / "glimmerix");
+    EXPECT_EQ(SettingsStore::DefaultDataDir("glimmerix"), xdgDir / "glimmerix");
     EXPECT_TRUE(fs::is_directory(xdgDir / "glimmerix"));
 
     for (const char* ignored : {"", "relative/dir"}) {
         setenv("XDG_DATA_HOME", ignored, 1);
-        EXPECT_EQ(SettingsStore::DefaultDataDir(), homeDir / ".local" / "share" / "glimmerix") << ignored;
+        EXPECT_EQ(SettingsStore::DefaultDataDir("glimmerix"), homeDir / ".local" / "share" / "glimmerix") << ignored;
     }
     EXPECT_TRUE(fs::is_directory(homeDir / ".local" / "share" / "glimmerix"));
 }

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 ScreenDrawing::ScreenDrawing()
-    : target(WIDTH, HEIGHT), sprites(target.Renderer()), texts(target.Renderer()),
+    : target(WIDTH, HEIGHT), sprites(target.Renderer(), pictures), texts(target.Renderer()),
       renderer(target.Renderer(), sprites, texts)
 {
     sprites.Prepare(static_cast<double>(HEIGHT) / eng::Canvas::REFERENCE_HEIGHT);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/ArtPictures.hpp"
 #include "engine/backend/sdl/OffscreenTarget.hpp"
 #include "engine/backend/sdl/SceneRenderer.hpp"
 #include "engine/backend/sdl/SdlSession.hpp"
@@ -35,6 +36,7 @@ public:
 private:
     eng::SdlSession session;
     eng::OffscreenTarget target;
+    art::ArtPictures pictures;
     eng::SpriteTextures sprites;
     eng::TextCache texts;
     eng::SceneRenderer renderer;

@@ -13,7 +13,7 @@
 OffscreenScene::OffscreenScene()
     : runner(eng::HeadlessRunner::DEFAULT_FRAME_TIME, WIDTH, HEIGHT),
       target(WIDTH, HEIGHT),
-      sprites(target.Renderer()),
+      sprites(target.Renderer(), pictures),
       texts(target.Renderer()),
       renderer(target.Renderer(), sprites, texts)
 {

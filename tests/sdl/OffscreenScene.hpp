@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/ArtPictures.hpp"
 #include "engine/Math.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
@@ -30,6 +31,7 @@ public:
     OffscreenScene();
 
     eng::World& World() { return runner.GetWorld(); }
+    const eng::PictureSource& Pictures() const { return pictures; }
     eng::SceneObject& Camera() { return *camera; }
     // A solid square sprite (no picture) in the world.
     eng::SceneObject& Square(eng::Color color, eng::Vec3 at, int order = 0, eng::Vec2 size = {1, 1});
@@ -45,6 +47,7 @@ public:
     eng::HeadlessRunner runner;
     eng::SdlSession session;
     eng::OffscreenTarget target;
+    art::ArtPictures pictures;
     eng::SpriteTextures sprites;
     eng::TextCache texts;
     eng::SceneRenderer renderer;

@@ -15,7 +15,7 @@ TEST(OffscreenSnapshotTest, WritesTheDrawnWorldAsAPng)
     scene.Square({0, 1, 0, 1}, {0, 0, 0}, 0, {2, 2});
     eng::TempDir dir;
     const std::filesystem::path file = dir.Path() / "shot.png";
-    ASSERT_TRUE(eng::OffscreenSnapshot::Save(scene.World(), file));
+    ASSERT_TRUE(eng::OffscreenSnapshot::Save(scene.World(), scene.Pictures(), file));
     const PngPicture loaded(file);
     ASSERT_FALSE(loaded.Empty());
     EXPECT_EQ(loaded.width, OffscreenScene::WIDTH);
@@ -26,7 +26,7 @@ TEST(OffscreenSnapshotTest, WritesTheDrawnWorldAsAPng)
 TEST(OffscreenSnapshotTest, UnwritablePlaceIsReportedNotThrown)
 {
     OffscreenScene scene;
-    EXPECT_FALSE(eng::OffscreenSnapshot::Save(scene.World(), "/nonexistent-folder/shot.png"));
+    EXPECT_FALSE(eng::OffscreenSnapshot::Save(scene.World(), scene.Pictures(), "/nonexistent-folder/shot.png"));
 }
 
 } // namespace

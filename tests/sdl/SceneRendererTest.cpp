@@ -251,6 +251,27 @@ TEST_F(SceneRendererTest, SliderFillsToItsValue)
     EXPECT_LT(track.b, 100) << Describe(track);
 }
 
+// A bar's fill is the picture its slider names, drawn over the track up to the value.
+TEST_F(SceneRendererTest, SliderDrawsItsFillPictureOverTheTrackUpToItsValue)
+{
+    const auto colourOf = [](OffscreenScene::Rgba c) {
+        return eng::Color{static_cast<float>(c.r) / 255, static_cast<float>(c.g) / 255, static_cast<float>(c.b) / 255, 1};
+    };
+    eng::SceneObject& bar = scene.CanvasWithImage({1, 1, 1, 1}, {0, 0}, {300, 28});
+    bar.GetComponent<eng::Image>()->sprite = "bar_health";
+    eng::Slider& slider = bar.AddComponent<eng::Slider>();
+    slider.fillSprite = "bar_health_fill";
+    scene.Draw();
+    const eng::Color trackLeft = colourOf(scene.Pixel(CX - 100, CY));
+    const eng::Color trackRight = colourOf(scene.Pixel(CX + 100, CY));
+    slider.SetValue(0.5f);
+    scene.Draw();
+    EXPECT_FALSE(Near(scene.Pixel(CX - 100, CY), trackLeft)) << Describe(scene.Pixel(CX - 100, CY));
+    // Not the plain bar a slider without a fill picture shows.
+    EXPECT_FALSE(Near(scene.Pixel(CX - 100, CY), {0.45f, 0.8f, 1.0f, 1})) << Describe(scene.Pixel(CX - 100, CY));
+    EXPECT_PIXEL(scene, CX + 100, CY, trackRight);
+}
+
 TEST_F(SceneRendererTest, ArtSpritesAreDrawnByName)
 {
     eng::SceneObject& jewel = scene.World().Create("Jewel");

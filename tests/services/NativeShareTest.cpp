@@ -1,3 +1,4 @@
+#include "app/Product.hpp"
 #include "engine/Application.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
@@ -35,6 +36,7 @@ struct Sharing {
     Sharing()
     {
         eng::Log::SetStderr(false);
+        Product::Install();
         auto recording = std::make_unique<platform::RecordingShareSheet>();
         sheet = recording.get();
         former = platform::ShareSheet::SetCurrent(std::move(recording));

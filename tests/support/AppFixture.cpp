@@ -1,5 +1,6 @@
 #include "support/AppFixture.hpp"
 
+#include "app/Product.hpp"
 #include "engine/Application.hpp"
 #include "engine/AudioClip.hpp"
 #include "engine/AudioSource.hpp"
@@ -83,6 +84,7 @@ AppFixture::AppFixture(AppOptions options)
     : runner(eng::HeadlessRunner::DEFAULT_FRAME_TIME, options.screenWidth, options.screenHeight)
 {
     eng::Log::SetStderr(false);
+    Product::Install();
     eng::Random::Seed(1);
     eng::SettingsStore::SetCurrent(options.settingsFile.empty() ? eng::SettingsStore::OpenMemory()
                                                                 : eng::SettingsStore::OpenFile(options.settingsFile));

@@ -1,5 +1,6 @@
 #include "support/PlayFixture.hpp"
 
+#include "app/Product.hpp"
 #include "board/BoardGrid.hpp"
 #include "board/CellObj.hpp"
 #include "board/GribManager.hpp"
@@ -135,6 +136,7 @@ PlayFixture::PlayFixture(PlayOptions chosen)
       options(std::move(chosen))
 {
     eng::Log::SetStderr(false);
+    Product::Install();
     eng::Random::Seed(options.seed);
     if (options.levelText.empty()) {
         eng::Resources::SetOverrideDir(GLIMMERIX_RESOURCES_DIR);

@@ -62,11 +62,11 @@ async function pageRun(page, base, query) {
     return page.evaluate(() => Module.lines.slice());
 }
 
-const screenOf = () => window.Module && Module.calledRun && Module._glimmerix_screen
-    && Module.UTF8ToString(Module._glimmerix_screen());
+const screenOf = () => window.Module && Module.calledRun && Module._page_screen
+    && Module.UTF8ToString(Module._page_screen());
 
 function stored(key) {
-    return Module.ccall("glimmerix_stored", "string", ["string"], [key]);
+    return Module.ccall("page_stored", "string", ["string"], [key]);
 }
 
 async function main() {

@@ -3,7 +3,6 @@
 #include "engine/Application.hpp"
 #include "engine/Log.hpp"
 #include "engine/SettingsStore.hpp"
-#include "art/AppIcon.hpp"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +23,7 @@ constexpr uint32_t ALPHA_SHIFT = 24;
 constexpr uint32_t CHANNEL_MASK = 0xFF;
 constexpr uint32_t FULL = 255;
 
-// SDL wants straight alpha; Cairo draws premultiplied.
+// SDL wants straight alpha; pictures come premultiplied.
 uint32_t Unpremultiply(uint32_t pixel)
 {
     const uint32_t alpha = pixel >> ALPHA_SHIFT;
@@ -83,9 +82,9 @@ SDL_Point DesktopWindow::FitToDisplay(int width, int height)
     return FitToArea(width, height, usable);
 }
 
-void DesktopWindow::SetIcon(SDL_Window* window)
+void DesktopWindow::SetIcon(SDL_Window* window, const PictureSource& pictures)
 {
-    art::Picture icon = art::DrawAppIcon(ICON_SIZE);
+    Bitmap icon = pictures.PaintIcon(ICON_SIZE);
     std::transform(icon.pixels.begin(), icon.pixels.end(), icon.pixels.begin(), Unpremultiply);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
                                                               icon.width * static_cast<int>(sizeof(uint32_t)),

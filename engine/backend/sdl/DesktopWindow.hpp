@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/PictureSource.hpp"
+
 #include <SDL.h>
 
 #include <string_view>
@@ -31,8 +33,8 @@ SDL_Point FitToArea(int width, int height, SDL_Rect usable);
 // when the display cannot say.
 SDL_Point FitToDisplay(int width, int height);
 
-// The game's own icon, drawn by its art.
-void SetIcon(SDL_Window* window);
+// The application's own icon, painted by its picture source.
+void SetIcon(SDL_Window* window, const PictureSource& pictures);
 
 // Switches between a window and the desktop-sized fullscreen and stores the
 // choice in the settings store; the game starts as it was left.

@@ -10,7 +10,7 @@
 
 namespace eng {
 
-bool OffscreenSnapshot::Save(const World& world, const std::filesystem::path& file)
+bool OffscreenSnapshot::Save(const World& world, const PictureSource& pictures, const std::filesystem::path& file)
 {
     const SdlSession session;
     const Engine& engine = Engine::Current();
@@ -18,7 +18,7 @@ bool OffscreenSnapshot::Save(const World& world, const std::filesystem::path& fi
     if (!target.Ok()) {
         return false;
     }
-    SpriteTextures sprites(target.Renderer());
+    SpriteTextures sprites(target.Renderer(), pictures);
     sprites.Prepare(static_cast<double>(engine.ScreenHeight()) / Canvas::REFERENCE_HEIGHT);
     TextCache texts(target.Renderer());
     SceneRenderer scene(target.Renderer(), sprites, texts);

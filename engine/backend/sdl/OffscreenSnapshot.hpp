@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/PictureSource.hpp"
+
 #include <filesystem>
 
 namespace eng {
@@ -10,7 +12,7 @@ class World;
 // writes it as a PNG: screenshots of headless runs, with no display at all.
 class OffscreenSnapshot {
 public:
-    static bool Save(const World& world, const std::filesystem::path& file);
+    static bool Save(const World& world, const PictureSource& pictures, const std::filesystem::path& file);
 };
 
 } // namespace eng

@@ -62,7 +62,8 @@ float Snap(float v)
 
 } // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* r, SpriteTextures& s, TextCache& t) : renderer(r), sprites(s), texts(t)
+SceneRenderer::SceneRenderer(SDL_Renderer* r, SpriteTextures& s, TextCache& t)
+    : renderer(r), sprites(s), texts(t), layout(s.Pictures())
 {
 }
 

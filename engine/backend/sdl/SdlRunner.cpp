@@ -84,7 +84,8 @@ SDL_Rect FitViewport(int drawableWidth, int drawableHeight, float aspect)
     return {(w - vw) / 2, (h - vh) / 2, std::max(vw, 1), std::max(vh, 1)};
 }
 
-SdlRunner::SdlRunner(WindowOptions opts) : options(std::move(opts)), state(std::make_unique<State>())
+SdlRunner::SdlRunner(WindowOptions opts, const PictureSource& source)
+    : options(std::move(opts)), pictures(source), state(std::make_unique<State>())
 {
 }
 
@@ -127,7 +128,8 @@ bool SdlRunner::OpenWindow()
     const char* driver = SDL_GetCurrentVideoDriver();
     if (options.frames <= 0 && !DesktopWindow::DriverChosen() && driver && DesktopWindow::IsWindowlessDriver(driver)) {
         Log::Write(std::string("No display to show the game on (SDL found only its \"") + driver +
-                   "\" video driver). Glimmerix needs a graphical session; use --headless to run without a window");
+                   "\" video driver). " + std::string(Application::ProductName()) +
+                   " needs a graphical session; use --headless to run without a window");
         state->noDisplay = true;
         return false;
     }
@@ -143,7 +145,7 @@ bool SdlRunner::OpenWindow()
         Log::Write(std::string("Cannot open a window: ") + SDL_GetError());
         return false;
     }
-    DesktopWindow::SetIcon(window);
+    DesktopWindow::SetIcon(window, pictures);
     state->gamepads = std::make_unique<Gamepads>();
     renderer = CreateWindowRenderer(window, options.renderer);
     if (!renderer) {
@@ -175,7 +177,7 @@ bool SdlRunner::Open()
             Log::Write("Drawing offscreen instead of in a window");
         }
     }
-    sprites = std::make_unique<SpriteTextures>(renderer);
+    sprites = std::make_unique<SpriteTextures>(renderer, pictures);
     texts = std::make_unique<TextCache>(renderer);
     scene = std::make_unique<SceneRenderer>(renderer, *sprites, *texts);
     audio = std::make_unique<SdlAudioDevice>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.hpp"
+#include "engine/PictureSource.hpp"
 #include "engine/backend/sdl/WindowRenderer.hpp"
 
 #include <SDL.h>
@@ -39,13 +40,14 @@ struct WindowOptions {
 SDL_Rect FitViewport(int drawableWidth, int drawableHeight, float aspect);
 
 // Runs the engine in a real window: frames driven by real time, one per
-// display refresh, SDL input, the art drawn at the display's pixel scale,
+// display refresh, SDL input, pictures drawn at the display's pixel scale,
 // sound through SDL audio. A frame whose picture is the one on screen is not
 // drawn again: the window rests until something moves, is exposed or is
 // resized. Minimising stops the frames and pauses the application.
 class SdlRunner {
 public:
-    explicit SdlRunner(WindowOptions options);
+    // `pictures` outlives the runner.
+    SdlRunner(WindowOptions options, const PictureSource& pictures);
     ~SdlRunner();
     SdlRunner(const SdlRunner&) = delete;
     SdlRunner& operator=(const SdlRunner&) = delete;
@@ -72,6 +74,7 @@ private:
     double Now() const;
 
     WindowOptions options;
+    const PictureSource& pictures;
     Engine engine;
     std::unique_ptr<SdlSession> session;
     std::unique_ptr<SdlAudioDevice> audio;

@@ -1,6 +1,5 @@
 #include "engine/backend/sdl/SpriteTextures.hpp"
 
-#include "art/Painter.hpp"
 #include "engine/Log.hpp"
 
 #include <algorithm>
@@ -48,14 +47,14 @@ bool SupportsPremultiplied(SDL_Renderer* renderer)
 // The scale at which the picture comes out exactly `width` x `height` pixels,
 // set by either side (a thin frame piece rounds its short side); 0 when
 // none does, as when the picture is shown squeezed.
-double FittingScale(const art::SpriteInfo& info, int width, int height)
+double FittingScale(const PictureInfo& info, int width, int height)
 {
     if (width > MAX_SIDE || height > MAX_SIDE) {
         return 0;
     }
     for (const double scale : {width / (info.width * info.detail), height / (info.height * info.detail)}) {
-        if (art::PixelSize(info.width, scale * info.detail) == width &&
-            art::PixelSize(info.height, scale * info.detail) == height) {
+        if (PixelSide(info.width, scale * info.detail) == width &&
+            PixelSide(info.height, scale * info.detail) == height) {
             return scale;
         }
     }
@@ -70,7 +69,8 @@ SDL_BlendMode PremultipliedBlendMode()
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-SpriteTextures::SpriteTextures(SDL_Renderer* r) : renderer(r), premultiplied(SupportsPremultiplied(r))
+SpriteTextures::SpriteTextures(SDL_Renderer* r, const PictureSource& source)
+    : renderer(r), pictures(source), premultiplied(SupportsPremultiplied(r))
 {
 }
 
@@ -96,17 +96,16 @@ void SpriteTextures::Prepare(double newScale)
     scale = newScale;
 }
 
-bool SpriteTextures::Draw(Entry& entry, double pictureScale)
+bool SpriteTextures::Draw(std::string_view name, Entry& entry, double pictureScale)
 {
-    const art::SpriteInfo& info = *entry.sprite.info;
-    art::Picture picture = art::DrawSprite(info, pictureScale);
+    Bitmap picture = pictures.Paint(*entry.sprite.info, pictureScale);
     if (!premultiplied) {
         Unpremultiply(picture.pixels);
     }
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
     if (!texture) {
-        Log::Write("Cannot make a texture for " + info.name + ": " + SDL_GetError());
+        Log::Write("Cannot make a texture for " + std::string(name) + ": " + SDL_GetError());
         return false;
     }
     SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), picture.width * static_cast<int>(sizeof(uint32_t)));
@@ -124,13 +123,13 @@ SpriteTextures::Entry* SpriteTextures::Ensure(std::string_view name)
     if (const auto it = sprites.find(name); it != sprites.end()) {
         return it->second.sprite.texture ? &it->second : nullptr;
     }
-    const art::SpriteInfo* info = art::FindSprite(name);
+    const PictureInfo* info = pictures.Find(name);
     if (!info) {
         return nullptr;
     }
     Entry& entry = sprites.emplace(std::string(name), Entry{}).first->second;
     entry.sprite.info = info;
-    return Draw(entry, scale) ? &entry : nullptr;
+    return Draw(name, entry, scale) ? &entry : nullptr;
 }
 
 const SpriteTextures::Sprite* SpriteTextures::Find(std::string_view name)
@@ -174,7 +173,7 @@ void SpriteTextures::EndFrame()
         }
         entry.steadyFrames = 0;
         if (const double fit = FittingScale(*sprite.info, entry.shownWidth, entry.shownHeight); fit > 0) {
-            Draw(entry, fit);
+            Draw(name, entry, fit);
         }
     }
 }

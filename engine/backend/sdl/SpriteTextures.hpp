@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/catalog/SpriteCatalog.hpp"
+#include "engine/PictureSource.hpp"
 #include "engine/backend/sdl/NameHash.hpp"
 
 #include <SDL.h>
@@ -12,10 +12,10 @@
 
 namespace eng {
 
-// The art module's pictures as textures, each drawn the first time it is
+// The picture source's pictures as textures, each drawn the first time it is
 // shown, so a screen pays only for its own. A picture starts at its
 // reference size times the display's pixel scale; one that stays on screen
-// at another size (a jewel on a board fitted smaller, a button shown below
+// at another size (a tile on a play area fitted smaller, a button shown below
 // its reference size) is drawn again at that size, so it is blitted pixel
 // for pixel rather than scaled every frame. Pictures whose size keeps
 // changing (a pulse, a squash) are scaled from the one they have.
@@ -23,12 +23,13 @@ class SpriteTextures {
 public:
     struct Sprite {
         SDL_Texture* texture = nullptr;
-        const art::SpriteInfo* info = nullptr;
+        const PictureInfo* info = nullptr;
         int width = 0;
         int height = 0;
     };
 
-    explicit SpriteTextures(SDL_Renderer* renderer);
+    // `pictures` outlives the textures.
+    SpriteTextures(SDL_Renderer* renderer, const PictureSource& pictures);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -36,14 +37,15 @@ public:
     // `scale` is pixels per canvas unit; textures drawn at another scale go.
     void Prepare(double scale);
     double Scale() const { return scale; }
-    // nullptr for a name the art module does not draw.
+    const PictureSource& Pictures() const { return pictures; }
+    // nullptr for a name the picture source does not draw.
     const Sprite* Find(std::string_view name);
     // As Find, noting that the picture is shown at this many pixels.
     const Sprite* FindShown(std::string_view name, int shownWidth, int shownHeight);
     // Once per frame: pictures shown at one steady size for a while are
     // drawn again at it.
     void EndFrame();
-    // Whether textures keep Cairo's premultiplied alpha (the renderer blends
+    // Whether textures keep the pictures' premultiplied alpha (the renderer blends
     // them as such); otherwise they were converted to straight alpha.
     bool Premultiplied() const { return premultiplied; }
     // Bytes of pixels held in textures.
@@ -62,10 +64,11 @@ private:
     };
 
     Entry* Ensure(std::string_view name);
-    bool Draw(Entry& entry, double pictureScale);
+    bool Draw(std::string_view name, Entry& entry, double pictureScale);
     void Release();
 
     SDL_Renderer* renderer;
+    const PictureSource& pictures;
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> sprites;
     double scale = 1;
     bool premultiplied = false;

@@ -37,7 +37,7 @@ EM_JS(void, ShowQuit, (), { Module.painter.quit(); });
 
 } // namespace
 
-WebRunner::WebRunner()
+WebRunner::WebRunner(const PictureCatalog& pictures) : scene(pictures)
 {
     Slot() = this;
     GetEngine().SetAudioDevice(&audio);
@@ -119,7 +119,7 @@ void WebRunner::Step()
 // The page's event handlers call these.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void glimmerix_pointer(int kind, float x, float y)
+EMSCRIPTEN_KEEPALIVE void page_pointer(int kind, float x, float y)
 {
     enum { MOVE = 0, PRESS = 1, RELEASE = 2 };
     eng::WebRunner* runner = eng::WebRunner::Current();
@@ -135,14 +135,14 @@ EMSCRIPTEN_KEEPALIVE void glimmerix_pointer(int kind, float x, float y)
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void glimmerix_wheel(float notches)
+EMSCRIPTEN_KEEPALIVE void page_wheel(float notches)
 {
     if (eng::WebRunner* runner = eng::WebRunner::Current()) {
         runner->Input().Wheel(notches);
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void glimmerix_back()
+EMSCRIPTEN_KEEPALIVE void page_back()
 {
     if (eng::WebRunner* runner = eng::WebRunner::Current()) {
         runner->Input().Back();
@@ -150,21 +150,21 @@ EMSCRIPTEN_KEEPALIVE void glimmerix_back()
 }
 
 // The screen on show, for the page's own checks.
-EMSCRIPTEN_KEEPALIVE const char* glimmerix_screen()
+EMSCRIPTEN_KEEPALIVE const char* page_screen()
 {
     eng::WebRunner* runner = eng::WebRunner::Current();
     return runner ? runner->GetEngine().Screens().CurrentName().c_str() : "";
 }
 
 // A stored text value as the game reads it, for the page's own checks.
-EMSCRIPTEN_KEEPALIVE const char* glimmerix_stored(const char* key)
+EMSCRIPTEN_KEEPALIVE const char* page_stored(const char* key)
 {
     static std::string value;
     value = eng::SettingsStore::Current().GetString(key);
     return value.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void glimmerix_hidden(int hidden)
+EMSCRIPTEN_KEEPALIVE void page_hidden(int hidden)
 {
     if (eng::WebRunner* runner = eng::WebRunner::Current()) {
         runner->ReportHidden(hidden != 0);

@@ -17,7 +17,8 @@ namespace eng {
 // application, as a phone does when another app comes to the front.
 class WebRunner {
 public:
-    WebRunner();
+    // `pictures` outlives the runner.
+    explicit WebRunner(const PictureCatalog& pictures);
     WebRunner(const WebRunner&) = delete;
     WebRunner& operator=(const WebRunner&) = delete;
 

@@ -1,6 +1,5 @@
 #include "engine/backend/web/WebSceneRenderer.hpp"
 
-#include "art/catalog/SpriteCatalog.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/ClipArea.hpp"
@@ -38,6 +37,10 @@ EM_JS(void, PaintClip, (int left, int top, int width, int height), { Module.pain
 EM_JS(void, PaintUnclip, (), { Module.painter.unclip(); });
 
 } // namespace
+
+WebSceneRenderer::WebSceneRenderer(const PictureCatalog& catalog) : pictures(catalog), layout(catalog)
+{
+}
 
 void WebSceneRenderer::Draw(const World& world)
 {
@@ -108,18 +111,6 @@ void WebSceneRenderer::DrawUiObject(const SceneObject& object)
     }
 }
 
-int WebSceneRenderer::IndexOf(const std::string& sprite)
-{
-    if (indices.empty()) {
-        const auto& catalogue = art::Sprites();
-        for (size_t i = 0; i < catalogue.size(); ++i) {
-            indices.emplace(catalogue[i].name, static_cast<int>(i));
-        }
-    }
-    const auto it = indices.find(sprite);
-    return it == indices.end() ? -1 : it->second;
-}
-
 void WebSceneRenderer::DrawPicture(const std::string& name, const Placement& at, Color color, Fill fill)
 {
     if (color.a <= 0 || fill.amount <= 0 || at.width <= 0 || at.height <= 0) {
@@ -129,15 +120,16 @@ void WebSceneRenderer::DrawPicture(const std::string& name, const Placement& at,
     float slice = 0;
     float sliceShare = 0;
     if (!name.empty()) {
-        index = IndexOf(name);
-        if (index < 0) {
+        const PictureInfo* found = pictures.Find(name);
+        if (!found) {
             if (reported.insert(name).second) {
                 Log::Write("Unknown sprite: " + name);
             }
             return;
         }
+        index = found->index;
         // Borders stay unstretched only on upright, unmirrored pictures, as in the window.
-        const art::SpriteInfo& info = art::Sprites()[static_cast<size_t>(index)];
+        const PictureInfo& info = *found;
         if (info.slice > 0 && at.angle == 0 && !at.flipX && !at.flipY) {
             const float unit = std::min(at.width / info.width, at.height / info.height);
             slice = std::min({info.slice * unit, at.width / 2, at.height / 2});

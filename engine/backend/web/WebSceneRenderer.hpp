@@ -2,12 +2,12 @@
 
 #include "engine/Image.hpp"
 #include "engine/Math.hpp"
+#include "engine/PictureSource.hpp"
 #include "engine/SceneWalk.hpp"
 #include "engine/Text.hpp"
 #include "engine/render/ScreenLayout.hpp"
 
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -18,11 +18,14 @@ class SceneObject;
 class World;
 
 // Draws the engine's picture components on the page's 2D canvas, in the scene
-// walk's order, as the window build does. The pictures are the art
-// module's own, drawn natively at build time and loaded by the page; the
-// page's painter (glimmerix-painter.js) does the pixel work.
+// walk's order, as the window build does. The pictures were drawn natively
+// at build time, one file per catalogue entry, and loaded by the page; the
+// page's painter does the pixel work.
 class WebSceneRenderer {
 public:
+    // `pictures` outlives the renderer.
+    explicit WebSceneRenderer(const PictureCatalog& pictures);
+
     void Draw(const World& world);
     int DrawnLastFrame() const { return drawn; }
 
@@ -36,12 +39,9 @@ private:
     void DrawClipped(const std::string& sprite, const Placement& at, Color color, const SceneObject& clipOwner,
                      const Camera& camera);
     void DrawString(const ScreenLayout::String& text);
-    // The picture's place in the art catalogue (its file on the page), -1 when unknown.
-    int IndexOf(const std::string& sprite);
-
+    const PictureCatalog& pictures;
     SceneWalk walk;
     ScreenLayout layout;
-    std::unordered_map<std::string, int> indices;
     std::unordered_set<std::string> reported;
     int screenWidth = 0;
     int screenHeight = 0;
