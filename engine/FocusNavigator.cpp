@@ -44,6 +44,9 @@ Collider2D* WorldTarget(const SceneObject& object)
 bool IsCover(const SceneObject& object)
 {
     const UiRect* rect = object.GetComponent<UiRect>();
+    if (!rect) {
+        return false;
+    }
     const Vec3 scale = object.WorldScale();
     return rect->size.x * std::fabs(scale.x) >= Canvas::REFERENCE_WIDTH &&
            rect->size.y * std::fabs(scale.y) >= Canvas::REFERENCE_HEIGHT;
@@ -64,6 +67,9 @@ FocusNavigator::Area AreaOf(const SceneObject& object)
         return {camera->WorldToScreenPoint({centre.x, centre.y, 0}), high - low};
     }
     const UiRect* rect = object.GetComponent<UiRect>();
+    if (!rect) {
+        return {};
+    }
     const Vec3 scale = object.WorldScale();
     const float k = Canvas::ScaleFactor();
     return {Canvas::CanvasToScreen(object.WorldPosition().XY()),

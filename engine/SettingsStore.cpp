@@ -234,7 +234,7 @@ void SetCheckpointOnClose(sqlite3* db, bool on)
 // and no key stays bound.
 class StatementUse {
 public:
-    explicit StatementUse(sqlite3_stmt* statement) : statement(statement) {}
+    explicit StatementUse(sqlite3_stmt* used) : statement(used) {}
     ~StatementUse()
     {
         sqlite3_reset(statement);
@@ -383,7 +383,7 @@ struct SettingsStore::Connection {
     // Fills the connection or says why it could not.
     std::optional<OpenProblem> Open(const std::string& name, bool onDisk);
     // Reads a file that cannot be written into an in-memory database.
-    std::optional<OpenProblem> OpenCopy(const fs::path& file);
+    std::optional<OpenProblem> OpenCopy(const fs::path& original);
     std::optional<OpenProblem> PrepareStatements();
 
     template <typename T, typename Reader>
@@ -421,11 +421,11 @@ std::optional<OpenProblem> SettingsStore::Connection::Open(const std::string& na
     return onDisk ? Exec(raw, DISK_PRAGMAS) : std::nullopt;
 }
 
-std::optional<OpenProblem> SettingsStore::Connection::OpenCopy(const fs::path& file)
+std::optional<OpenProblem> SettingsStore::Connection::OpenCopy(const fs::path& original)
 {
     DatabaseHandle source;
     std::optional<OpenProblem> problem;
-    for (const std::string& name : {file.string(), ImmutableUri(file)}) {
+    for (const std::string& name : {original.string(), ImmutableUri(original)}) {
         sqlite3* raw = nullptr;
         const int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         source.reset(raw);
@@ -506,9 +506,9 @@ void SettingsStore::Connection::Write(sqlite3_stmt* statement, std::string_view 
     TellWritten();
 }
 
-SettingsStore::SettingsStore(std::unique_ptr<Connection> connection, std::filesystem::path file)
-    : connection(std::move(connection))
-    , file(std::move(file))
+SettingsStore::SettingsStore(std::unique_ptr<Connection> opened, std::filesystem::path where)
+    : connection(std::move(opened))
+    , file(std::move(where))
 {
 }
 

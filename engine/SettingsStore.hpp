@@ -79,7 +79,7 @@ public:
 private:
     struct Connection;
 
-    SettingsStore(std::unique_ptr<Connection> connection, std::filesystem::path file);
+    SettingsStore(std::unique_ptr<Connection> opened, std::filesystem::path where);
     // An in-memory store standing in for a file that cannot be written.
     static std::unique_ptr<SettingsStore> Unsaved(const std::filesystem::path& file);
     // Moves an unusable file aside and starts a fresh one in its place.

@@ -230,9 +230,9 @@ void SceneRenderer::ListClipped(const std::string& name, const Placement& at, Co
     const ClipArea& clip = *clipOwner.GetComponent<ClipArea>();
     for (const ClipArea::Box& box : clip.boxes) {
         const ClipArea::ScreenBox on = clip.OnScreen(box, camera, screenHeight);
-        const SDL_Rect area{on.left, on.top, on.width, on.height};
+        const SDL_Rect cut{on.left, on.top, on.width, on.height};
         SDL_Rect shown{};
-        if (SDL_IntersectRect(&area, &picture, &shown) == SDL_FALSE) {
+        if (SDL_IntersectRect(&cut, &picture, &shown) == SDL_FALSE) {
             continue;
         }
         const size_t before = commands.size();
@@ -243,14 +243,14 @@ void SceneRenderer::ListClipped(const std::string& name, const Placement& at, Co
     }
 }
 
-void SceneRenderer::ListFocusRing(const FocusNavigator::Area& area)
+void SceneRenderer::ListFocusRing(const FocusNavigator::Area& focus)
 {
     const float k = Canvas::ScaleFactor();
-    const float width = area.size.x;
-    const float height = area.size.y;
+    const float width = focus.size.x;
+    const float height = focus.size.y;
     const float line = std::max(1.0f, FOCUS_RING_WIDTH * k);
-    const float cx = area.centre.x;
-    const float cy = static_cast<float>(screenHeight) - area.centre.y;
+    const float cx = focus.centre.x;
+    const float cy = static_cast<float>(screenHeight) - focus.centre.y;
     const float outerW = width + 2 * line;
     const float outerH = height + 2 * line;
     const std::array<Placement, 4> sides{{{cx, cy - (outerH - line) / 2, outerW, line},

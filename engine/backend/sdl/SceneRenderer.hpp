@@ -91,7 +91,7 @@ private:
     // Sizes the text in whole pixels, shrunk where it must fit.
     void ListString(const ScreenLayout::String& text);
     // The keyboard's focus: a bright frame around the focused area.
-    void ListFocusRing(const FocusNavigator::Area& area);
+    void ListFocusRing(const FocusNavigator::Area& focus);
     void ListPicture(const std::string& sprite, const Placement& at, Color color, Fill fill);
     void ListString(const std::string& text, int pixelSize, float x, float cy, TextAlign align, Color color);
     bool OnScreen(const Placement& at) const;

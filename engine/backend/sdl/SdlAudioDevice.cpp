@@ -21,7 +21,7 @@ constexpr int32_t SAMPLE_MAX = std::numeric_limits<int16_t>::max();
 // Holds the device's lock for a scope: the mixer runs on SDL's audio thread.
 class DeviceLock {
 public:
-    explicit DeviceLock(SDL_AudioDeviceID id) : id(id) { SDL_LockAudioDevice(id); }
+    explicit DeviceLock(SDL_AudioDeviceID device) : id(device) { SDL_LockAudioDevice(device); }
     ~DeviceLock() { SDL_UnlockAudioDevice(id); }
     DeviceLock(const DeviceLock&) = delete;
     DeviceLock& operator=(const DeviceLock&) = delete;

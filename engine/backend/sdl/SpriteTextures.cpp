@@ -52,7 +52,9 @@ double FittingScale(const PictureInfo& info, int width, int height)
     if (width > MAX_SIDE || height > MAX_SIDE) {
         return 0;
     }
-    for (const double scale : {width / (info.width * info.detail), height / (info.height * info.detail)}) {
+    const float drawnWidth = info.width * info.detail;
+    const float drawnHeight = info.height * info.detail;
+    for (const double scale : {static_cast<float>(width) / drawnWidth, static_cast<float>(height) / drawnHeight}) {
         if (PixelSide(info.width, scale * info.detail) == width &&
             PixelSide(info.height, scale * info.detail) == height) {
             return scale;
