@@ -1,3 +1,4 @@
+#include "app/Product.hpp"
 #include "art/ArtPictures.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SettingsStore.hpp"
@@ -32,6 +33,7 @@ double Milliseconds(Clock::duration d)
 void BM_StartToHomeInWindow(benchmark::State& state)
 {
     eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory());
+    Product::Install();
     const art::ArtPictures pictures;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();

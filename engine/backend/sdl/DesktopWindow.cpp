@@ -3,6 +3,7 @@
 #include "engine/Application.hpp"
 #include "engine/Log.hpp"
 #include "engine/SettingsStore.hpp"
+#include "engine/backend/sdl/SpriteTextures.hpp"
 
 #include <algorithm>
 #include <array>
@@ -19,24 +20,6 @@ constexpr std::array<std::string_view, 3> WINDOWLESS_DRIVERS = {"offscreen", "du
 constexpr int TITLE_BAR_ALLOWANCE = 48;
 constexpr int ICON_SIZE = 64;
 constexpr const char* VIDEO_DRIVER_VARIABLE = "SDL_VIDEODRIVER";
-constexpr uint32_t ALPHA_SHIFT = 24;
-constexpr uint32_t CHANNEL_MASK = 0xFF;
-constexpr uint32_t FULL = 255;
-
-// SDL wants straight alpha; pictures come premultiplied.
-uint32_t Unpremultiply(uint32_t pixel)
-{
-    const uint32_t alpha = pixel >> ALPHA_SHIFT;
-    if (alpha == 0 || alpha == FULL) {
-        return pixel;
-    }
-    uint32_t out = alpha << ALPHA_SHIFT;
-    for (uint32_t shift = 0; shift < ALPHA_SHIFT; shift += 8) {
-        const uint32_t channel = (pixel >> shift) & CHANNEL_MASK;
-        out |= std::min(FULL, (channel * FULL + alpha / 2) / alpha) << shift;
-    }
-    return out;
-}
 
 } // namespace
 
@@ -85,7 +68,8 @@ SDL_Point DesktopWindow::FitToDisplay(int width, int height)
 void DesktopWindow::SetIcon(SDL_Window* window, const PictureSource& pictures)
 {
     Bitmap icon = pictures.PaintIcon(ICON_SIZE);
-    std::transform(icon.pixels.begin(), icon.pixels.end(), icon.pixels.begin(), Unpremultiply);
+    // SDL's window icon takes straight alpha.
+    Unpremultiply(icon.pixels);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
                                                               icon.width * static_cast<int>(sizeof(uint32_t)),
                                                               SDL_PIXELFORMAT_ARGB8888);

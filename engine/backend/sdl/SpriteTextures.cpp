@@ -17,22 +17,6 @@ constexpr int STEADY_FRAMES = 20;
 // No texture larger than this a side, whatever the layout asks.
 constexpr int MAX_SIDE = 4096;
 
-// Straight alpha for renderers that cannot blend premultiplied colour.
-void Unpremultiply(std::vector<uint32_t>& pixels)
-{
-    for (uint32_t& p : pixels) {
-        const uint32_t a = p >> ALPHA_SHIFT;
-        if (a == 0 || a == OPAQUE) {
-            continue;
-        }
-        const auto channel = [&](int shift) {
-            const uint32_t c = (p >> shift) & 0xFFu;
-            return std::min<uint32_t>(OPAQUE, (c * OPAQUE + a / 2) / a) << shift;
-        };
-        p = (a << ALPHA_SHIFT) | channel(16) | channel(8) | channel(0);
-    }
-}
-
 bool SupportsPremultiplied(SDL_Renderer* renderer)
 {
     SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
@@ -64,6 +48,21 @@ double FittingScale(const PictureInfo& info, int width, int height)
 }
 
 } // namespace
+
+void Unpremultiply(std::vector<uint32_t>& pixels)
+{
+    for (uint32_t& p : pixels) {
+        const uint32_t a = p >> ALPHA_SHIFT;
+        if (a == 0 || a == OPAQUE) {
+            continue;
+        }
+        const auto channel = [&](int shift) {
+            const uint32_t c = (p >> shift) & 0xFFu;
+            return std::min<uint32_t>(OPAQUE, (c * OPAQUE + a / 2) / a) << shift;
+        };
+        p = (a << ALPHA_SHIFT) | channel(16) | channel(8) | channel(0);
+    }
+}
 
 SDL_BlendMode PremultipliedBlendMode()
 {

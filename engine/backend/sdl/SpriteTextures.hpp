@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace eng {
 
@@ -76,5 +77,8 @@ private:
 
 // Blends premultiplied colour: the source already carries its alpha.
 SDL_BlendMode PremultipliedBlendMode();
+// Premultiplied pixels to the straight alpha SDL's surfaces and renderers
+// that cannot blend premultiplied colour want.
+void Unpremultiply(std::vector<uint32_t>& pixels);
 
 } // namespace eng
