@@ -1,9 +1,9 @@
 #include "services/AdController.hpp"
 
+#include "engine/FirstInstance.hpp"
 #include "engine/Log.hpp"
 #include "engine/Time.hpp"
 #include "platform/NoneAdProvider.hpp"
-#include "shell/PersistentPlayer.hpp"
 
 #include <cstdio>
 #include <exception>
@@ -88,7 +88,7 @@ platform::AdProvider& AdController::Provider()
 void AdController::Awake()
 {
     isIntrShowing = false;
-    KeepFirstInstance(controller, *this);
+    eng::KeepFirstInstance(controller, *this);
 }
 
 void AdController::Start()
@@ -108,7 +108,7 @@ void AdController::OnDestroy()
         rewardBasedVideo->RemoveEvents(videoEventsId);
         rewardBasedVideo = nullptr;
     }
-    ForgetInstance(controller, *this);
+    eng::ForgetInstance(controller, *this);
 }
 
 void AdController::OnApplicationPause(bool paused)

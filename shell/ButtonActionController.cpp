@@ -1,6 +1,7 @@
 #include "shell/ButtonActionController.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/FirstInstance.hpp"
 #include "engine/Image.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Time.hpp"
@@ -8,7 +9,6 @@
 #include "progress/CameraMovement.hpp"
 #include "progress/StoredKeys.hpp"
 #include "services/AdController.hpp"
-#include "shell/PersistentPlayer.hpp"
 #include "shell/SoundController.hpp"
 #include "shell/StoredFlag.hpp"
 
@@ -25,12 +25,12 @@ void LoadScreen(const char* name)
 
 void ButtonActionController::Awake()
 {
-    KeepFirstInstance(Click, *this);
+    eng::KeepFirstInstance(Click, *this);
 }
 
 void ButtonActionController::OnDestroy()
 {
-    ForgetInstance(Click, *this);
+    eng::ForgetInstance(Click, *this);
 }
 
 std::shared_ptr<Player> ButtonActionController::ClassicLevel(int level)

@@ -11,7 +11,7 @@ void MusicController::Awake()
 
 void MusicController::OnDestroy()
 {
-    ForgetInstance(Music, *this);
+    eng::ForgetInstance(Music, *this);
 }
 
 void MusicController::MusicON()

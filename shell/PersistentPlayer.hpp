@@ -1,31 +1,8 @@
 #pragma once
 
 #include "engine/AudioSource.hpp"
-#include "engine/Engine.hpp"
+#include "engine/FirstInstance.hpp"
 #include "engine/SceneObject.hpp"
-
-// The navigation object and the music and sound players live for the whole
-// run: the first one made is published and survives screen loads; a later
-// copy, arriving with a reloaded screen, removes its own object.
-template <class T>
-bool KeepFirstInstance(T*& published, T& self)
-{
-    if (published && published != &self) {
-        eng::Engine::Current().GetWorld().Destroy(&self.Object());
-        return false;
-    }
-    published = &self;
-    self.Object().SurviveScreenLoads();
-    return true;
-}
-
-template <class T>
-void ForgetInstance(T*& published, const T& self)
-{
-    if (published == &self) {
-        published = nullptr;
-    }
-}
 
 // The players also remember where they were made: the map carries them along
 // with its camera and the play screen puts them back.
@@ -33,7 +10,7 @@ template <class T>
 void KeepFirstPlayer(T*& published, T& self)
 {
     self.originalPosition = self.Object().WorldPosition();
-    KeepFirstInstance(published, self);
+    eng::KeepFirstInstance(published, self);
 }
 
 template <class T>

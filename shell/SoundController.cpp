@@ -10,7 +10,7 @@ void SoundController::Awake()
 
 void SoundController::OnDestroy()
 {
-    ForgetInstance(Sound, *this);
+    eng::ForgetInstance(Sound, *this);
 }
 
 void SoundController::PlayClip(int index)
