@@ -2,13 +2,30 @@
 
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
-#include "play/PLayerInfo.hpp"
+
+#include <cfenv>
+#include <cmath>
+
+namespace {
+
+constexpr float HUNDREDTHS = 100.0f;
+
+} // namespace
+
+float TallScreen::RoundedScreenRatio(int width, int height)
+{
+    const float ratio = static_cast<float>(height) / static_cast<float>(width > 0 ? width : 1);
+    const int previous = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const float rounded = std::nearbyint(ratio * HUNDREDTHS) / HUNDREDTHS;
+    std::fesetround(previous);
+    return rounded;
+}
 
 bool TallScreen::Applies()
 {
     const eng::Engine& engine = eng::Engine::Current();
-    // The play screen applies the same rule; one ratio and one threshold serve both.
-    return PLayerInfo::RoundedScreenRatio(engine.ScreenWidth(), engine.ScreenHeight()) >= PLayerInfo::TALL_SCREEN_RATIO;
+    return RoundedScreenRatio(engine.ScreenWidth(), engine.ScreenHeight()) >= TALL_SCREEN_RATIO;
 }
 
 bool TallScreen::Apply(eng::Camera* camera)
@@ -16,6 +33,6 @@ bool TallScreen::Apply(eng::Camera* camera)
     if (!camera || !Applies()) {
         return false;
     }
-    camera->SetAspect(PLayerInfo::TALL_SCREEN_ASPECT);
+    camera->SetAspect(TALL_SCREEN_ASPECT);
     return true;
 }

@@ -17,6 +17,7 @@
 #include "play/PLayerInfo.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
+#include "shell/TallScreen.hpp"
 #include "support/PlayFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -108,8 +109,8 @@ TEST(StartUpTest, TallDisplaysGetTheNarrowerView)
         const float screen = static_cast<float>(c.width) / static_cast<float>(c.height);
         EXPECT_FLOAT_EQ(eng::Camera::Main()->Aspect(), c.narrow ? 18.0f / 37.0f : screen) << c.height;
     }
-    EXPECT_FLOAT_EQ(PLayerInfo::RoundedScreenRatio(1080, 2158), 2.0f);
-    EXPECT_FLOAT_EQ(PLayerInfo::RoundedScreenRatio(1080, 2150), 1.99f);
+    EXPECT_FLOAT_EQ(TallScreen::RoundedScreenRatio(1080, 2158), 2.0f);
+    EXPECT_FLOAT_EQ(TallScreen::RoundedScreenRatio(1080, 2150), 1.99f);
 }
 
 TEST(StartUpTest, TheBackKeyPausesAndResumesOnlyWhilePlayingOrPaused)
