@@ -2,9 +2,7 @@
 
 #include "board/JewelObj.hpp"
 #include "engine/Animation.hpp"
-#include "engine/AnimationClip.hpp"
 #include "engine/Collider2D.hpp"
-#include "engine/Log.hpp"
 #include "engine/Time.hpp"
 
 #include <memory>
@@ -51,36 +49,17 @@ eng::Routine Ulti::IEDrop(eng::Ref<eng::SceneObject> obj, eng::Vec2 NewPos, floa
 void Ulti::MoveTo(eng::SceneObject& obj, eng::Vec2 NewPos, float duration)
 {
     obj.SetActive(true);
-    PlayMove(obj, obj.LocalPosition().XY(), NewPos, duration, nullptr);
+    eng::Animation::MoveStraight(obj, obj.LocalPosition().XY(), NewPos, duration, nullptr);
 }
 
 void Ulti::MoveTo(eng::SceneObject& obj, eng::Vec2 NewPos, float duration, float z)
 {
-    PlayMove(obj, obj.LocalPosition().XY(), NewPos, duration, &z);
+    eng::Animation::MoveStraight(obj, obj.LocalPosition().XY(), NewPos, duration, &z);
 }
 
 void Ulti::MoveTo(eng::SceneObject& obj, eng::Vec2 startpos, eng::Vec2 NewPos, float duration, float z)
 {
-    PlayMove(obj, startpos, NewPos, duration, &z);
-}
-
-void Ulti::PlayMove(eng::SceneObject& obj, eng::Vec2 startpos, eng::Vec2 NewPos, float duration, const float* z)
-{
-    auto* animation = obj.GetComponent<eng::Animation>();
-    if (!animation) {
-        eng::Log::Write("MoveTo: " + obj.Name() + " has no animation player");
-        return;
-    }
-    auto clip = eng::AnimationClip::LinearMove(MOVE_CLIP, startpos.x, startpos.y, NewPos.x, NewPos.y, duration);
-    if (z) {
-        clip->Curve("", eng::AnimProperty::PositionZ, {{0, *z}, {duration, *z}});
-    }
-    clip->Curve("", eng::AnimProperty::AnimationEnabled, {{0, 1}, {duration, 0}});
-    // Adding a clip of the same name replaces the previous move's clip, so
-    // one-off clips never pile up on an object.
-    animation->AddClip(std::move(clip));
-    animation->enabled = true;
-    animation->Play(MOVE_CLIP);
+    eng::Animation::MoveStraight(obj, startpos, NewPos, duration, &z);
 }
 
 JewelList Ulti::ListPlus(const JewelList& l1, const JewelList& l2, JewelObj* bonus)

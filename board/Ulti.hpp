@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/JewelList.hpp"
+#include "engine/Animation.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
@@ -12,7 +13,7 @@ class Ulti {
 public:
     // A fall ends when the jewel is this close above its target.
     static constexpr float LANDING_TOLERANCE = 0.1f;
-    static constexpr const char* MOVE_CLIP = "Moveto";
+    static constexpr const char* MOVE_CLIP = eng::Animation::STRAIGHT_MOVE_CLIP;
 
     // Started on the falling jewel's own behaviour, so it ends with the jewel.
     static eng::Routine IEDrop(eng::Ref<eng::SceneObject> obj, eng::Vec2 NewPos, float speed);
@@ -25,7 +26,4 @@ public:
 
     // l1 from last to first, then bonus (when given), then l2 in order.
     static JewelList ListPlus(const JewelList& l1, const JewelList& l2, JewelObj* bonus);
-
-private:
-    static void PlayMove(eng::SceneObject& obj, eng::Vec2 startpos, eng::Vec2 NewPos, float duration, const float* z);
 };

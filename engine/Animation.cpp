@@ -213,4 +213,23 @@ bool Animation::FireEvents(const AnimationClip& clip, uint32_t id, float from, f
     return true;
 }
 
+void Animation::MoveStraight(SceneObject& obj, Vec2 from, Vec2 to, float duration, const float* z)
+{
+    auto* animation = obj.GetComponent<Animation>();
+    if (!animation) {
+        Log::Write("MoveTo: " + obj.Name() + " has no animation player");
+        return;
+    }
+    auto clip = AnimationClip::LinearMove(STRAIGHT_MOVE_CLIP, from.x, from.y, to.x, to.y, duration);
+    if (z) {
+        clip->Curve("", AnimProperty::PositionZ, {{0, *z}, {duration, *z}});
+    }
+    clip->Curve("", AnimProperty::AnimationEnabled, {{0, 1}, {duration, 0}});
+    // Adding a clip of the same name replaces the previous move's clip, so
+    // one-off clips never pile up on an object.
+    animation->AddClip(std::move(clip));
+    animation->enabled = true;
+    animation->Play(STRAIGHT_MOVE_CLIP);
+}
+
 } // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/AnimationClip.hpp"
 #include "engine/Component.hpp"
+#include "engine/Math.hpp"
 #include "engine/ObjectId.hpp"
 
 #include <cstdint>
@@ -14,7 +15,15 @@ namespace eng {
 // Plays named clips on its object on game time.
 class Animation : public Component {
 public:
+    static constexpr const char* STRAIGHT_MOVE_CLIP = "Moveto";
+
     bool enabled = true;
+
+    // Moves the object's local x and y from `from` to `to` in a straight line
+    // (holding its z at `*z` when given) through a one-off clip on its
+    // animation player, which switches itself off at the end. An object
+    // without a player stays where it is, with a log line.
+    static void MoveStraight(SceneObject& obj, Vec2 from, Vec2 to, float duration, const float* z);
 
     void AddClip(std::shared_ptr<const AnimationClip> clip);
     bool HasClip(std::string_view name) const;

@@ -1,6 +1,5 @@
 #include "progress/DataLoader.hpp"
 
-#include "board/Ulti.hpp"
 #include "engine/Animation.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
@@ -196,7 +195,7 @@ void DataLoader::StarPointMove(int index)
         return;
     }
     const eng::Vec3 target = button->LocalPosition() + eng::Vec3{0, MARKER_LIFT, GLIDE_DEPTH};
-    Ulti::MoveTo(*marker, target.XY(), STARMOVE_TIME, target.z);
+    eng::Animation::MoveStraight(*marker, marker->LocalPosition().XY(), target.XY(), STARMOVE_TIME, &target.z);
     StartRoutine(stopanimation());
 }
 
