@@ -5,8 +5,8 @@
 #include "engine/Image.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Time.hpp"
-#include "play/PLayerInfo.hpp"
 #include "progress/CameraMovement.hpp"
+#include "progress/PlayChoice.hpp"
 #include "progress/StoredKeys.hpp"
 #include "services/AdController.hpp"
 #include "shell/SoundController.hpp"
@@ -50,8 +50,8 @@ void ButtonActionController::ClassicScene(int level)
 {
     SoundController::PlayClick();
     eng::Time::SetScale(NORMAL_TIME);
-    PLayerInfo::MODE = PLayerInfo::CLASSIC_MODE;
-    PLayerInfo::MapPlayer = ClassicLevel(level);
+    PlayChoice::MODE = PlayChoice::CLASSIC_MODE;
+    PlayChoice::MapPlayer = ClassicLevel(level);
     LoadScreen(PLAY_SCENE);
 }
 
@@ -59,8 +59,8 @@ void ButtonActionController::ArcadeScene(std::shared_ptr<Player> record)
 {
     SoundController::PlayClick();
     eng::Time::SetScale(NORMAL_TIME);
-    PLayerInfo::MODE = PLayerInfo::MAP_MODE;
-    PLayerInfo::MapPlayer = std::move(record);
+    PlayChoice::MODE = PlayChoice::MAP_MODE;
+    PlayChoice::MapPlayer = std::move(record);
     if (AdController* ads = AdController::WithPromo()) {
         ads->HideTopBanner();
         ads->ShowPromoInterstitial();

@@ -3,7 +3,7 @@
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SpriteRenderer.hpp"
-#include "play/PLayerInfo.hpp"
+#include "progress/PlayChoice.hpp"
 
 #include <string>
 
@@ -13,7 +13,7 @@ void SetBackground::Start()
     if (!picture || Background.empty()) {
         return;
     }
-    const int index = PLayerInfo::BACKGROUND;
+    const int index = PlayChoice::BACKGROUND;
     const bool known = index >= 0 && index < static_cast<int>(Background.size());
     if (!known) {
         eng::Log::Write("Background " + std::to_string(index) + " has no picture; the first one is shown");
