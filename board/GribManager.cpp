@@ -9,6 +9,7 @@
 #include "play/GameController.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
+#include "shell/Published.hpp"
 
 namespace {
 
@@ -28,14 +29,12 @@ void Replace(eng::SceneObject*& slot, eng::SceneObject* object)
 
 void GribManager::Awake()
 {
-    cell = this;
+    Publish(cell, *this);
 }
 
 void GribManager::OnDestroy()
 {
-    if (cell == this) {
-        cell = nullptr;
-    }
+    Unpublish(cell, *this);
 }
 
 eng::Routine GribManager::GribMapCreate(std::string MapName)

@@ -13,6 +13,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "play/GameController.hpp"
+#include "play/PlayQueries.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
 
@@ -211,7 +212,7 @@ eng::Routine JewelObj::DestroyRoutine()
         Supporter::sp->RefreshTime();
     }
     // Destroying the object also ends every other destruction routine on it.
-    eng::Engine::Current().GetWorld().Destroy(&Object());
+    TheWorld().Destroy(&Object());
 }
 
 void JewelObj::PowerProcess(int power)

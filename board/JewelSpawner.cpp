@@ -10,8 +10,10 @@
 #include "engine/SpriteRenderer.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
+#include "play/PlayQueries.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
+#include "shell/Published.hpp"
 
 #include <algorithm>
 
@@ -19,11 +21,6 @@ namespace {
 
 constexpr const char* STAR_NAME = "JewelStar";
 constexpr int LINE_NEIGHBOURS = 2;
-
-eng::World& TheWorld()
-{
-    return eng::Engine::Current().GetWorld();
-}
 
 eng::Vec3 BoardPoint(int x, int y)
 {
@@ -40,19 +37,17 @@ bool IsStar(const JewelObj* jewel)
 
 void JewelSpawner::Awake()
 {
-    spawn = this;
+    Publish(spawn, *this);
 }
 
 void JewelSpawner::OnDestroy()
 {
-    if (spawn == this) {
-        spawn = nullptr;
-    }
+    Unpublish(spawn, *this);
 }
 
 int JewelSpawner::ColourCount()
 {
-    return PLayerInfo::MODE == PLayerInfo::MAP_MODE ? MAP_COLOURS : CLASSIC_COLOURS;
+    return MapMode() ? MAP_COLOURS : CLASSIC_COLOURS;
 }
 
 void JewelSpawner::Forget(const JewelObj* jewel)

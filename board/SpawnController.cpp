@@ -12,25 +12,14 @@
 #include "engine/Time.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
+#include "play/PlayQueries.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
+#include "shell/Shown.hpp"
 
 #include <array>
 
 namespace {
-
-void SetShown(eng::SceneObject* object, bool shown)
-{
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-bool Playing()
-{
-    const GameController* controller = GameController::action;
-    return controller && controller->GameState == Timer::PLAYING;
-}
 
 bool Locked(const GribManager& grid, int x, int y)
 {
@@ -82,7 +71,7 @@ void SpawnController::Spawn()
     if (!spawner || !grid) {
         return;
     }
-    const bool mapMode = PLayerInfo::MODE == PLayerInfo::MAP_MODE;
+    const bool mapMode = MapMode();
     std::array<int, BOARD_COLUMNS> count{};
     for (int x = 0; x < BOARD_COLUMNS; ++x) {
         // Nothing is made at or below the highest lock.
@@ -118,8 +107,8 @@ eng::Routine SpawnController::checkNomoremove()
     if (!Supporter::sp || Supporter::sp->isNoMoreMove()) {
         co_return;
     }
-    SetShown(Timer::timer ? Timer::timer->NoSelect : nullptr, true);
-    if (PLayerInfo::MODE == PLayerInfo::MAP_MODE) {
+    SetShown(NoSelect(), true);
+    if (MapMode()) {
         StartRoutine(ReSpawnGrib());
     } else if (Timer::timer) {
         Timer::timer->Lost();

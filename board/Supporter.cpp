@@ -8,8 +8,10 @@
 #include "board/Ulti.hpp"
 #include "engine/Time.hpp"
 #include "play/GameController.hpp"
+#include "play/PlayQueries.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
+#include "shell/Published.hpp"
 
 namespace {
 
@@ -19,24 +21,16 @@ bool FreeCell(const GribManager& grid, int x, int y)
     return cell && cell->cell.CellEffect == 0;
 }
 
-bool Playing()
-{
-    const GameController* controller = GameController::action;
-    return controller && controller->GameState == Timer::PLAYING;
-}
-
 } // namespace
 
 void Supporter::Awake()
 {
-    sp = this;
+    Publish(sp, *this);
 }
 
 void Supporter::OnDestroy()
 {
-    if (sp == this) {
-        sp = nullptr;
-    }
+    Unpublish(sp, *this);
 }
 
 void Supporter::Update()
@@ -137,7 +131,7 @@ void Supporter::PlaySuggestionAnim()
     for (const eng::Ref<JewelObj>& jewel : AvaiableObj) {
         jewel->JewelSuggesttion();
     }
-    if (GameController::action && GameController::action->isBossLevel && EffectSpawner::effect) {
+    if (BossLevel() && EffectSpawner::effect) {
         EffectSpawner::effect->BossAttackAnimation();
     }
 }

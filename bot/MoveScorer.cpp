@@ -7,7 +7,7 @@
 #include "bot/PlayState.hpp"
 #include "bot/SwapLister.hpp"
 #include "play/GameController.hpp"
-#include "play/PLayerInfo.hpp"
+#include "play/PlayQueries.hpp"
 
 #include <algorithm>
 #include <array>
@@ -314,7 +314,7 @@ int MoveScorer::Score(const MoveOutcome& outcome)
         return BOSS_JEWEL * Damage(outcome) + BLAST * outcome.blasts + MULTICOLOR * outcome.multicolors
                + FREED_EFFECT * outcome.freed.Count() + LOW_MOVE * (BOARD_TOP_ROW - outcome.lowestRow);
     }
-    const bool mapMode = PLayerInfo::MODE == PLayerInfo::MAP_MODE;
+    const bool mapMode = MapMode();
     return LAYER * outcome.layers + FREED_EFFECT * outcome.freed.Count() + LOCK_HOLDING_UP * outcome.locksHoldingUp
            + STAR_ROW * outcome.starRows + (outcome.starHome ? STAR_HOME : 0) + BLAST * outcome.blasts
            + MULTICOLOR * outcome.multicolors + (mapMode ? HELP * outcome.helps : 0)

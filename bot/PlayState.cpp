@@ -9,7 +9,7 @@
 #include "engine/Engine.hpp"
 #include "engine/SceneObject.hpp"
 #include "play/GameController.hpp"
-#include "play/PLayerInfo.hpp"
+#include "play/PlayQueries.hpp"
 #include "rules/Timer.hpp"
 
 #include <cmath>
@@ -38,18 +38,18 @@ int32_t PlayState::GameState()
 
 bool PlayState::Playing()
 {
-    return LevelOpen() && GameState() == Timer::PLAYING;
+    return LevelOpen() && ::Playing();
 }
 
 bool PlayState::BlockerUp()
 {
-    const eng::SceneObject* blocker = Timer::timer ? Timer::timer->NoSelect : nullptr;
+    const eng::SceneObject* blocker = NoSelect();
     return blocker && blocker->ActiveInHierarchy();
 }
 
 bool PlayState::IsBossLevel()
 {
-    return GameController::action && GameController::action->isBossLevel;
+    return BossLevel();
 }
 
 bool PlayState::ClockRunOut()
@@ -72,7 +72,7 @@ int32_t PlayState::SecondsLeft()
 
 int32_t PlayState::Score()
 {
-    return PLayerInfo::Info ? PLayerInfo::Info->Score : 0;
+    return CurrentScore();
 }
 
 JewelObj* PlayState::JewelAt(BoardSpot at)

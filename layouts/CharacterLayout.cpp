@@ -19,6 +19,7 @@
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
 #include "play/GameController.hpp"
+#include "play/PlayQueries.hpp"
 #include "rules/BossIdentity.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/NormalPlayerProperties.hpp"
@@ -94,11 +95,6 @@ constexpr std::array<BossLook, EffectSpawner::BOSS_KINDS> BOSS_LOOKS{{
     {"Thorn Beetle", {0.55f, 1, 0.4f, 1}, 1.1f, 0.02f, 4, 0.06f},
     {"Night Bat", {0.8f, 0.5f, 1, 1}, 0.8f, 0.06f, 10, 0.04f},
 }};
-
-eng::World& TheWorld()
-{
-    return eng::Engine::Current().GetWorld();
-}
 
 eng::SceneObject& Sprite(const char* name, eng::SceneObject* parent, const char* sprite, float size, int order)
 {

@@ -4,6 +4,7 @@
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
 #include "play/GameController.hpp"
+#include "play/PlayQueries.hpp"
 #include "rules/Timer.hpp"
 #include "shell/SoundController.hpp"
 
@@ -12,11 +13,6 @@
 namespace {
 
 constexpr float PI = 3.14159265f;
-
-bool Playing()
-{
-    return GameController::action && GameController::action->GameState == Timer::PLAYING;
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/Text.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
+#include "play/PlayQueries.hpp"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ void GoalStrip::Update()
     if (!plate || !text || !game) {
         return;
     }
-    const bool shown = PLayerInfo::MODE == PLayerInfo::MAP_MODE && !game->isBossLevel;
+    const bool shown = MapMode() && !game->isBossLevel;
     if (plate->ActiveSelf() != shown) {
         plate->SetActive(shown);
     }

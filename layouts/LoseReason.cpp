@@ -2,6 +2,7 @@
 
 #include "engine/Text.hpp"
 #include "play/PLayerInfo.hpp"
+#include "play/PlayQueries.hpp"
 #include "rules/Timer.hpp"
 
 void LoseReason::OnEnable()
@@ -10,6 +11,6 @@ void LoseReason::OnEnable()
         return;
     }
     const bool clockLeft = Timer::timer && Timer::timer->GameTime > 0;
-    const bool classic = PLayerInfo::MODE == PLayerInfo::CLASSIC_MODE;
+    const bool classic = ClassicMode();
     title->text = classic && clockLeft ? NO_MORE_MOVES : OUT_OF_TIME;
 }

@@ -27,6 +27,7 @@
 #include "layouts/SpriteNames.hpp"
 #include "layouts/TouchShield.hpp"
 #include "layouts/UiBuild.hpp"
+#include "play/PlayQueries.hpp"
 #include "progress/CameraMovement.hpp"
 #include "progress/DataLoader.hpp"
 #include "progress/Map.hpp"
@@ -129,11 +130,6 @@ constexpr float POP_OVERSHOOT = 1.06f;
 constexpr float LOADING_TITLE_Y = 90;
 constexpr float LOADING_BAR_Y = -262;
 constexpr float VIEW_HEIGHT = 800;
-
-eng::World& TheWorld()
-{
-    return eng::Engine::Current().GetWorld();
-}
 
 eng::SpriteRenderer& WorldPicture(eng::SceneObject& parent, const char* name, const char* sprite, int order,
     eng::Vec3 at, eng::Vec2 size = {1, 1})

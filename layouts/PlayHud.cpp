@@ -26,6 +26,7 @@
 #include "layouts/UiBuild.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
+#include "play/PlayQueries.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/LoseUI.hpp"
 #include "rules/StarMove.hpp"
@@ -203,11 +204,6 @@ eng::Image& Bar(eng::SceneObject& parent, const char* name, Vec2 at, Vec2 size, 
     return ui::Picture(parent, name, at, size, fill);
 }
 
-bool ClassicMode()
-{
-    return PLayerInfo::MODE == PLayerInfo::CLASSIC_MODE;
-}
-
 void BuildScoreRow(const PlayHudWiring& play, eng::SceneObject& hud)
 {
     ui::Picture(hud, "Strip", {-PLATE_CENTRE_X, PLATE_CENTRE_Y}, PLATE_SIZE, sprites::PANEL);
@@ -238,7 +234,7 @@ void BuildClock(Timer& timer)
 void BuildEnergyRow(const PlayHudWiring& play, eng::SceneObject& hud)
 {
     if (ClassicMode()) {
-        const int32_t level = PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : 0;
+        const int32_t level = PlayedLevel();
         ui::Label(hud, "Target", TARGET_AT, TARGET_SIZE,
             "Target : " + std::to_string(level * Timer::ClassicBaseScore), SMALL_FONT + 2, CAPTION);
         return;
@@ -248,7 +244,7 @@ void BuildEnergyRow(const PlayHudWiring& play, eng::SceneObject& hud)
     energy.SetFillAmount(0);
     play.effects.Energy = &energy;
     play.effects.starsDestPos = &energy.Object();
-    play.effects.StarParents = &eng::Engine::Current().GetWorld().Create("StarParents");
+    play.effects.StarParents = &TheWorld().Create("StarParents");
 }
 
 void BuildPausePanel(const PlayHudWiring& play, eng::SceneObject& hud)
@@ -396,7 +392,7 @@ eng::SceneObject& BuildStarInstruction(Timer& timer)
 
 void BuildFlyingStar(const PlayHudWiring& play, eng::SceneObject& instruction)
 {
-    eng::SceneObject& star = eng::Engine::Current().GetWorld().Create("FlyingStar");
+    eng::SceneObject& star = TheWorld().Create("FlyingStar");
     star.SetLocalPosition({0, FLYING_STAR_START_Y, FLYING_STAR_DEPTH});
     star.AddComponent<eng::SpriteRenderer>(sprites::STAR, FLYING_STAR_ORDER);
     auto fly = std::make_shared<eng::AnimationClip>();

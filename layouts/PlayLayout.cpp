@@ -36,6 +36,7 @@
 #include "layouts/WinFinale.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
+#include "play/PlayQueries.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
 #include "shell/AutoStretchSprite.hpp"
@@ -92,11 +93,6 @@ struct Controllers {
     Timer* timer;
     JewelSpawner* spawner;
 };
-
-eng::World& TheWorld()
-{
-    return eng::Engine::Current().GetWorld();
-}
 
 eng::SceneObject& Node(const char* name, eng::SceneObject* parent = nullptr)
 {
@@ -263,7 +259,7 @@ using GoalLines = std::pair<std::string, std::string>;
 // The map's levels are won by their cells and the star; a classic game by its target score.
 GoalLines GoalOfTheMode()
 {
-    if (PLayerInfo::MODE != PLayerInfo::CLASSIC_MODE) {
+    if (!ClassicMode()) {
         return {"Clear the bright cells, then", "bring the star to the bottom."};
     }
     const int32_t level = PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : 1;

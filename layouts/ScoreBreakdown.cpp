@@ -2,6 +2,7 @@
 
 #include "engine/Text.hpp"
 #include "play/PLayerInfo.hpp"
+#include "play/PlayQueries.hpp"
 #include "rules/Timer.hpp"
 #include "rules/WinUI.hpp"
 
@@ -37,11 +38,11 @@ void ScoreBreakdown::OnEnable()
         return;
     }
     shown = true;
-    const int32_t points = PLayerInfo::Info ? PLayerInfo::Info->Score : 0;
+    const int32_t points = CurrentScore();
     const Player* record = PLayerInfo::MapPlayer.get();
     if (win) {
         line->text = WinWords(points, Timer::timer ? Timer::timer->GameTime : 0);
-    } else if (PLayerInfo::MODE == PLayerInfo::CLASSIC_MODE && record) {
+    } else if (ClassicMode() && record) {
         line->text = ClassicWords(points, record->Level - 1);
     } else {
         line->text = LossWords(points);

@@ -13,6 +13,7 @@
 #include "layouts/SpriteNames.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
+#include "play/PlayQueries.hpp"
 #include "rules/Timer.hpp"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ std::shared_ptr<eng::AnimationClip> Burst()
 void WinFinale::Update()
 {
     const GameController* game = GameController::action;
-    if (!game || PLayerInfo::MODE != PLayerInfo::MAP_MODE || game->GameState != Timer::WIN) {
+    if (!game || !MapMode() || game->GameState != Timer::WIN) {
         return;
     }
     if (!started) {
@@ -104,7 +105,7 @@ void WinFinale::Begin()
 void WinFinale::Fire(JewelObj& jewel)
 {
     const Look look = LookOf(jewel.jewel.JewelPower);
-    eng::SceneObject& burst = eng::Engine::Current().GetWorld().Create("FinaleBurst", &Object());
+    eng::SceneObject& burst = TheWorld().Create("FinaleBurst", &Object());
     burst.SetLocalPosition({jewel.jewel.JewelPosition.x, jewel.jewel.JewelPosition.y, 0});
     burst.SetLocalRotation(look.turn);
     auto& picture = burst.AddComponent<eng::SpriteRenderer>(look.sprite, EFFECT_ORDER);

@@ -20,6 +20,7 @@
 #include "engine/Slider.hpp"
 #include "engine/Text.hpp"
 #include "play/PLayerInfo.hpp"
+#include "play/PlayQueries.hpp"
 #include "rules/BoosterInstruction.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
@@ -27,6 +28,8 @@
 #include "services/NativeShare.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/MusicController.hpp"
+#include "shell/Published.hpp"
+#include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 
 #include <algorithm>
@@ -37,23 +40,6 @@ namespace {
 
 // The store page of the game is this prefix followed by its identifier.
 constexpr const char* STORE_LINK_PREFIX = GLIMMERIX_STORE_LINK_PREFIX;
-
-void SetShown(eng::SceneObject* object, bool shown)
-{
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-eng::SceneObject* NoSelect()
-{
-    return Timer::timer ? Timer::timer->NoSelect : nullptr;
-}
-
-int32_t PlayedLevel()
-{
-    return PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : 0;
-}
 
 // The objective help's shot from the energy bar.
 void ThunderAt(const eng::SceneObject& target)
@@ -155,7 +141,7 @@ GameController::GameController() : Sharelink(STORE_LINK_PREFIX) {}
 
 void GameController::Awake()
 {
-    action = this;
+    Publish(action, *this);
     if (MusicController::Music) {
         MusicController::Music->resetPosition();
     }
@@ -167,9 +153,7 @@ void GameController::Awake()
 
 void GameController::OnDestroy()
 {
-    if (action == this) {
-        action = nullptr;
-    }
+    Unpublish(action, *this);
 }
 
 void GameController::Start()
@@ -185,7 +169,7 @@ void GameController::Update()
 
 eng::Routine GameController::StartUp()
 {
-    const bool mapMode = PLayerInfo::MODE == PLayerInfo::MAP_MODE;
+    const bool mapMode = MapMode();
     const std::string mapName = mapMode && PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Name : CLASSIC_MAP_NAME;
     const bool quitIfBroken = std::exchange(QuitOnBrokenLevel, false);
     GribManager* grid = GribManager::cell;
@@ -390,13 +374,13 @@ void GameController::WinChecker()
     if (Timer::timer) {
         Timer::timer->Win();
     }
-    eng::Engine::Current().GetWorld().Destroy(&star->Object());
+    TheWorld().Destroy(&star->Object());
 }
 
 void GameController::DestroyRandom()
 {
     dropjewel();
-    if (PLayerInfo::MODE == PLayerInfo::CLASSIC_MODE) {
+    if (ClassicMode()) {
         return;
     }
     if (isStar) {

@@ -3,13 +3,14 @@
 #include "engine/Camera.hpp"
 #include "engine/Text.hpp"
 #include "rules/EffectSpawner.hpp"
+#include "shell/Published.hpp"
 #include "shell/TallScreen.hpp"
 
 #include <string>
 
 void PLayerInfo::Awake()
 {
-    Info = this;
+    Publish(Info, *this);
     BACKGROUND = MapPlayer ? MapPlayer->Background : 0;
     TallScreen::Apply(eng::Camera::Main());
 }
@@ -30,7 +31,5 @@ void PLayerInfo::Start()
 
 void PLayerInfo::OnDestroy()
 {
-    if (Info == this) {
-        Info = nullptr;
-    }
+    Unpublish(Info, *this);
 }

@@ -13,6 +13,7 @@
 #include "services/AdController.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/MusicController.hpp"
+#include "shell/Published.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 #include "shell/TallScreen.hpp"
@@ -48,15 +49,13 @@ void Follow(eng::Ref<eng::SceneObject>& player, eng::Vec3 at)
 
 void CameraMovement::Awake()
 {
-    mcamera = this;
+    Publish(mcamera, *this);
     TallScreen::Apply(Object().GetComponent<eng::Camera>());
 }
 
 void CameraMovement::OnDestroy()
 {
-    if (mcamera == this) {
-        mcamera = nullptr;
-    }
+    Unpublish(mcamera, *this);
 }
 
 void CameraMovement::Start()

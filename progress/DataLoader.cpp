@@ -10,6 +10,7 @@
 #include "progress/CameraMovement.hpp"
 #include "progress/Map.hpp"
 #include "progress/PlayerUtils.hpp"
+#include "shell/Published.hpp"
 #include "shell/Shown.hpp"
 
 namespace {
@@ -76,7 +77,7 @@ eng::Vec2 DataLoader::ButtonPosition(int index)
 
 void DataLoader::Awake()
 {
-    Data = this;
+    Publish(Data, *this);
 }
 
 void DataLoader::Start()
@@ -89,9 +90,7 @@ void DataLoader::Start()
 
 void DataLoader::OnDestroy()
 {
-    if (Data == this) {
-        Data = nullptr;
-    }
+    Unpublish(Data, *this);
 }
 
 void DataLoader::SetBar(float fill)

@@ -15,11 +15,13 @@
 #include "engine/WorldText.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
+#include "play/PlayQueries.hpp"
 #include "progress/StoredKeys.hpp"
 #include "rules/BossIdentity.hpp"
 #include "rules/NormalPlayerProperties.hpp"
 #include "rules/Timer.hpp"
 #include "shell/MusicController.hpp"
+#include "shell/Published.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 
@@ -32,36 +34,11 @@ namespace {
 // The degrees of a radian as the effects have always turned them.
 constexpr float DEGREES_PER_RADIAN = 57.2957763671875f;
 
-eng::World& TheWorld()
-{
-    return eng::Engine::Current().GetWorld();
-}
-
 void SetText(eng::Text* label, std::string text)
 {
     if (label) {
         label->text = std::move(text);
     }
-}
-
-bool Playing()
-{
-    return GameController::action && GameController::action->GameState == Timer::PLAYING;
-}
-
-bool BossLevel()
-{
-    return GameController::action && GameController::action->isBossLevel;
-}
-
-eng::SceneObject* NoSelect()
-{
-    return Timer::timer ? Timer::timer->NoSelect : nullptr;
-}
-
-int32_t CurrentScore()
-{
-    return PLayerInfo::Info ? PLayerInfo::Info->Score : 0;
 }
 
 // Where an object shows in the world; an element of the interface is taken
@@ -79,7 +56,7 @@ eng::Vec3 ShownAt(const eng::SceneObject& object)
 
 void EffectSpawner::Awake()
 {
-    effect = this;
+    Publish(effect, *this);
     JewelCrashArray = {};
 }
 
@@ -92,9 +69,7 @@ void EffectSpawner::Start()
 
 void EffectSpawner::OnDestroy()
 {
-    if (effect == this) {
-        effect = nullptr;
-    }
+    Unpublish(effect, *this);
 }
 
 eng::SceneObject* EffectSpawner::SpawnFor(int index, eng::Vec3 worldPosition, float lifetime)
@@ -165,7 +140,7 @@ void EffectSpawner::LockCrash(int x, int y)
 
 void EffectSpawner::glass()
 {
-    if (redglass && PLayerInfo::MODE == PLayerInfo::MAP_MODE) {
+    if (redglass && MapMode()) {
         redglass->enabled = true;
         redglass->Play(GLASS_CLIP);
     }
@@ -240,7 +215,7 @@ eng::Routine EffectSpawner::ComboTick()
 void EffectSpawner::ScoreInc(eng::Vec3 pos)
 {
     const int32_t points = JEWEL_POINTS * ComboCount + JEWEL_POINTS;
-    if (PLayerInfo::MODE == PLayerInfo::MAP_MODE) {
+    if (MapMode()) {
         if (Playing() && PLayerInfo::Info) {
             PLayerInfo::Info->Score += points;
         }
@@ -251,7 +226,7 @@ void EffectSpawner::ScoreInc(eng::Vec3 pos)
             MiniStar(pos);
         }
     } else if (Timer* clock = Timer::timer) {
-        const int32_t level = PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : 0;
+        const int32_t level = PlayedLevel();
         if (CurrentScore() < level * Timer::ClassicBaseScore) {
             clock->ScoreBarProcess(points);
         } else if (Playing()) {

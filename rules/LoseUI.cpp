@@ -3,6 +3,7 @@
 #include "engine/SettingsStore.hpp"
 #include "engine/Text.hpp"
 #include "play/PLayerInfo.hpp"
+#include "play/PlayQueries.hpp"
 #include "progress/StoredKeys.hpp"
 #include "rules/Timer.hpp"
 
@@ -17,11 +18,6 @@ void ShowNumber(eng::Text* label, int32_t value)
     }
 }
 
-bool ClassicMode()
-{
-    return PLayerInfo::MODE == PLayerInfo::CLASSIC_MODE;
-}
-
 } // namespace
 
 void LoseUI::OnEnable()
@@ -31,7 +27,7 @@ void LoseUI::OnEnable()
     }
     shown = true;
     const Player* record = PLayerInfo::MapPlayer.get();
-    playerScore = PLayerInfo::Info ? PLayerInfo::Info->Score : 0;
+    playerScore = CurrentScore();
     if (ClassicMode() && record) {
         // Every classic level passed counts its whole target.
         playerScore += (record->Level - 1) * Timer::ClassicBaseScore;

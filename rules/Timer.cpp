@@ -12,6 +12,7 @@
 #include "engine/Time.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
+#include "play/PlayQueries.hpp"
 #include "progress/CameraMovement.hpp"
 #include "progress/StoredKeys.hpp"
 #include "rules/BoosterInstruction.hpp"
@@ -20,6 +21,7 @@
 #include "rules/WatchAdBooster.hpp"
 #include "services/AdController.hpp"
 #include "shell/ButtonActionController.hpp"
+#include "shell/Published.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 
@@ -63,28 +65,6 @@ bool ClockHeld()
     return State() != Timer::PLAYING || InfoShowing() || RewardAdInProgress() || WatchAdOfferOpen();
 }
 
-bool MapMode()
-{
-    return PLayerInfo::MODE == PLayerInfo::MAP_MODE;
-}
-
-int32_t CurrentLevel()
-{
-    return PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : 0;
-}
-
-int32_t CurrentScore()
-{
-    return PLayerInfo::Info ? PLayerInfo::Info->Score : 0;
-}
-
-void SetCurrentScore(int32_t score)
-{
-    if (PLayerInfo::Info) {
-        PLayerInfo::Info->Score = score;
-    }
-}
-
 void RefreshScoreText()
 {
     if (EffectSpawner::effect) {
@@ -121,7 +101,7 @@ void Ads(Call call)
 
 void Timer::Awake()
 {
-    timer = this;
+    Publish(timer, *this);
 }
 
 void Timer::Start()
@@ -149,9 +129,7 @@ void Timer::OnDestroy()
     if (AdController* ads = AdController::controller; ads && IsShown(watchAdUI)) {
         ads->isRewardAd = false;
     }
-    if (timer == this) {
-        timer = nullptr;
-    }
+    Unpublish(timer, *this);
 }
 
 std::string Timer::ClockText(int32_t seconds)
@@ -220,7 +198,7 @@ void Timer::ScoreBarProcess(int32_t score)
 
 eng::Routine Timer::IEScoreBarProcess()
 {
-    const int32_t target = CurrentLevel() * ClassicBaseScore;
+    const int32_t target = PlayedLevel() * ClassicBaseScore;
     while (ScoreStack >= 1 && State() == PLAYING) {
         ScoreStack -= CLASSIC_COUNT_STEP;
         const int32_t candidate = CurrentScore() + CLASSIC_COUNT_STEP;
@@ -334,7 +312,7 @@ eng::Routine Timer::UpLevel()
     co_await eng::WaitSeconds(CLASSIC_LEVEL_UP_DELAY);
     showFullAds();
     if (ButtonActionController* navigation = Navigation()) {
-        navigation->ClassicScene(CurrentLevel() + 1);
+        navigation->ClassicScene(PlayedLevel() + 1);
     }
 }
 
@@ -390,7 +368,7 @@ void Timer::Restart()
         navigation->ClassicScene(1);
     }
     const EffectSpawner* effects = EffectSpawner::effect;
-    if (GameController::action && GameController::action->isBossLevel && effects) {
+    if (BossLevel() && effects) {
         // The reopened boss level skips its introduction.
         eng::SettingsStore::Current().SetInt(StoredKeys::BOSS_NUMBER, effects->bossNumber);
     }
@@ -416,7 +394,7 @@ void Timer::Next()
     LeaveWithoutAds();
     navigation->SelectMap(PLayerInfo::MAP_MODE);
     // The map's marker glides on to the level after this one; there is none after the last.
-    const int32_t level = CurrentLevel();
+    const int32_t level = PlayedLevel();
     CameraMovement::StarPointMoveIndex = level < LAST_LEVEL ? level : CameraMovement::NO_MOVE;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/SettingsStore.hpp"
 #include "engine/Text.hpp"
 #include "play/PLayerInfo.hpp"
+#include "play/PlayQueries.hpp"
 #include "progress/DataLoader.hpp"
 #include "progress/PlayerUtils.hpp"
 #include "progress/StoredKeys.hpp"
@@ -45,7 +46,7 @@ void WinUI::OnEnable()
     }
     shown = true;
     const int32_t secondsLeft = Timer::timer ? Timer::timer->GameTime : 0;
-    const int32_t points = PLayerInfo::Info ? PLayerInfo::Info->Score : 0;
+    const int32_t points = CurrentScore();
     ShowNumber(TimeBonus, std::abs(secondsLeft));
     playerScore = getGameScore(points, static_cast<float>(secondsLeft));
     ShowNumber(Score, playerScore);
