@@ -19,12 +19,7 @@
 
 namespace {
 
-struct BoardPosition {
-    int x;
-    int y;
-};
-
-BoardPosition Truncated(eng::Vec2 p)
+BoardSpot Truncated(eng::Vec2 p)
 {
     return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
@@ -44,8 +39,8 @@ JewelList JewelObj::Scan(eng::Vec2 Pos, int32_t type, int dx, int dy) const
     if (!spawner || !grid) {
         return found;
     }
-    const BoardPosition own = Truncated(jewel.JewelPosition);
-    const BoardPosition from = Truncated(Pos);
+    const BoardSpot own = Truncated(jewel.JewelPosition);
+    const BoardSpot from = Truncated(Pos);
     for (int x = from.x + dx, y = from.y + dy; InsideBoard(x, y); x += dx, y += dy) {
         // A scan for a swap stops at the mover's own cell, which its partner takes.
         if (dx != 0 ? x == own.x : y == own.y) {
@@ -155,7 +150,7 @@ JewelList JewelObj::listProcess(const JewelList& list)
 
 void JewelObj::Destroy()
 {
-    const BoardPosition at = Truncated(jewel.JewelPosition);
+    const BoardSpot at = Truncated(jewel.JewelPosition);
     RemoveFromList(at.x, at.y);
     StartRoutine(DestroyRoutine());
 }
@@ -163,7 +158,7 @@ void JewelObj::Destroy()
 bool JewelObj::OnBoard() const
 {
     const JewelSpawner* spawner = JewelSpawner::spawn;
-    const BoardPosition at = Truncated(jewel.JewelPosition);
+    const BoardSpot at = Truncated(jewel.JewelPosition);
     return spawner && InsideBoard(at.x, at.y) && spawner->JewelGribScript[at.x][at.y] == this;
 }
 
@@ -182,7 +177,7 @@ void JewelObj::RemoveFromList(int x, int y)
 
 eng::Routine JewelObj::DestroyRoutine()
 {
-    const BoardPosition at = Truncated(jewel.JewelPosition);
+    const BoardSpot at = Truncated(jewel.JewelPosition);
     if (GribManager* grid = GribManager::cell) {
         if (CellObj* cell = grid->CellAt(at.x, at.y)) {
             cell->CelltypeProcess();
@@ -219,7 +214,7 @@ void JewelObj::PowerProcess(int power)
 {
     GameController* controller = GameController::action;
     EffectSpawner* effects = EffectSpawner::effect;
-    const BoardPosition at = Truncated(jewel.JewelPosition);
+    const BoardSpot at = Truncated(jewel.JewelPosition);
     const eng::Vec3 here = Object().WorldPosition();
     switch (power) {
     case GameController::BOOM:
@@ -258,7 +253,7 @@ void JewelObj::ReGroup(eng::Vec2 pos)
 
 eng::Routine JewelObj::ReGroupRoutine(eng::Vec2 pos)
 {
-    const BoardPosition at = Truncated(jewel.JewelPosition);
+    const BoardSpot at = Truncated(jewel.JewelPosition);
     RemoveFromList(at.x, at.y);
     co_await eng::WaitSeconds(REGROUP_DELAY);
     Ulti::MoveTo(Object(), pos, DELAY);
@@ -268,7 +263,7 @@ eng::Routine JewelObj::ReGroupRoutine(eng::Vec2 pos)
 void JewelObj::JewelCrash()
 {
     const EffectSpawner* effects = EffectSpawner::effect;
-    const BoardPosition at = Truncated(jewel.JewelPosition);
+    const BoardSpot at = Truncated(jewel.JewelPosition);
     if (!effects || !InsideBoard(at.x, at.y)) {
         return;
     }
@@ -289,7 +284,7 @@ void JewelObj::getNewPosition()
     if (!spawner || !grid) {
         return;
     }
-    const BoardPosition from = Truncated(jewel.JewelPosition);
+    const BoardSpot from = Truncated(jewel.JewelPosition);
     const int x = from.x;
     int target = from.y;
     for (int k = from.y - 1; k >= 0; --k) {
@@ -328,8 +323,8 @@ void JewelObj::SetBackAnimation(const eng::SceneObject& other)
     }
     const JewelObj* partner = other.GetComponent<JewelObj>();
     const eng::Vec2 there = partner ? partner->jewel.JewelPosition : other.LocalPosition().XY();
-    const BoardPosition own = Truncated(jewel.JewelPosition);
-    const BoardPosition theirs = Truncated(there);
+    const BoardSpot own = Truncated(jewel.JewelPosition);
+    const BoardSpot theirs = Truncated(there);
     const char* clip = nullptr;
     if (own.x == theirs.x) {
         clip = own.y < theirs.y ? CLIP_MOVEBACK_UP : CLIP_MOVEBACK_DOWN;

@@ -107,7 +107,7 @@ JewelObj* Supporter::MoveChecker(int x, int y, JewelObj* jewel)
 
 const Supporter::Candidates& Supporter::getListPos(int x, int y)
 {
-    vtmplist = {};
+    vtmplist.Clear();
     const GribManager* grid = GribManager::cell;
     if (!grid) {
         return vtmplist;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/FixedList.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
@@ -26,13 +27,7 @@ public:
     float SP_DELAY = FIRST_HINT_DELAY;
 
     // Candidate targets of the jewel being examined.
-    struct Candidates {
-        std::array<eng::Vec2, MAX_CANDIDATES> items{};
-        int count = 0;
-        void Add(eng::Vec2 p) { items[static_cast<size_t>(count++)] = p; }
-        const eng::Vec2* begin() const { return items.data(); }
-        const eng::Vec2* end() const { return items.data() + count; }
-    };
+    using Candidates = FixedList<eng::Vec2, MAX_CANDIDATES>;
     Candidates vtmplist;
     JewelObj* obj = nullptr;
 

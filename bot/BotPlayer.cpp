@@ -182,7 +182,7 @@ void BotPlayer::ReviewLastSwap()
                            && PlayState::JewelAt(sentTo) == sent.partner.Get() && sent.partner;
     if (!unchanged) {
         ++moves;
-        refusedCount = 0;
+        refused.Clear();
         return;
     }
     // A popup that came up during the drag took the touch; the swap was never tried.
@@ -194,17 +194,14 @@ void BotPlayer::ReviewLastSwap()
         eng::Log::Write("Bot: the game refused the swap of " + Describe(sentFrom, sentTo) + ", which makes a line");
     }
     ++refusedTotal;
-    if (refusedCount < REFUSED_CAPACITY) {
-        refused[static_cast<size_t>(refusedCount++)] = sent;
-    }
+    refused.Add(sent);
 }
 
 bool BotPlayer::WasRefused(const SwapCandidate& swap) const
 {
     const JewelObj* mover = PlayState::JewelAt(swap.from);
     const JewelObj* partner = PlayState::JewelAt(swap.to);
-    for (int i = 0; i < refusedCount; ++i) {
-        const Pair& pair = refused[static_cast<size_t>(i)];
+    for (const Pair& pair : refused) {
         if (pair.mover.Get() == mover && pair.partner.Get() == partner) {
             return true;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "bot/BoardSpot.hpp"
+#include "board/BoardGrid.hpp"
+#include "board/FixedList.hpp"
 #include "bot/SwapLister.hpp"
 #include "engine/Ref.hpp"
 
@@ -117,8 +118,7 @@ private:
     BoardSpot sentFrom;
     BoardSpot sentTo;
     Pair sent;
-    std::array<Pair, REFUSED_CAPACITY> refused{};
-    int refusedCount = 0;
+    FixedList<Pair, REFUSED_CAPACITY> refused;
     int refusedTotal = 0;
     int moves = 0;
     int interrupted = 0;

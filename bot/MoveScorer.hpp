@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bot/BoardSpot.hpp"
+#include "bot/BoardMask.hpp"
 #include "bot/SwapLister.hpp"
 
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bot/BoardSpot.hpp"
+#include "board/BoardGrid.hpp"
 #include "engine/Math.hpp"
 
 #include <cstdint>

@@ -39,20 +39,18 @@ void SwapLister::Consider(BoardSpot from, BoardSpot to)
 {
     JewelObj* mover = PlayState::JewelAt(from);
     JewelObj* partner = PlayState::JewelAt(to);
-    if (!mover || !partner || !PlayState::Touchable(*mover) || !PlayState::Touchable(*partner) || count >= CAPACITY) {
+    if (!mover || !partner || !PlayState::Touchable(*mover) || !PlayState::Touchable(*partner)) {
         return;
     }
-    SwapCandidate& candidate = items[static_cast<size_t>(count)];
+    SwapCandidate candidate{from, to, {}, {}};
     if (Accepts(*mover, *partner, candidate.moverGroup, candidate.partnerGroup)) {
-        candidate.from = from;
-        candidate.to = to;
-        ++count;
+        swaps.Add(candidate);
     }
 }
 
 int SwapLister::List()
 {
-    count = 0;
+    swaps.Clear();
     for (int x = 0; x < BOARD_COLUMNS; ++x) {
         for (int y = 0; y < BOARD_ROWS; ++y) {
             if (y < BOARD_TOP_ROW) {
@@ -63,5 +61,5 @@ int SwapLister::List()
             }
         }
     }
-    return count;
+    return swaps.Count();
 }

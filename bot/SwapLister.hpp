@@ -1,8 +1,9 @@
 #pragma once
 
 #include "board/BoardGrid.hpp"
+#include "board/FixedList.hpp"
 #include "board/JewelList.hpp"
-#include "bot/BoardSpot.hpp"
+#include "bot/BoardMask.hpp"
 
 #include <array>
 
@@ -27,8 +28,8 @@ public:
     // Lists the accepted swaps between touchable jewels, column by column
     // from the bottom left; returns how many there are.
     int List();
-    int Count() const { return count; }
-    const SwapCandidate& operator[](int index) const { return items[static_cast<size_t>(index)]; }
+    int Count() const { return swaps.Count(); }
+    const SwapCandidate& operator[](int index) const { return swaps[index]; }
 
     // The swap attempt's verdict on moving `mover` onto `partner`'s position,
     // with the two groups it would resolve.
@@ -39,6 +40,5 @@ public:
 private:
     void Consider(BoardSpot from, BoardSpot to);
 
-    std::array<SwapCandidate, CAPACITY> items{};
-    int count = 0;
+    FixedList<SwapCandidate, CAPACITY> swaps;
 };

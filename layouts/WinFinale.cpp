@@ -73,13 +73,14 @@ void WinFinale::Update()
     if (!started) {
         Begin();
     }
+    const int count = leftover.Count();
     if (fired >= count) {
         return;
     }
     elapsed += eng::Time::DeltaTime();
     const float gap = std::min(LONGEST_GAP, FINALE_SECONDS / static_cast<float>(count));
     while (fired < count && elapsed >= gap * static_cast<float>(fired)) {
-        if (JewelObj* jewel = leftover[static_cast<size_t>(fired)].Get()) {
+        if (JewelObj* jewel = leftover[fired].Get()) {
             Fire(*jewel);
         }
         ++fired;
@@ -95,8 +96,8 @@ void WinFinale::Begin()
     }
     for (const auto& column : spawner->JewelGribScript) {
         for (JewelObj* jewel : column) {
-            if (jewel && Powered(*jewel) && count < static_cast<int>(MOST)) {
-                leftover[static_cast<size_t>(count++)] = jewel;
+            if (jewel && Powered(*jewel)) {
+                leftover.Add(jewel);
             }
         }
     }

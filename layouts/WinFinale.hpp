@@ -1,10 +1,10 @@
 #pragma once
 
 #include "board/BoardGrid.hpp"
+#include "board/FixedList.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/Ref.hpp"
 
-#include <array>
 #include <cstdint>
 
 class JewelObj;
@@ -21,12 +21,10 @@ public:
 
     void Update() override;
     int Fired() const { return fired; }
-    int Leftover() const { return count; }
+    int Leftover() const { return leftover.Count(); }
 
 private:
-    static constexpr size_t MOST = static_cast<size_t>(BOARD_COLUMNS * BOARD_ROWS);
-    std::array<eng::Ref<JewelObj>, MOST> leftover{};
-    int count = 0;
+    FixedList<eng::Ref<JewelObj>, BOARD_COLUMNS * BOARD_ROWS> leftover;
     int fired = 0;
     bool started = false;
     float elapsed = 0;

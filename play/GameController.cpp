@@ -334,15 +334,14 @@ void GameController::ShowStar()
     }
     // The topmost row that has cells.
     for (int y = BOARD_TOP_ROW; y >= 0; --y) {
-        std::array<int, BOARD_COLUMNS> columns{};
-        int count = 0;
+        FixedList<BoardIndex, BOARD_COLUMNS> columns;
         for (int x = 0; x < BOARD_COLUMNS; ++x) {
             if (grid->CellAt(x, y)) {
-                columns[static_cast<size_t>(count++)] = x;
+                columns.Add(x);
             }
         }
-        if (count > 0) {
-            const int x = columns[static_cast<size_t>(eng::Random::Range(0, count))];
+        if (!columns.Empty()) {
+            const int x = columns[eng::Random::Range(0, columns.Count())];
             spawner->SpawnStar({static_cast<float>(x), static_cast<float>(y)});
             if (SoundController::Sound) {
                 SoundController::Sound->StarIn();
@@ -399,11 +398,11 @@ void GameController::DestroyRandom()
         return;
     }
     const CellList effects = getListCellEffect();
-    if (effects.count == 0) {
+    if (effects.Empty()) {
         destroynotempty();
         return;
     }
-    CellObj* cell = effects.items[static_cast<size_t>(eng::Random::Range(0, effects.count))];
+    CellObj* cell = effects[eng::Random::Range(0, effects.Count())];
     cell->RemoveEffect();
     ThunderAt(cell->Object());
 }
@@ -417,17 +416,16 @@ eng::Vec2 GameController::posUnderStar()
     }
     const int x = static_cast<int>(star->jewel.JewelPosition.x);
     const int starRow = static_cast<int>(star->jewel.JewelPosition.y);
-    std::array<eng::Vec2, BOARD_ROWS> below{};
-    int count = 0;
+    FixedList<eng::Vec2, BOARD_ROWS> below;
     for (int y = 0; y < starRow; ++y) {
         if (const JewelObj* jewel = spawner->JewelAt(x, y)) {
-            below[static_cast<size_t>(count++)] = jewel->jewel.JewelPosition;
+            below.Add(jewel->jewel.JewelPosition);
         }
     }
-    if (count == 0) {
+    if (below.Empty()) {
         return {static_cast<float>(x), static_cast<float>(starRow)};
     }
-    return below[static_cast<size_t>(eng::Random::Range(0, count))];
+    return below[eng::Random::Range(0, below.Count())];
 }
 
 GameController::CellList GameController::getListCellEffect()
@@ -447,10 +445,10 @@ void GameController::destroynotempty()
 {
     try {
         const CellList layered = getListNotEmpty();
-        if (layered.count == 0) {
+        if (layered.Empty()) {
             return;
         }
-        CellObj* cell = layered.items[static_cast<size_t>(eng::Random::Range(0, layered.count))];
+        CellObj* cell = layered[eng::Random::Range(0, layered.Count())];
         const int x = static_cast<int>(cell->cell.CellPosition.x);
         const int y = static_cast<int>(cell->cell.CellPosition.y);
         if (JewelObj* jewel = JewelSpawner::spawn ? JewelSpawner::spawn->JewelAt(x, y) : nullptr) {

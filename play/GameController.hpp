@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardGrid.hpp"
+#include "board/FixedList.hpp"
 #include "board/JewelList.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/Math.hpp"
@@ -132,11 +133,7 @@ public:
     void CellRemoveEffect(int x, int y);
 
     // Cells in board order: rows from the bottom, each from the left.
-    struct CellList {
-        std::array<CellObj*, BOARD_COLUMNS * BOARD_ROWS> items{};
-        int count = 0;
-        void Add(CellObj* cell) { items[static_cast<size_t>(count++)] = cell; }
-    };
+    using CellList = FixedList<CellObj*, BOARD_COLUMNS * BOARD_ROWS>;
     // The level objective: the star comes in at the top, and the level is
     // won when it stands in the lowest cell of its column.
     void ShowStar();

@@ -132,8 +132,8 @@ TEST_F(MoveFinder, JewelsUnderAnEffectAreNeitherMovedNorTargets)
     EXPECT_FALSE(finder->isNoMoreMove());
     play.LayJewels(NoMoveBoard({{1, 0}, {0, 1}, {0, 2}}));
     EXPECT_FALSE(finder->isNoMoreMove());
-    EXPECT_EQ(finder->getListPos(1, 0).count, 2);
-    EXPECT_EQ(finder->getListPos(0, 1).count, 2);
+    EXPECT_EQ(finder->getListPos(1, 0).Count(), 2);
+    EXPECT_EQ(finder->getListPos(0, 1).Count(), 2);
 }
 
 bool Hinting(const Supporter& hints)

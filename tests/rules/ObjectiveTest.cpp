@@ -54,7 +54,7 @@ struct Objective {
         }
         return count;
     }
-    int EffectCells() const { return controller.getListCellEffect().count; }
+    int EffectCells() const { return controller.getListCellEffect().Count(); }
     int Shots() const
     {
         int count = 0;

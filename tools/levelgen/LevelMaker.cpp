@@ -309,10 +309,10 @@ MadeLevel LevelMaker::Make(int level, uint64_t seed, int permille)
     const double d = std::clamp(permille, 0, MAX_PERMILLE) / static_cast<double>(MAX_PERMILLE);
     Board board;
     for (auto& column : board.cell) {
-        column.fill(true);
+        column.items.fill(true);
     }
     for (auto& column : board.type) {
-        column.fill(PLAIN);
+        column.items.fill(PLAIN);
     }
     CutSilhouette(board, level, random);
     const bool mirrored = !(DifficultyCurve::Share(level, DifficultyCurve::LOPSIDED) > 0 && random.Chance(LOPSIDED_CHANCE));

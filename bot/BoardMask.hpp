@@ -4,14 +4,6 @@
 
 #include <cstdint>
 
-// A position of the board, as whole numbers.
-struct BoardSpot {
-    int x = 0;
-    int y = 0;
-
-    friend bool operator==(BoardSpot, BoardSpot) = default;
-};
-
 // A set of board positions, one bit each: the 63 positions fit one word, so
 // the bot's look-ahead copies and merges sets without touching the heap.
 class BoardMask {
