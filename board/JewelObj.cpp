@@ -353,8 +353,7 @@ void JewelObj::PlayRenderClip(const char* clip)
 
 void JewelObj::Bounce()
 {
-    const GameController* controller = GameController::action;
-    if (controller && controller->GameState == Timer::PLAYING && !ReshufflePending()) {
+    if (Playing() && !ReshufflePending()) {
         PlayRenderClip(CLIP_BOUNCE);
     }
 }

@@ -101,8 +101,7 @@ LevelFile::Result LevelFile::Parse(std::string_view mapName, std::string_view te
         if (!IsCellCode(*code)) {
             return {std::nullopt, Where(t) + " is " + std::to_string(*code) + ", not a cell code"};
         }
-        content.codes[static_cast<size_t>(t % BOARD_COLUMNS)][static_cast<size_t>(BOARD_TOP_ROW - t / BOARD_COLUMNS)] =
-            *code;
+        content.codes[t % BOARD_COLUMNS][BOARD_TOP_ROW - t / BOARD_COLUMNS] = *code;
         anyCell = anyCell || *code != HOLE;
     }
     if (!anyCell) {

@@ -17,8 +17,6 @@
 #include "rules/Timer.hpp"
 #include "shell/Shown.hpp"
 
-#include <array>
-
 namespace {
 
 bool Locked(const GribManager& grid, int x, int y)
@@ -72,7 +70,7 @@ void SpawnController::Spawn()
         return;
     }
     const bool mapMode = MapMode();
-    std::array<int, BOARD_COLUMNS> count{};
+    BoardLine<int, BOARD_COLUMNS> count{};
     for (int x = 0; x < BOARD_COLUMNS; ++x) {
         // Nothing is made at or below the highest lock.
         for (int y = grid->HighestLockRow(x) + 1; y < BOARD_ROWS; ++y) {
@@ -90,7 +88,7 @@ void SpawnController::Spawn()
                     EffectSpawner::effect->Clock(made);
                 }
             }
-            const float height = static_cast<float>(SPAWN_HEIGHT + count[static_cast<size_t>(x)]++);
+            const float height = static_cast<float>(SPAWN_HEIGHT + count[x]++);
             made->SetLocalPosition({made->LocalPosition().x, height, 0});
             jewel->StartFall(jewel->jewel.JewelPosition);
             if (jewel->render) {

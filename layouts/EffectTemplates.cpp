@@ -57,11 +57,17 @@ std::shared_ptr<eng::AnimationClip> Burst(float length, float fromScale, float t
     return clip;
 }
 
-eng::Animation& Picture(eng::SceneObject& root, const char* name, const char* sprite, eng::Vec2 size, int order)
+eng::SpriteRenderer& Sprite(eng::SceneObject& root, const char* name, const char* sprite, eng::Vec2 size, int order)
 {
     root.SetName(name);
     auto& picture = root.AddComponent<eng::SpriteRenderer>(sprite, order);
     picture.size = size;
+    return picture;
+}
+
+eng::Animation& Picture(eng::SceneObject& root, const char* name, const char* sprite, eng::Vec2 size, int order)
+{
+    Sprite(root, name, sprite, size, order);
     return root.AddComponent<eng::Animation>();
 }
 
@@ -85,9 +91,10 @@ void CrashHolder(eng::SceneObject& root)
 }
 
 // A mark that breathes for as long as its jewel lives.
-void Pulsing(eng::SceneObject& root, const char* name, const char* sprite, float size, int order)
+eng::SpriteRenderer& Pulsing(eng::SceneObject& root, const char* name, const char* sprite, float size, int order)
 {
-    eng::Animation& animation = Picture(root, name, sprite, {size, size}, order);
+    eng::SpriteRenderer& picture = Sprite(root, name, sprite, {size, size}, order);
+    eng::Animation& animation = root.AddComponent<eng::Animation>();
     auto pulse = std::make_shared<eng::AnimationClip>();
     pulse->name = PLAY_CLIP;
     pulse->length = GLOW_PERIOD;
@@ -97,6 +104,7 @@ void Pulsing(eng::SceneObject& root, const char* name, const char* sprite, float
     pulse->Curve("", AnimProperty::ScaleY, {{0, 0.9f}, {half, 1.1f}, {GLOW_PERIOD, 0.9f}});
     animation.AddClip(pulse);
     animation.Play(PLAY_CLIP);
+    return picture;
 }
 
 void EnchantGlow(eng::SceneObject& root)
@@ -164,9 +172,8 @@ void BossHit(eng::SceneObject& root)
 {
     root.SetName("HitBoss");
     root.AddComponent<eng::Animation>();
-    Pulsing(eng::Engine::Current().GetWorld().Create("Spark", &root), "Spark", sprites::GLOW, HIT_SPARK_SIZE,
-        BOSS_HIT_ORDER);
-    root.Child(0)->GetComponent<eng::SpriteRenderer>()->color = HIT_SPARK_COLOUR;
+    eng::SceneObject& spark = eng::Engine::Current().GetWorld().Create("Spark", &root);
+    Pulsing(spark, "Spark", sprites::GLOW, HIT_SPARK_SIZE, BOSS_HIT_ORDER).color = HIT_SPARK_COLOUR;
 }
 
 } // namespace

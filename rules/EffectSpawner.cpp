@@ -226,8 +226,7 @@ void EffectSpawner::ScoreInc(eng::Vec3 pos)
             MiniStar(pos);
         }
     } else if (Timer* clock = Timer::timer) {
-        const int32_t level = PlayedLevel();
-        if (CurrentScore() < level * Timer::ClassicBaseScore) {
+        if (CurrentScore() < PlayedLevel() * Timer::ClassicBaseScore) {
             clock->ScoreBarProcess(points);
         } else if (Playing()) {
             clock->ClassicLvUp();

@@ -86,9 +86,9 @@ int32_t WinUI::getGameStar(int32_t score)
     return rating;
 }
 
-eng::Routine WinUI::StarAnimation(int32_t star)
+eng::Routine WinUI::StarAnimation(int32_t stars)
 {
-    for (int i = 0; i < star && i < STAR_COUNT; ++i) {
+    for (int i = 0; i < stars && i < STAR_COUNT; ++i) {
         if (i > 0) {
             co_await eng::WaitSeconds(STAR_INTERVAL);
         }

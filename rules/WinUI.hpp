@@ -38,7 +38,7 @@ public:
     // The rating of a final score; the level keeps a stored 3 over a later 2,
     // while a 1 always replaces what it held.
     int32_t getGameStar(int32_t score);
-    eng::Routine StarAnimation(int32_t star);
+    eng::Routine StarAnimation(int32_t stars);
     void SaveData();
 
 private:
