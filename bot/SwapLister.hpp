@@ -3,9 +3,6 @@
 #include "board/BoardGrid.hpp"
 #include "board/FixedList.hpp"
 #include "board/JewelList.hpp"
-#include "bot/BoardMask.hpp"
-
-#include <array>
 
 class JewelObj;
 

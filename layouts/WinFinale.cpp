@@ -4,7 +4,6 @@
 #include "board/JewelSpawner.hpp"
 #include "engine/Animation.hpp"
 #include "engine/AnimationClip.hpp"
-#include "engine/Engine.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Time.hpp"
@@ -12,7 +11,6 @@
 #include "layouts/BoardTemplates.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "play/GameController.hpp"
-#include "play/PLayerInfo.hpp"
 #include "play/PlayQueries.hpp"
 #include "rules/Timer.hpp"
 

@@ -7,7 +7,6 @@
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
