@@ -43,8 +43,7 @@ bool PlayState::Playing()
 
 bool PlayState::BlockerUp()
 {
-    const eng::SceneObject* blocker = NoSelect();
-    return blocker && blocker->ActiveInHierarchy();
+    return ::BlockerUp();
 }
 
 bool PlayState::IsBossLevel()

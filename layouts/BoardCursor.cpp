@@ -9,6 +9,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "play/GameController.hpp"
+#include "play/PlayQueries.hpp"
 #include "rules/Timer.hpp"
 
 namespace {
@@ -39,11 +40,9 @@ eng::SceneObject* CellObject(int x, int y)
 
 bool BoardCursor::BoardOpen()
 {
-    const GameController* game = GameController::action;
-    const Timer* timer = Timer::timer;
     // A full-screen advertisement over the game has the keys while it is up.
-    return game && timer && game->GameState == Timer::PLAYING && GribManager::cell && JewelSpawner::spawn &&
-           !(timer->NoSelect && timer->NoSelect->ActiveInHierarchy()) && !eng::Engine::Current().Covered();
+    return Playing() && Timer::timer && GribManager::cell && JewelSpawner::spawn && !BlockerUp()
+           && !eng::Engine::Current().Covered();
 }
 
 void BoardCursor::Update()

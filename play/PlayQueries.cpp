@@ -1,6 +1,7 @@
 #include "play/PlayQueries.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/SceneObject.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
 #include "rules/Timer.hpp"
@@ -45,6 +46,12 @@ void SetCurrentScore(int32_t score)
 eng::SceneObject* NoSelect()
 {
     return Timer::timer ? Timer::timer->NoSelect : nullptr;
+}
+
+bool BlockerUp()
+{
+    const eng::SceneObject* blocker = NoSelect();
+    return blocker && blocker->ActiveInHierarchy();
 }
 
 eng::World& TheWorld()

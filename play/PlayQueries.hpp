@@ -24,4 +24,6 @@ void SetCurrentScore(int32_t score);
 // The clear blocker that takes touches away from the board; none while the
 // clock is not there.
 eng::SceneObject* NoSelect();
+// The blocker is up: the board takes no touches now.
+bool BlockerUp();
 eng::World& TheWorld();
