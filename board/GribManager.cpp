@@ -5,11 +5,11 @@
 #include "board/LevelFile.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/PublishedInstance.hpp"
 #include "engine/Resources.hpp"
 #include "play/GameController.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
-#include "shell/Published.hpp"
 
 namespace {
 
@@ -29,12 +29,12 @@ void Replace(eng::SceneObject*& slot, eng::SceneObject* object)
 
 void GribManager::Awake()
 {
-    Publish(cell, *this);
+    eng::Publish(cell, *this);
 }
 
 void GribManager::OnDestroy()
 {
-    Unpublish(cell, *this);
+    eng::ForgetInstance(cell, *this);
 }
 
 eng::Routine GribManager::GribMapCreate(std::string MapName)

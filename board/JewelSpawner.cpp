@@ -5,6 +5,7 @@
 #include "board/Supporter.hpp"
 #include "engine/Collider2D.hpp"
 #include "engine/Log.hpp"
+#include "engine/PublishedInstance.hpp"
 #include "engine/Random.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/World.hpp"
@@ -12,7 +13,6 @@
 #include "play/PlayQueries.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
-#include "shell/Published.hpp"
 
 #include <algorithm>
 
@@ -36,12 +36,12 @@ bool IsStar(const JewelObj* jewel)
 
 void JewelSpawner::Awake()
 {
-    Publish(spawn, *this);
+    eng::Publish(spawn, *this);
 }
 
 void JewelSpawner::OnDestroy()
 {
-    Unpublish(spawn, *this);
+    eng::ForgetInstance(spawn, *this);
 }
 
 int JewelSpawner::ColourCount()

@@ -6,12 +6,12 @@
 #include "board/JewelObj.hpp"
 #include "board/JewelSpawner.hpp"
 #include "board/Ulti.hpp"
+#include "engine/PublishedInstance.hpp"
 #include "engine/Time.hpp"
 #include "play/GameController.hpp"
 #include "play/PlayQueries.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
-#include "shell/Published.hpp"
 
 namespace {
 
@@ -25,12 +25,12 @@ bool FreeCell(const GribManager& grid, int x, int y)
 
 void Supporter::Awake()
 {
-    Publish(sp, *this);
+    eng::Publish(sp, *this);
 }
 
 void Supporter::OnDestroy()
 {
-    Unpublish(sp, *this);
+    eng::ForgetInstance(sp, *this);
 }
 
 void Supporter::Update()

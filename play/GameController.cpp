@@ -14,6 +14,7 @@
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/Physics2D.hpp"
+#include "engine/PublishedInstance.hpp"
 #include "engine/Random.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Slider.hpp"
@@ -28,7 +29,6 @@
 #include "services/NativeShare.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/MusicController.hpp"
-#include "shell/Published.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 
@@ -141,7 +141,7 @@ GameController::GameController() : Sharelink(STORE_LINK_PREFIX) {}
 
 void GameController::Awake()
 {
-    Publish(action, *this);
+    eng::Publish(action, *this);
     if (MusicController::Music) {
         MusicController::Music->resetPosition();
     }
@@ -153,7 +153,7 @@ void GameController::Awake()
 
 void GameController::OnDestroy()
 {
-    Unpublish(action, *this);
+    eng::ForgetInstance(action, *this);
 }
 
 void GameController::Start()

@@ -1,16 +1,16 @@
 #include "play/PLayerInfo.hpp"
 
 #include "engine/Camera.hpp"
+#include "engine/PublishedInstance.hpp"
 #include "engine/Text.hpp"
 #include "rules/EffectSpawner.hpp"
-#include "shell/Published.hpp"
 #include "shell/TallScreen.hpp"
 
 #include <string>
 
 void PLayerInfo::Awake()
 {
-    Publish(Info, *this);
+    eng::Publish(Info, *this);
     BACKGROUND = MapPlayer ? MapPlayer->Background : 0;
     TallScreen::Apply(eng::Camera::Main());
 }
@@ -31,5 +31,5 @@ void PLayerInfo::Start()
 
 void PLayerInfo::OnDestroy()
 {
-    Unpublish(Info, *this);
+    eng::ForgetInstance(Info, *this);
 }

@@ -5,6 +5,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
 #include "engine/Input.hpp"
+#include "engine/PublishedInstance.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Text.hpp"
@@ -13,7 +14,6 @@
 #include "services/AdController.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/MusicController.hpp"
-#include "shell/Published.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 #include "shell/TallScreen.hpp"
@@ -49,13 +49,13 @@ void Follow(eng::Ref<eng::SceneObject>& player, eng::Vec3 at)
 
 void CameraMovement::Awake()
 {
-    Publish(mcamera, *this);
+    eng::Publish(mcamera, *this);
     TallScreen::Apply(Object().GetComponent<eng::Camera>());
 }
 
 void CameraMovement::OnDestroy()
 {
-    Unpublish(mcamera, *this);
+    eng::ForgetInstance(mcamera, *this);
 }
 
 void CameraMovement::Start()

@@ -4,13 +4,13 @@
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
+#include "engine/PublishedInstance.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "engine/WorldText.hpp"
 #include "progress/CameraMovement.hpp"
 #include "progress/Map.hpp"
 #include "progress/PlayerUtils.hpp"
-#include "shell/Published.hpp"
 #include "shell/Shown.hpp"
 
 namespace {
@@ -77,7 +77,7 @@ eng::Vec2 DataLoader::ButtonPosition(int index)
 
 void DataLoader::Awake()
 {
-    Publish(Data, *this);
+    eng::Publish(Data, *this);
 }
 
 void DataLoader::Start()
@@ -90,7 +90,7 @@ void DataLoader::Start()
 
 void DataLoader::OnDestroy()
 {
-    Unpublish(Data, *this);
+    eng::ForgetInstance(Data, *this);
 }
 
 void DataLoader::SetBar(float fill)

@@ -7,6 +7,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
+#include "engine/PublishedInstance.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Text.hpp"
@@ -21,7 +22,6 @@
 #include "rules/NormalPlayerProperties.hpp"
 #include "rules/Timer.hpp"
 #include "shell/MusicController.hpp"
-#include "shell/Published.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 
@@ -56,7 +56,7 @@ eng::Vec3 ShownAt(const eng::SceneObject& object)
 
 void EffectSpawner::Awake()
 {
-    Publish(effect, *this);
+    eng::Publish(effect, *this);
     JewelCrashArray = {};
 }
 
@@ -69,7 +69,7 @@ void EffectSpawner::Start()
 
 void EffectSpawner::OnDestroy()
 {
-    Unpublish(effect, *this);
+    eng::ForgetInstance(effect, *this);
 }
 
 eng::SceneObject* EffectSpawner::SpawnFor(int index, eng::Vec3 worldPosition, float lifetime)

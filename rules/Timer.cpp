@@ -6,6 +6,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
+#include "engine/PublishedInstance.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Text.hpp"
@@ -21,7 +22,6 @@
 #include "rules/WatchAdBooster.hpp"
 #include "services/AdController.hpp"
 #include "shell/ButtonActionController.hpp"
-#include "shell/Published.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 
@@ -101,7 +101,7 @@ void Ads(Call call)
 
 void Timer::Awake()
 {
-    Publish(timer, *this);
+    eng::Publish(timer, *this);
 }
 
 void Timer::Start()
@@ -129,7 +129,7 @@ void Timer::OnDestroy()
     if (AdController* ads = AdController::controller; ads && IsShown(watchAdUI)) {
         ads->isRewardAd = false;
     }
-    Unpublish(timer, *this);
+    eng::ForgetInstance(timer, *this);
 }
 
 std::string Timer::ClockText(int32_t seconds)

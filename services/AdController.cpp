@@ -1,7 +1,7 @@
 #include "services/AdController.hpp"
 
-#include "engine/FirstInstance.hpp"
 #include "engine/Log.hpp"
+#include "engine/PublishedInstance.hpp"
 #include "engine/Time.hpp"
 #include "platform/NoneAdProvider.hpp"
 

@@ -1,8 +1,8 @@
 #include "shell/ButtonActionController.hpp"
 
 #include "engine/Engine.hpp"
-#include "engine/FirstInstance.hpp"
 #include "engine/Image.hpp"
+#include "engine/PublishedInstance.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "progress/CameraMovement.hpp"

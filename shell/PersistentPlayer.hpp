@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/AudioSource.hpp"
-#include "engine/FirstInstance.hpp"
+#include "engine/PublishedInstance.hpp"
 #include "engine/SceneObject.hpp"
 
 // The players also remember where they were made: the map carries them along

@@ -5,6 +5,16 @@
 
 namespace eng {
 
+// The controllers of a screen publish themselves in a static of their class
+// when they wake, so that the others reach them without a search. The one
+// woken last is the published one; a destroyed one is forgotten only while it
+// is still the published one, so it never clears a newer one's place.
+template <class T>
+void Publish(T*& published, T& self)
+{
+    published = &self;
+}
+
 // An object that lives for the whole run: the first one made is published and
 // survives screen loads; a later copy, arriving with a reloaded screen,
 // removes its own object.
@@ -15,7 +25,7 @@ bool KeepFirstInstance(T*& published, T& self)
         Engine::Current().GetWorld().Destroy(&self.Object());
         return false;
     }
-    published = &self;
+    Publish(published, self);
     self.Object().SurviveScreenLoads();
     return true;
 }
