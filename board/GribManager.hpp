@@ -17,6 +17,7 @@ class CellObj;
 // to the jewel spawner.
 class GribManager : public eng::Behaviour {
 public:
+    // Tuning
     static constexpr const char* MAP_FOLDER = "Maps/";
     // Every level's clock.
     static constexpr int32_t LEVEL_TIME = 270;
@@ -24,20 +25,6 @@ public:
     static constexpr double JEWELS_DELAY = 1.0;
     static constexpr float CELL_DEPTH = 0;
 
-    static inline GribManager* cell = nullptr;
-
-    BoardGrid<eng::SceneObject*> GribCell{};
-    BoardGrid<CellObj*> GribCellObj{};
-    eng::SceneObject* GribParent = nullptr;
-    eng::Template CellPrefab;
-    // Entry type - 1 is the picture of a cell of that type; entry e is the
-    // overlay picture of effect e.
-    std::vector<std::string> CellSprite;
-    BoardGrid<int32_t> Map{};
-    eng::SceneObject* ObjTmp = nullptr;
-    CellObj* cellscript = nullptr;
-    // The level file could not be played; nothing was built.
-    bool MapLoadFailed = false;
     // The frame around the cells: edges indexed bottom, top, left, right;
     // corners indexed outer top-left, top-right, bottom-left, bottom-right,
     // then inner (a hole with cells) left and above, right and above, left
@@ -55,10 +42,28 @@ public:
     static constexpr int INNER_RIGHT_ABOVE = 5;
     static constexpr int INNER_LEFT_BELOW = 6;
     static constexpr int INNER_RIGHT_BELOW = 7;
+
+    // Wired by the layout
+    eng::SceneObject* GribParent = nullptr;
+    eng::Template CellPrefab;
+    // Entry type - 1 is the picture of a cell of that type; entry e is the
+    // overlay picture of effect e.
+    std::vector<std::string> CellSprite;
     std::array<eng::Template, 4> border{};
     std::array<eng::Template, 8> corner{};
     eng::SceneObject* BorderParent = nullptr;
 
+    // State
+    static inline GribManager* cell = nullptr;
+    BoardGrid<eng::SceneObject*> GribCell{};
+    BoardGrid<CellObj*> GribCellObj{};
+    BoardGrid<int32_t> Map{};
+    eng::SceneObject* ObjTmp = nullptr;
+    CellObj* cellscript = nullptr;
+    // The level file could not be played; nothing was built.
+    bool MapLoadFailed = false;
+
+    // Operations
     void Awake() override;
     void OnDestroy() override;
 

@@ -21,6 +21,7 @@ class SpriteRenderer;
 // (`render`) and the animation player with every clip of the jewel.
 class JewelObj : public eng::Behaviour {
 public:
+    // Tuning
     // The jewel's waits and slides.
     static constexpr float DELAY = 0.2f;
     // An absorbed jewel leaves its cell this long before it slides.
@@ -39,10 +40,14 @@ public:
     static constexpr const char* CLIP_MOVEBACK_LEFT = "MoveBack_Left";
     static constexpr const char* CLIP_MOVEBACK_RIGHT = "MoveBack_Right";
 
-    Jewel jewel;
+    // Wired by the layout
     eng::SpriteRenderer* render = nullptr;
+
+    // State
+    Jewel jewel;
     bool Checked = false;
 
+    // Operations
     // Line scans from Pos outwards, nearest first (see Scan for where they stop).
     JewelList GetLeft(eng::Vec2 Pos, int32_t type) const;
     JewelList GetRight(eng::Vec2 Pos, int32_t type) const;
@@ -96,5 +101,6 @@ private:
     eng::Animation* RenderAnimation() const;
     void PlayRenderClip(const char* clip);
 
+    // State
     eng::RoutineHandle fall;
 };

@@ -16,6 +16,7 @@ class JewelObj;
 // creation of every kind of jewel and the first filling without lines.
 class JewelSpawner : public eng::Behaviour {
 public:
+    // Tuning
     static constexpr int MAP_COLOURS = 6;
     static constexpr int CLASSIC_COLOURS = 7;
     // After this many rejected draws a position takes colour 0.
@@ -27,11 +28,7 @@ public:
     static constexpr double RESPAWN_SHOW_TIME = 0.75;
     static constexpr float JEWEL_DEPTH = 0;
 
-    static inline JewelSpawner* spawn = nullptr;
-
-    // Both tables always agree: nothing in both, or the object and its behaviour.
-    BoardGrid<eng::SceneObject*> JewelGrib{};
-    BoardGrid<JewelObj*> JewelGribScript{};
+    // Wired by the layout
     eng::SceneObject* JewelParent = nullptr;
     eng::Template JewelObject;
     // The picture of each colour, indexed by kind.
@@ -39,9 +36,16 @@ public:
     eng::Template Star;
     eng::SceneObject* StarEffect = nullptr;
     eng::Template JewelColor;
+
+    // State
+    static inline JewelSpawner* spawn = nullptr;
+    // Both tables always agree: nothing in both, or the object and its behaviour.
+    BoardGrid<eng::SceneObject*> JewelGrib{};
+    BoardGrid<JewelObj*> JewelGribScript{};
     eng::SceneObject* ObjTmp = nullptr;
     JewelObj* JewelScript = nullptr;
 
+    // Operations
     void Awake() override;
     void OnDestroy() override;
 

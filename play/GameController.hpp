@@ -24,6 +24,7 @@ class SpawnController;
 // per-frame input of the play screen.
 class GameController : public eng::Behaviour {
 public:
+    // Types
     // Kinds of power jewels; a jewel's JewelPower holds one of these or 0.
     enum Power : int32_t {
         BOOM = 1,
@@ -40,6 +41,10 @@ public:
         ExtraTime = 3,
     };
 
+    // Cells in board order: rows from the bottom, each from the left.
+    using CellList = FixedList<CellObj*, BOARD_COLUMNS * BOARD_ROWS>;
+
+    // Tuning
     // The board is built while the start-up waits this long.
     static constexpr double START_DELAY = 1.5;
     // How long the notice of a level that cannot be played stays before the
@@ -51,11 +56,6 @@ public:
     // The first-level popup opens these levels.
     static constexpr int32_t FIRST_POPUP_LEVELS = 2;
 
-    static inline GameController* action = nullptr;
-    // Set for the level the command line starts: when it cannot be played,
-    // the game ends with a failure code after the notice, so a script sees
-    // it. Only the first level started is concerned.
-    static inline bool QuitOnBrokenLevel = false;
     // Cells per second.
     static constexpr float DROP_SPEED = 8.0f;
     // Seconds of quiet before a drop and refill.
@@ -82,28 +82,39 @@ public:
     // A board position that holds nothing.
     static constexpr eng::Vec2 NO_POSITION{-1, -1};
 
-    int32_t GameState = 0;
-    int32_t CellNotEmpty = 0;
+    // Wired by the layout
     eng::SceneObject* Selector = nullptr;
     SpawnController* drop = nullptr;
+    eng::SceneObject* FirstLevelPopup = nullptr;
+    eng::Slider* healthSlider = nullptr;
+    eng::Text* healthBarText = nullptr;
+    eng::SceneObject* MultiColorBoosterButton = nullptr;
+    eng::SceneObject* RawDestroyBoosterButton = nullptr;
+    BoosterInstruction* boosterInstruction = nullptr;
+    // Shown instead of the board when the level file cannot be played.
+    eng::SceneObject* BrokenLevelNotice = nullptr;
+    eng::Text* BrokenLevelText = nullptr;
+
+    // State
+    static inline GameController* action = nullptr;
+    // Set for the level the command line starts: when it cannot be played,
+    // the game ends with a failure code after the notice, so a script sees
+    // it. Only the first level started is concerned.
+    static inline bool QuitOnBrokenLevel = false;
+    int32_t GameState = 0;
+    int32_t CellNotEmpty = 0;
     eng::Ref<JewelObj> JewelStar;
     bool isStar = false;
     bool isShowStar = false;
     bool isAddPower = false;
-    eng::SceneObject* FirstLevelPopup = nullptr;
     bool isBossLevel = false;
     bool isWin = false;
-    eng::Slider* healthSlider = nullptr;
     int32_t healthOnText = 0;
     int32_t bossHealth = BOSS_HEALTH;
     int32_t reduceHealth = REDUCE_HEALTH;
-    eng::Text* healthBarText = nullptr;
     BoosterType currentBooster = BoosterType::None;
     bool isMultiColorAvailable = false;
     bool isRawAvailable = false;
-    eng::SceneObject* MultiColorBoosterButton = nullptr;
-    eng::SceneObject* RawDestroyBoosterButton = nullptr;
-    BoosterInstruction* boosterInstruction = nullptr;
     std::string Sharelink;
     std::string shareText = SHARE_TEXT;
     std::string gameLink = GAME_LINK;
@@ -112,10 +123,8 @@ public:
     eng::Ref<eng::SceneObject> Pointer;
     eng::Ref<eng::SceneObject> Selected;
     bool ishold = false;
-    // Shown instead of the board when the level file cannot be played.
-    eng::SceneObject* BrokenLevelNotice = nullptr;
-    eng::Text* BrokenLevelText = nullptr;
 
+    // Operations
     GameController();
     void Awake() override;
     void Start() override;
@@ -131,8 +140,6 @@ public:
     // A destroyed jewel frees the effects of its four neighbours.
     void CellRemoveEffect(int x, int y);
 
-    // Cells in board order: rows from the bottom, each from the left.
-    using CellList = FixedList<CellObj*, BOARD_COLUMNS * BOARD_ROWS>;
     // The level objective: the star comes in at the top, and the level is
     // won when it stands in the lowest cell of its column.
     void ShowStar();
@@ -192,15 +199,19 @@ public:
     void MultiColorBoosterReGroup(JewelObj& item, int32_t type, int32_t power, eng::Vec2 pos);
 
 private:
+    // Tuning
     static constexpr const char* SHARE_TEXT = "Play with me with new free game ";
     static constexpr const char* GAME_LINK = "Download the game on play store at ";
     static constexpr const char* SUBJECT = "Glimmerix!";
 
+    // Types
+    enum class BoosterUse { Spent, Refused, Kept };
+
+    // Operations
     eng::Routine StartUp();
     eng::Routine TimeInc();
     void PointerWentDown();
     void PointerHeld();
-    enum class BoosterUse { Spent, Refused, Kept };
     // The armed booster's touch; false when its target is refused.
     bool BoosterTouch();
     BoosterUse SpendBooster(JewelObj& target);

@@ -20,6 +20,7 @@ class NormalPlayerProperties;
 // and the combo window.
 class EffectSpawner : public eng::Behaviour {
 public:
+    // Tuning
     // Indices of EffectPrefabs.
     static constexpr int JEWEL_CRASH_EFFECT = 0;
     static constexpr int BOOM_EFFECT = 1;
@@ -80,23 +81,16 @@ public:
     static constexpr const char* RESUME_LOG = "Bossnumber From Resume";
     static constexpr const char* NOT_RESUME_LOG = "Bossnumber Fron NOT Resume";
 
-    static inline EffectSpawner* effect = nullptr;
+    float REFRESH_COMBO_TIME = 2.0f;
 
+    // Wired by the layout
     eng::SceneObject* parent = nullptr;
     std::array<eng::Template, EFFECT_COUNT> EffectPrefabs{};
     eng::Animation* redglass = nullptr;
-    BoardGrid<eng::SceneObject*> JewelCrashArray{};
     eng::SceneObject* JewelCrashParent = nullptr;
     eng::Text* level = nullptr;
     eng::Text* best = nullptr;
     eng::Text* Score = nullptr;
-    // An information popup holds the clock while it is open.
-    bool isInfoShowing = false;
-    float REFRESH_COMBO_TIME = 2.0f;
-    int32_t ComboCount = 0;
-    float ComboCountdown = 0;
-    int32_t bossNumber = DEFAULT_BOSS_NUMBER;
-    BossIdentity* currentBossIdentity = nullptr;
     // The bosses the layout offers; the boss number picks one in turn.
     std::array<BossIdentity*, BOSS_KINDS> Bosses{};
     // The health bar's screen object.
@@ -113,11 +107,22 @@ public:
     // it shows in the world.
     eng::SceneObject* starsDestPos = nullptr;
     eng::Image* Energy = nullptr;
+
+    // State
+    static inline EffectSpawner* effect = nullptr;
+    BoardGrid<eng::SceneObject*> JewelCrashArray{};
+    // An information popup holds the clock while it is open.
+    bool isInfoShowing = false;
+    int32_t ComboCount = 0;
+    float ComboCountdown = 0;
+    int32_t bossNumber = DEFAULT_BOSS_NUMBER;
+    BossIdentity* currentBossIdentity = nullptr;
     int32_t ThunderCount = 0;
     int32_t PowerCount = 0;
     float EnergyStack = 0;
     bool isEnergyInc = false;
 
+    // Operations
     void Awake() override;
     // The play screen's music starts with it.
     void Start() override;
@@ -181,5 +186,6 @@ private:
     void SetUpBoss();
     void SetUpNormalCharacters();
 
+    // State
     bool isGlassBreaking = false;
 };

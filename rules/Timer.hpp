@@ -19,6 +19,7 @@ class WatchAdBooster;
 // operations behind the pause, win and lose panels.
 class Timer : public eng::Behaviour {
 public:
+    // Types
     enum GameState : int32_t {
         PLAYING = 0,
         PAUSE = 1,
@@ -26,6 +27,7 @@ public:
         LOST = 3,
     };
 
+    // Tuning
     static constexpr int32_t DEFAULT_TIME = 270;
     static constexpr double TICK_SECONDS = 1.0;
     static constexpr int SECONDS_PER_MINUTE = 60;
@@ -46,9 +48,7 @@ public:
     static constexpr const char* WIN_LOG = "WIN";
     static constexpr const char* LOSE_LOG = "LOSE";
 
-    static inline Timer* timer = nullptr;
-
-    int32_t GameTime = DEFAULT_TIME;
+    // Wired by the layout
     eng::Text* timerText = nullptr;
     eng::Text* watchAdTimeText = nullptr;
     eng::Image* Timebar = nullptr;
@@ -63,6 +63,10 @@ public:
     eng::SceneObject* watchAdUI = nullptr;
     // The star instruction, which also pauses the game; the level's end closes it.
     eng::SceneObject* StarInstruction = nullptr;
+
+    // State
+    static inline Timer* timer = nullptr;
+    int32_t GameTime = DEFAULT_TIME;
     WatchAdBooster* watchAdBooster = nullptr;
     // Full scale of the time bar: the clock when the screen starts.
     float _time = DEFAULT_TIME;
@@ -72,6 +76,7 @@ public:
     eng::RoutineHandle LoseAnimateviewRoutine;
     eng::RoutineHandle AnimateView;
 
+    // Operations
     void Awake() override;
     void Start() override;
     void OnEnable() override;
@@ -129,5 +134,6 @@ private:
     void LeavePause();
     void EndPauseForOutcome();
 
+    // State
     int videoSubscription = 0;
 };
