@@ -13,10 +13,16 @@ class JewelObj;
 // for the pending-reshuffle flag that silences hints, bounces and nudges.
 class Supporter : public eng::Behaviour {
 public:
+    // Tuning
     static constexpr float FIRST_HINT_DELAY = 3.0f;
     static constexpr float HINT_DELAY = 2.5f;
     static constexpr int MAX_CANDIDATES = 4;
 
+    // Types
+    // Candidate targets of the jewel being examined.
+    using Candidates = FixedList<eng::Vec2, MAX_CANDIDATES>;
+
+    // State
     static inline Supporter* sp = nullptr;
 
     bool isNomove = false;
@@ -25,12 +31,10 @@ public:
     // The jewels at those positions; a destroyed one counts as none.
     std::array<eng::Ref<JewelObj>, 2> AvaiableObj{};
     float SP_DELAY = FIRST_HINT_DELAY;
-
-    // Candidate targets of the jewel being examined.
-    using Candidates = FixedList<eng::Vec2, MAX_CANDIDATES>;
     Candidates vtmplist;
     JewelObj* obj = nullptr;
 
+    // Operations
     void Awake() override;
     void OnDestroy() override;
     // The hint countdown.

@@ -18,22 +18,26 @@ class Text;
 // hiding the panel stops the pulse.
 class BoosterInstruction : public eng::Behaviour {
 public:
+    // Tuning
     static constexpr eng::Vec2 DEFAULT_SCALE{0.3f, 0.3f};
     // A booster button's children: its face, then its hint arrow.
     static constexpr int ARROW_CHILD = 1;
     static constexpr const char* MULTICOLOR_HINT = "Touch a jewel to turn it into a colour bomb";
     static constexpr const char* ROW_HINT = "Touch a jewel to clear its whole row";
 
-    eng::Image* handImage = nullptr;
     // One pulse of the hand, in seconds.
     float time = 1;
     // The hand's scale at the end of a pulse.
     eng::Vec2 scale = DEFAULT_SCALE;
+
+    // Wired by the layout
+    eng::Image* handImage = nullptr;
     eng::SceneObject* MultiColorBooster = nullptr;
     eng::SceneObject* RawBooster = nullptr;
     // Says what the armed booster does.
     eng::Text* hintText = nullptr;
 
+    // Operations
     void OnDisable() override;
 
     // A booster was armed: the panel comes up and that booster's tutorial is
@@ -53,5 +57,6 @@ private:
     eng::SceneObject* ArmedArrow() const;
     void Gift(eng::SceneObject* button, bool& available, std::string_view flag);
 
+    // State
     eng::Tweens::Id pulse = 0;
 };

@@ -14,13 +14,16 @@ class SceneObject;
 // fills in the objects and the names of the boss's clips.
 class BossIdentity : public eng::Behaviour {
 public:
+    // Tuning
     // The boss winds up this long before the glass cracks.
     static constexpr float BREAK_TIME = 0.6f;
 
     float BreakTime = BREAK_TIME;
+    bool AnimatedBG = true;
+
+    // Wired by the layout
     // Laid over the screen; its parent object is shown and hidden with it.
     eng::SceneObject* CrackedGlass = nullptr;
-    bool AnimatedBG = true;
     eng::SceneObject* TopBackground = nullptr;
     eng::SceneObject* staticBackgroundObject = nullptr;
     std::string backgrondSprite;
@@ -34,6 +37,7 @@ public:
     std::string defeatAnimation;
     eng::Animation* animator = nullptr;
 
+    // Operations
     void ShowPlayer();
     void HidePlayer();
     void ShowCrackScreen();

@@ -14,6 +14,7 @@ class SceneObject;
 // It lives on a root object, so its local position is its world position.
 class StarMove : public eng::Behaviour {
 public:
+    // Tuning
     // X or Y at this value: no target on that axis.
     static constexpr float NO_TARGET = -1;
     // Flies to the middle this long, then follows the star jewel this long.
@@ -29,12 +30,16 @@ public:
     static constexpr const char* SHOWING_LOG = "showingInstruction";
     static constexpr const char* SHOWN_LOG = "showingInstruction after after";
 
-    float X = NO_TARGET;
-    float Y = NO_TARGET;
-    bool actived = false;
+    // Wired by the layout
     eng::SceneObject* Instruction = nullptr;
     eng::SceneObject* NoSelect = nullptr;
 
+    // State
+    float X = NO_TARGET;
+    float Y = NO_TARGET;
+    bool actived = false;
+
+    // Operations
     void OnEnable() override;
     // The follow step.
     void Update() override;
@@ -50,5 +55,7 @@ public:
 
 private:
     eng::Routine Appear();
+
+    // State
     bool appeared = false;
 };

@@ -15,6 +15,7 @@ class Text;
 // time) and starts the video when the player accepts.
 class WatchAdBooster : public eng::Behaviour {
 public:
+    // Tuning
     // No booster on offer; the others are the rewarded video's numbers.
     static constexpr int32_t NONE = 4;
 
@@ -27,7 +28,7 @@ public:
     static constexpr const char* NO_VIDEO = "No video available right now";
     static constexpr const char* NO_VIDEO_LOG = "Watch-ad popup: no rewarded video is loaded";
 
-    int32_t whichBoosterType = NONE;
+    // Wired by the layout
     eng::Image* boosterLogo = nullptr;
     eng::Text* MainText = nullptr;
     eng::Text* TimeText = nullptr;
@@ -38,6 +39,10 @@ public:
     // Says so when no video could be had.
     eng::Text* NoVideoText = nullptr;
 
+    // State
+    int32_t whichBoosterType = NONE;
+
+    // Operations
     // Fills the popup for booster number `type`; other numbers leave it as it is.
     void SetBoosterRewardType(int32_t type);
     // The watch button: a rewarded video for the booster on offer.

@@ -16,6 +16,7 @@ class Text;
 // shown.
 class WinUI : public eng::Behaviour {
 public:
+    // Tuning
     static constexpr int STAR_COUNT = 3;
     static constexpr double STAR_INTERVAL = 1.7;
     static constexpr int32_t POINTS_PER_SECOND = 500;
@@ -23,13 +24,17 @@ public:
     static constexpr int32_t TWO_STAR_SCORE = 60000;
     static constexpr int32_t LAST_LEVEL = 720;
 
+    // Wired by the layout
     std::array<eng::SceneObject*, STAR_COUNT> Stargold{};
     eng::Text* Score = nullptr;
     eng::Text* TimeBonus = nullptr;
     eng::Text* Best = nullptr;
+
+    // State
     int32_t playerScore = 0;
     int32_t star = 0;
 
+    // Operations
     void OnEnable() override;
 
     static int32_t getGameScore(int32_t playerscore, float gametime);
@@ -42,5 +47,6 @@ public:
     void SaveData();
 
 private:
+    // State
     bool shown = false;
 };
