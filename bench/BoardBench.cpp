@@ -93,7 +93,9 @@ void LayKinds(const std::vector<std::pair<int, int>>& sixes)
         }
     }
     for (auto [x, y] : sixes) {
-        spawner.JewelAt(x, y)->jewel.JewelType = JewelSpawner::MAP_COLOURS;
+        if (JewelObj* six = spawner.JewelAt(x, y)) {
+            six->jewel.JewelType = JewelSpawner::MAP_COLOURS;
+        }
     }
 }
 

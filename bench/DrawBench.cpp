@@ -131,8 +131,8 @@ void BuildBoard(eng::World& world)
             for (const auto& [corner, dx, dy] : inner) {
                 if (x + dx >= 0 && x + dx < COLUMNS && y + dy >= 0 && y + dy < ROWS && !Open(cells, x + dx, y) &&
                     !Open(cells, x, y + dy)) {
-                    Piece(world, board, art::FRAME_CORNERS[static_cast<size_t>(corner)], fx + std::min(dx, 0),
-                          fy + std::min(dy, 0));
+                    Piece(world, board, art::FRAME_CORNERS[static_cast<size_t>(corner)],
+                          static_cast<float>(x + std::min(dx, 0)), static_cast<float>(y + std::min(dy, 0)));
                 }
             }
         }

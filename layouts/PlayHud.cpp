@@ -47,7 +47,6 @@ using popup::WIDE_BUTTON;
 
 constexpr Vec2 SCREEN_SIZE{480, 800};
 constexpr eng::Color CAPTION{0.8f, 0.85f, 1, 1};
-constexpr eng::Color BAR_BACK{0, 0, 0, 0.35f};
 
 // The HUD: two plates from the board's frame to past the top of the screen,
 // so new jewels come in from behind them, with the medallion of the boss or

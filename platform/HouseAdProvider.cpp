@@ -34,8 +34,8 @@ void CoverGame(bool covered)
 
 class HouseAdProvider::Banner : public BannerAd {
 public:
-    Banner(HouseAdProvider& owner, AdPosition position, AdEvents events)
-        : owner(owner), position(position), events(std::move(events))
+    Banner(HouseAdProvider& provider, AdPosition where, AdEvents adEvents)
+        : owner(provider), position(where), events(std::move(adEvents))
     {
     }
     ~Banner() override { Destroy(); }
@@ -69,7 +69,7 @@ private:
 
 class HouseAdProvider::Interstitial : public InterstitialAd {
 public:
-    Interstitial(HouseAdProvider& owner, AdEvents events) : owner(owner), events(std::move(events)) {}
+    Interstitial(HouseAdProvider& provider, AdEvents adEvents) : owner(provider), events(std::move(adEvents)) {}
 
     void Load(const AdRequest&) override
     {
@@ -99,7 +99,7 @@ private:
 
 class HouseAdProvider::Video : public RewardedVideoAd {
 public:
-    explicit Video(HouseAdProvider& owner) : owner(owner) {}
+    explicit Video(HouseAdProvider& provider) : owner(provider) {}
 
     int AddEvents(RewardEvents events) override { return listeners.Add(std::move(events)); }
     void RemoveEvents(int id) override { listeners.Remove(id); }

@@ -17,7 +17,7 @@ void PostNoFill(AdNotifications& notifications, const AdNotifications::Token& ow
 
 class EmptyAd : public BannerAd, public InterstitialAd {
 public:
-    EmptyAd(AdNotifications& notifications, AdEvents events) : notifications(notifications), events(std::move(events)) {}
+    EmptyAd(AdNotifications& posted, AdEvents adEvents) : notifications(posted), events(std::move(adEvents)) {}
 
     void Load(const AdRequest&) override { PostNoFill(notifications, token, events); }
     void Destroy() override { token = AdNotifications::NewToken(); }
@@ -34,7 +34,7 @@ private:
 
 class NoneAdProvider::Video : public RewardedVideoAd {
 public:
-    explicit Video(AdNotifications& notifications) : notifications(notifications) {}
+    explicit Video(AdNotifications& posted) : notifications(posted) {}
 
     int AddEvents(RewardEvents events) override { return listeners.Add(std::move(events)); }
     void RemoveEvents(int id) override { listeners.Remove(id); }

@@ -40,8 +40,8 @@ void Notify(const AdEvents& events, ScriptedAdProvider::Notice notice, const std
 // A banner or an interstitial.
 class ScriptedAdProvider::Ad : public BannerAd, public InterstitialAd {
 public:
-    Ad(ScriptedAdProvider& owner, std::string kind, AdEvents events)
-        : owner(owner), kind(std::move(kind)), events(std::move(events))
+    Ad(ScriptedAdProvider& provider, std::string adKind, AdEvents adEvents)
+        : owner(provider), kind(std::move(adKind)), events(std::move(adEvents))
     {
         owner.live.push_back(this);
     }
@@ -84,7 +84,7 @@ private:
 
 class ScriptedAdProvider::Video : public RewardedVideoAd {
 public:
-    explicit Video(ScriptedAdProvider& owner) : owner(owner) {}
+    explicit Video(ScriptedAdProvider& provider) : owner(provider) {}
 
     int AddEvents(RewardEvents events) override { return listeners.Add(std::move(events)); }
     void RemoveEvents(int id) override { listeners.Remove(id); }

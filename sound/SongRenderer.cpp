@@ -115,7 +115,7 @@ std::vector<Event> Events(const std::vector<std::string>& tokens, int totalSteps
 
 class LoopMixer {
 public:
-    explicit LoopMixer(const Song& song) : song(song), mix(SongRenderer::LoopSamples(song)) {}
+    explicit LoopMixer(const Song& looped) : song(looped), mix(SongRenderer::LoopSamples(looped)) {}
 
     std::shared_ptr<const eng::AudioClip> Render()
     {

@@ -25,7 +25,9 @@ double CoveredShare(const art::Picture& picture)
 {
     size_t covered = 0;
     for (uint32_t p : picture.pixels) {
-        covered += (p >> ALPHA_SHIFT) > 0 ? 1 : 0;
+        if ((p >> ALPHA_SHIFT) > 0) {
+            ++covered;
+        }
     }
     return static_cast<double>(covered) / static_cast<double>(picture.pixels.size());
 }
@@ -185,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Frame, FrameJoinTest,
                                          Join{"frame_in_botleft", Side::Right, "frame_top", Side::Left},
                                          Join{"frame_in_botright", Side::Top, "frame_left", Side::Bottom},
                                          Join{"frame_in_botright", Side::Left, "frame_top", Side::Right}),
-                         [](const testing::TestParamInfo<Join>& info) {
-                             return std::string(info.param.corner).substr(6) + "_" + std::to_string(info.index);
+                         [](const testing::TestParamInfo<Join>& testInfo) {
+                             return std::string(testInfo.param.corner).substr(6) + "_" + std::to_string(testInfo.index);
                          });
 
 TEST(FramePiecesTest, OffsetsPutPiecesAgainstTheirCell)

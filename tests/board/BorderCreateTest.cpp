@@ -4,6 +4,7 @@
 #include "engine/backend/headless/HeadlessRunner.hpp"
 #include "layouts/FrameTemplates.hpp"
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ protected:
     {
         std::map<std::string, Anchors> found;
         for (const eng::SceneObject* piece : grid->BorderParent->Children()) {
-            const std::string& sprite = piece->GetComponent<eng::SpriteRenderer>()->sprite;
+            const std::string& sprite = Required(piece->GetComponent<eng::SpriteRenderer>()).sprite;
             const art::FramePiece& art = Art(sprite);
             const eng::Vec3 at = piece->LocalPosition();
             found[sprite].insert({static_cast<int>(std::lround(at.x - art.offsetX)), static_cast<int>(std::lround(at.y - art.offsetY))});

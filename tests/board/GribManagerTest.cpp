@@ -10,6 +10,7 @@
 #include "rules/EffectSpawner.hpp"
 #include "shell/SoundController.hpp"
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ const char* Picture(const CellObj& cell)
 
 const char* OverlayPicture(const CellObj& cell)
 {
-    return cell.overlay->ActiveSelf() ? cell.overlay->GetComponent<eng::SpriteRenderer>()->sprite.c_str() : "";
+    return cell.overlay->ActiveSelf() ? Required(cell.overlay->GetComponent<eng::SpriteRenderer>()).sprite.c_str() : "";
 }
 
 TEST(GribManagerTest, CodesDecodeIntoTypeAndEffect)

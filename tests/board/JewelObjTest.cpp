@@ -11,6 +11,7 @@
 #include "play/GameController.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -233,16 +234,16 @@ TEST_F(Falls, AJewelFallsThroughAHoleToTheLowestFreeCell)
     EXPECT_EQ(above->jewel.JewelPosition, (eng::Vec2{2, 0}));
     EXPECT_EQ(play.Diagram().substr(0, 24), "01.3450\n23.5012\n45.1234\n");
     // The tables change at once; the object falls 4 units at 8 a second.
-    auto* collider = above->Object().GetComponent<eng::Collider2D>();
-    EXPECT_FALSE(collider->enabled);
+    const eng::Collider2D& collider = Required(above->Object().GetComponent<eng::Collider2D>());
+    EXPECT_FALSE(collider.enabled);
     play.Runner().StepSeconds(0.45);
     EXPECT_GT(above->Object().LocalPosition().y, 0.1f);
     play.Runner().StepSeconds(0.05);
     EXPECT_FLOAT_EQ(above->Object().LocalPosition().y, 0);
-    EXPECT_TRUE(above->render->Object().GetComponent<eng::Animation>()->IsPlaying(JewelObj::CLIP_BOUNCE));
-    EXPECT_FALSE(collider->enabled);
+    EXPECT_TRUE(Required(above->render->Object().GetComponent<eng::Animation>()).IsPlaying(JewelObj::CLIP_BOUNCE));
+    EXPECT_FALSE(collider.enabled);
     play.Runner().StepSeconds(JewelObj::DELAY);
-    EXPECT_TRUE(collider->enabled);
+    EXPECT_TRUE(collider.enabled);
 }
 
 TEST_F(Falls, AFallShorterThanTheLandingToleranceLandsInItsFirstStep)
@@ -251,7 +252,7 @@ TEST_F(Falls, AFallShorterThanTheLandingToleranceLandsInItsFirstStep)
     jewel.Object().SetLocalPosition({5, 5.05f, 0});
     jewel.StartRoutine(Ulti::IEDrop(&jewel.Object(), {5, 5}, GameController::DROP_SPEED));
     EXPECT_EQ(jewel.Object().LocalPosition(), (eng::Vec3{5, 5, 0}));
-    EXPECT_TRUE(jewel.render->Object().GetComponent<eng::Animation>()->IsPlaying(JewelObj::CLIP_BOUNCE));
+    EXPECT_TRUE(Required(jewel.render->Object().GetComponent<eng::Animation>()).IsPlaying(JewelObj::CLIP_BOUNCE));
 }
 
 TEST_F(Falls, NothingFallsThroughALockAndTheLockedJewelStays)
@@ -322,7 +323,7 @@ struct FallsUnderASwap : ::testing::Test {
     void LineUpTheBottomRow() { play.Runner().Drag(play.ScreenPointOf(2, 1), play.ScreenPointOf(2, 0)); }
     static bool Bouncing(const JewelObj& jewel)
     {
-        return jewel.render->Object().GetComponent<eng::Animation>()->IsPlaying(JewelObj::CLIP_BOUNCE);
+        return Required(jewel.render->Object().GetComponent<eng::Animation>()).IsPlaying(JewelObj::CLIP_BOUNCE);
     }
 };
 
@@ -410,14 +411,14 @@ TEST_F(Falls, ADestroyedJewelLeavesAtOnceTakesALayerAndGoesAfterItsCrashAndThree
     jewel->Destroy();
     EXPECT_EQ(play.JewelAt(1, 1), nullptr);
     EXPECT_EQ(JewelSpawner::spawn->JewelGrib[1][1], nullptr);
-    EXPECT_FALSE(jewel->Object().GetComponent<eng::Collider2D>()->enabled);
+    EXPECT_FALSE(Required(jewel->Object().GetComponent<eng::Collider2D>()).enabled);
     EXPECT_EQ(cell.cell.CellType, 1);
 
     const uint64_t destroyedAt = PlayFixture::Frame();
     play.Runner().StepUntil([&] { return GameController::action->drop->DELAY > 0; }, 60);
     // 0.2 s: the crash effect restarts and the drop is pushed back.
     EXPECT_EQ(PlayFixture::Frame() - destroyedAt, 12u);
-    EXPECT_TRUE(crash->GetComponent<eng::Animation>()->IsPlaying());
+    EXPECT_TRUE(Required(crash->GetComponent<eng::Animation>()).IsPlaying());
     // Then score, combo and removal at the ends of three frames in a row.
     EXPECT_TRUE(object);
     play.Runner().Step();

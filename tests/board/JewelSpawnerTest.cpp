@@ -6,6 +6,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "play/GameController.hpp"
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +151,7 @@ TEST_F(SpawnerOnBoard, APowerJewelReplacesTheJewelThereUntouchableUntilItsCaller
     const JewelObj* blastJewel = play.JewelAt(5, 1);
     EXPECT_EQ(blastJewel->render->sprite, "jewel_4");
     EXPECT_EQ(blastJewel->jewel.JewelPosition, (eng::Vec2{5, 1}));
-    EXPECT_FALSE(blast->GetComponent<eng::Collider2D>()->enabled);
+    EXPECT_FALSE(Required(blast->GetComponent<eng::Collider2D>()).enabled);
     // The blast look sits on the jewel's picture.
     EXPECT_EQ(blast->Child(0)->ChildCount(), 1);
 }

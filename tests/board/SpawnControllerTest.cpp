@@ -12,6 +12,7 @@
 #include "play/PLayerInfo.hpp"
 #include "rules/Timer.hpp"
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +207,7 @@ TEST(SpawnControllerTest, WithoutAMoveTheMapBoardIsReshuffledAroundTheStarWhichK
     const uint64_t checked = PlayFixture::Frame();
     EXPECT_EQ(checked - armed, 1u + 30u);
     EXPECT_TRUE(Refill::Shown(Timer::timer->NoSelect));
-    EXPECT_TRUE(sample.render->Object().GetComponent<eng::Animation>()->IsPlaying(JewelObj::CLIP_DISABLE));
+    EXPECT_TRUE(Required(sample.render->Object().GetComponent<eng::Animation>()).IsPlaying(JewelObj::CLIP_DISABLE));
 
     refill.play.Runner().Step(41);
     EXPECT_TRUE(before[0]);
@@ -217,7 +218,7 @@ TEST(SpawnControllerTest, WithoutAMoveTheMapBoardIsReshuffledAroundTheStarWhichK
     EXPECT_EQ(refill.play.JewelAt(3, 8), &star);
     EXPECT_EQ(GameController::action->JewelStar.Get(), &star);
     EXPECT_TRUE(Supporter::sp->isNoMoreMove());
-    EXPECT_TRUE(refill.play.JewelAt(0, 0)->render->Object().GetComponent<eng::Animation>()->IsPlaying(
+    EXPECT_TRUE(Required(refill.play.JewelAt(0, 0)->render->Object().GetComponent<eng::Animation>()).IsPlaying(
         JewelObj::CLIP_ENABLE));
 
     refill.play.Runner().Step(44);

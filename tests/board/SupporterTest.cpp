@@ -8,6 +8,7 @@
 #include "play/GameController.hpp"
 #include "rules/Timer.hpp"
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,8 @@ TEST_F(MoveFinder, JewelsUnderAnEffectAreNeitherMovedNorTargets)
 bool Hinting(const Supporter& hints)
 {
     const JewelObj* jewel = hints.AvaiableObj[0].Get();
-    return jewel && jewel->render->Object().GetComponent<eng::Animation>()->IsPlaying(JewelObj::CLIP_SUGGESTION);
+    return jewel &&
+           Required(jewel->render->Object().GetComponent<eng::Animation>()).IsPlaying(JewelObj::CLIP_SUGGESTION);
 }
 
 // The frames in which the hint countdown ran out and started a search.

@@ -3,6 +3,7 @@
 #include "bot/SwapLister.hpp"
 #include "engine/Collider2D.hpp"
 #include "engine/SceneObject.hpp"
+#include "support/Required.hpp"
 #include "BotBoards.hpp"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST(SwapLister, LeavesOutJewelsThatCannotBeTouched)
     play.OpenAndSettle();
     play.LayJewels(Board().Text());
     // A jewel still falling or new from a power jewel has its collider off.
-    PlayState::JewelAt({2, 1})->Object().GetComponent<eng::Collider2D>()->enabled = false;
+    Required(Required(PlayState::JewelAt({2, 1})).Object().GetComponent<eng::Collider2D>()).enabled = false;
     SwapLister lister;
     const std::vector<Pair> listed = Listed(lister);
     EXPECT_EQ(std::count(listed.begin(), listed.end(), Pair{{2, 0}, {2, 1}}), 0);

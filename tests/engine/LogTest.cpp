@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, LogLineTest,
         LineCase{"Utf8Text", "Niveau \xC3\xA9t\xC3\xA9 \xE2\x98\x85", "Niveau \xC3\xA9t\xC3\xA9 \xE2\x98\x85"},
         LineCase{"CutAtTheEnd", std::string(Log::MAX_LINE_BYTES + 10, 'x'),
             std::string(Log::MAX_LINE_BYTES, 'x') + " ... (10 more bytes)"}),
-    [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LineCase>& testInfo) { return testInfo.param.name; });
 
 TEST(LogTest, QuotedTextIsCutShortAndPrintable)
 {

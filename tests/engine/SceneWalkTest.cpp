@@ -4,6 +4,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/WorldText.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(SceneWalk, WorldPicturesGoBySortingOrderThenFurtherFirstThenCreation)
     Sprite(world, "far", 0, 5);
     Sprite(world, "later", 0, 0).AddComponent<eng::WorldText>();
     Sprite(world, "hidden", 0, 0).SetActive(false);
-    Sprite(world, "off", 0, 0).GetComponent<eng::SpriteRenderer>()->enabled = false;
+    Required(Sprite(world, "off", 0, 0).GetComponent<eng::SpriteRenderer>()).enabled = false;
     eng::SceneWalk walk;
     walk.Walk(world);
     EXPECT_EQ(NamesOf(walk), (std::vector<std::string>{"far", "near", "later", "later+text", "front"}));

@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,9 @@ namespace fs = std::filesystem;
 std::string ReadBytes(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 std::vector<fs::path> FilesStartingWith(const fs::path& dir, const std::string& prefix)
@@ -115,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Types, SettingsStoreTypeTest,
         TypeCase{"String", [](SettingsStore& s) { s.SetString("k", "x"); }, {}, {}, "x"},
         TypeCase{"NumericText", [](SettingsStore& s) { s.SetString("k", "12"); }, {}, {}, "12"},
         TypeCase{"NaNKeepsOldValue", [](SettingsStore& s) { s.SetFloat("k", std::nanf("")); }, {}, 9.5f, {}}),
-    [](const testing::TestParamInfo<TypeCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TypeCase>& testInfo) { return testInfo.param.name; });
 
 TEST_F(SettingsStoreTest, KeysCanBeCheckedAndDeleted)
 {
@@ -206,7 +208,7 @@ TEST_P(SettingsStoreUnusableFileTest, IsKeptAsideAndReplacedByAFreshFile)
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingsStoreUnusableFileTest,
     testing::Values(UnusableFileCase{"Garbage", &WriteGarbage}, UnusableFileCase{"ForeignDatabase", &WriteForeignDatabase}),
-    [](const testing::TestParamInfo<UnusableFileCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<UnusableFileCase>& testInfo) { return testInfo.param.name; });
 
 // A leftover log beside the fresh file would be replayed into it.
 TEST_F(SettingsStoreTest, CompanionFilesMoveAsideWithTheUnusableFile)
@@ -378,9 +380,9 @@ TEST_F(SettingsStoreTest, CurrentIsInMemoryUntilSet)
 // Restores one environment variable when the test is done with it.
 class ScopedEnv {
 public:
-    explicit ScopedEnv(const char* name) : name(name)
+    explicit ScopedEnv(const char* variable) : name(variable)
     {
-        if (const char* value = std::getenv(name)) {
+        if (const char* value = std::getenv(variable)) {
             saved = value;
         }
     }

@@ -7,6 +7,7 @@
 #include "layouts/GoalStrip.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace {
 
 const GoalStrip& Strip()
 {
-    return *eng::Engine::Current().GetWorld().FindByName("GoalStrip")->GetComponent<GoalStrip>();
+    return Required(eng::Engine::Current().GetWorld().FindByName("GoalStrip")->GetComponent<GoalStrip>());
 }
 
 TEST(GoalStripTest, CountsTheLayeredCellsLeftThenAsksForTheStar)

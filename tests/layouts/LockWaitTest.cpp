@@ -4,6 +4,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/World.hpp"
 #include "layouts/LockWait.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,8 @@ TEST(LockWaitTest, AnEmptyCellBelowALockShowsThatItWaitsAndOnlyOnceItStaysEmpty)
     play.OpenAndSettle();
     play.LayJewels(PlayFixture::QuietDiagram({{2, 0, '6'}, {4, 0, '6'}, {3, 1, '6'}}));
     play.Runner().Step();
-    const LockWait& waits = *eng::Engine::Current().GetWorld().FindByName("LockWaits")->GetComponent<LockWait>();
+    const LockWait& waits =
+        Required(eng::Engine::Current().GetWorld().FindByName("LockWaits")->GetComponent<LockWait>());
     ASSERT_NE(waits.MarkAt(3, 4), nullptr);
     EXPECT_EQ(waits.MarkAt(3, 6), nullptr);
     EXPECT_EQ(waits.MarkAt(2, 4), nullptr);

@@ -1,4 +1,5 @@
 #include "support/AppFixture.hpp"
+#include "support/Required.hpp"
 
 #include "engine/Animation.hpp"
 #include "engine/SceneObject.hpp"
@@ -36,7 +37,7 @@ TEST(LockedTapTest, ATapOnALockedLevelShakesItAndSoundsALockButOpensNothing)
     const eng::SceneObject& locked = *AppFixture::LevelButton(2);
     app.Audio().Clear();
     app.Tap(locked);
-    EXPECT_TRUE(locked.GetComponent<eng::Animation>()->IsPlaying(LockedTap::SHAKE_CLIP));
+    EXPECT_TRUE(Required(locked.GetComponent<eng::Animation>()).IsPlaying(LockedTap::SHAKE_CLIP));
     EXPECT_EQ(app.Audio().CountPlayed("lock_crash"), 1);
     EXPECT_EQ(app.Audio().CountPlayed("click"), 0);
     EXPECT_FALSE(CameraMovement::mcamera->isPopup);
@@ -49,12 +50,12 @@ TEST(LockedTapTest, AnOpenLevelStillOpensItsPopupWithoutAShake)
     const eng::SceneObject& open = *AppFixture::LevelButton(1);
     app.Tap(open);
     EXPECT_TRUE(CameraMovement::mcamera->isPopup);
-    EXPECT_FALSE(open.GetComponent<eng::Animation>()->IsPlaying(LockedTap::SHAKE_CLIP));
+    EXPECT_FALSE(Required(open.GetComponent<eng::Animation>()).IsPlaying(LockedTap::SHAKE_CLIP));
 }
 
 const ButtonMarks& MarksOf(int level)
 {
-    return *AppFixture::LevelButton(level)->GetComponent<ButtonMarks>();
+    return Required(Required(AppFixture::LevelButton(level)).GetComponent<ButtonMarks>());
 }
 
 TEST(ButtonMarksTest, EveryThirdLevelIsMarkedAsABossAndLockedLevelsShowTheirNumberSmall)
@@ -112,7 +113,8 @@ TEST(MapRoadTest, ATrailRunsAlongEveryRowAndABendJoinsEachRowsEndToTheNextRowsSt
     const auto bends = RoadPieces("Bend");
     ASSERT_EQ(trails.size(), static_cast<size_t>(ROWS));
     ASSERT_EQ(bends.size(), static_cast<size_t>(ROWS - 1));
-    const int faceOrder = AppFixture::LevelButton(1)->Child(Map::FACE_CHILD)->GetComponent<eng::SpriteRenderer>()->sortingOrder;
+    const int faceOrder =
+        Required(AppFixture::LevelButton(1)->Child(Map::FACE_CHILD)->GetComponent<eng::SpriteRenderer>()).sortingOrder;
     for (int row = 0; row < ROWS; ++row) {
         const int first = row * DataLoader::MAP_COLUMNS + 1;
         const int last = first + DataLoader::MAP_COLUMNS - 1;

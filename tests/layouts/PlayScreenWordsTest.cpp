@@ -1,4 +1,5 @@
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
@@ -51,7 +52,7 @@ protected:
     }
     void TearDown() override { eng::SettingsStore::SetCurrent(nullptr); }
 
-    std::string LoseTitle() { return Timer::timer->LoseUI->GetComponent<LoseReason>()->title->text; }
+    std::string LoseTitle() { return Required(Timer::timer->LoseUI->GetComponent<LoseReason>()).title->text; }
 };
 
 TEST(ClassicFirstGame, TheFirstPopupNamesTheTargetScoreNotTheMapsGoal)

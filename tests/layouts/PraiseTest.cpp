@@ -5,6 +5,7 @@
 #include "engine/World.hpp"
 #include "layouts/Praise.hpp"
 #include "rules/EffectSpawner.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(PraiseTest, LongCascadesEarnRisingWordsOncePerComboAndEachFades)
 {
     PlayFixture play{{.level = "5", .levelText = PlayFixture::FullBoard()}};
     play.OpenAndSettle();
-    const Praise& praise = *eng::Engine::Current().GetWorld().FindByName("Praise")->GetComponent<Praise>();
+    const Praise& praise = Required(eng::Engine::Current().GetWorld().FindByName("Praise")->GetComponent<Praise>());
     EffectSpawner& effects = *EffectSpawner::effect;
 
     effects.ComboCount = 2;

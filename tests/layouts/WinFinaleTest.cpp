@@ -10,6 +10,7 @@
 #include "play/GameController.hpp"
 #include "progress/DataLoader.hpp"
 #include "rules/Timer.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ TEST(WinFinaleTest, LeftoverPowerJewelsGoOffOneByOneBeforeTheWinPanel)
         spawner.SpawnJewelPower(0, GameController::BOOM, {1, 1, 0});
         spawner.SpawnJewelPower(1, GameController::ROW_LIGHTING, {5, 6, 0});
         play.Runner().Step();
-        const WinFinale& finale = *eng::Engine::Current().GetWorld().FindByName("WinFinale")->GetComponent<WinFinale>();
+        const WinFinale& finale =
+            Required(eng::Engine::Current().GetWorld().FindByName("WinFinale")->GetComponent<WinFinale>());
         EXPECT_EQ(finale.Fired(), 0);
 
         Timer::timer->Win();

@@ -26,7 +26,7 @@ public:
         std::optional<int> top;
         std::optional<HouseCard> card;
     };
-    explicit SeenView(Seen& seen) : seen(seen) {}
+    explicit SeenView(Seen& shown) : seen(shown) {}
     void ShowBanner(AdPosition position, int promo) override { Slot(position) = promo; }
     void HideBanner(AdPosition position) override { Slot(position).reset(); }
     void ShowCard(const HouseCard& card) override { seen.card = card; }

@@ -13,6 +13,7 @@
 #include "rules/Timer.hpp"
 #include "shell/SoundController.hpp"
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ struct Turn {
     int Played(int clip) { return play.Runner().Audio().CountPlayed(PlayFixture::SoundName(clip)); }
     bool CrashPlaying(int x, int y) const
     {
-        return EffectSpawner::effect->JewelCrashArray[x][y]->GetComponent<eng::Animation>()->IsPlaying();
+        return Required(EffectSpawner::effect->JewelCrashArray[x][y]->GetComponent<eng::Animation>()).IsPlaying();
     }
 };
 
@@ -67,7 +68,7 @@ int CountEffects(const char* name)
 
 bool Touchable(const JewelObj& jewel)
 {
-    return jewel.Object().GetComponent<eng::Collider2D>()->enabled;
+    return Required(jewel.Object().GetComponent<eng::Collider2D>()).enabled;
 }
 
 int CountKind(const PlayFixture& play, int kind)
@@ -197,7 +198,7 @@ TEST(TurnTimeline, AFourIsDrawnWhereTheMovedJewelLandedAndABlastOfItsKindComesAt
 
     turn.StepTo(12);
     // After 0.185 s the absorbed jewels slide to the blast's place.
-    EXPECT_TRUE(absorbed->GetComponent<eng::Animation>()->IsPlaying(Ulti::MOVE_CLIP));
+    EXPECT_TRUE(Required(absorbed->GetComponent<eng::Animation>()).IsPlaying(Ulti::MOVE_CLIP));
     turn.StepTo(23);
     EXPECT_TRUE(turn.Empty(3, 4));
     turn.StepTo(24);

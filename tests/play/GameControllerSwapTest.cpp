@@ -7,6 +7,7 @@
 #include "play/GameController.hpp"
 #include "rules/Timer.hpp"
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ struct Touches : ::testing::Test {
     }
     static bool Nudging(const JewelObj& jewel, const char* clip)
     {
-        return jewel.Object().Child(0)->GetComponent<eng::Animation>()->IsPlaying(clip);
+        return Required(jewel.Object().Child(0)->GetComponent<eng::Animation>()).IsPlaying(clip);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "rules/Timer.hpp"
 #include "shell/TallScreen.hpp"
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ TEST(StartUpTest, TheBoardIsBuiltWhileTheControllerWaitsOneAndAHalfSeconds)
     play.Runner().StepUntil([&] { return play.JewelAt(3, 4) != nullptr; }, 100);
     EXPECT_EQ(PlayFixture::Frame(), 63u);
     const JewelObj& jewel = *play.JewelAt(3, 4);
-    EXPECT_TRUE(jewel.render->Object().GetComponent<eng::Animation>()->IsPlaying(JewelObj::CLIP_ENABLE));
+    EXPECT_TRUE(Required(jewel.render->Object().GetComponent<eng::Animation>()).IsPlaying(JewelObj::CLIP_ENABLE));
     EXPECT_FALSE(LevelOpen());
 
     play.Runner().StepUntil(LevelOpen, 100);

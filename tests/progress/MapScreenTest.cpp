@@ -19,6 +19,7 @@
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 #include "support/AppFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -68,18 +69,19 @@ bool PopupOpen()
 
 std::string PopupText(int child)
 {
-    return CameraMovement::mcamera->PopUp->Child(child)->GetComponent<eng::Text>()->text;
+    return Required(CameraMovement::mcamera->PopUp->Child(child)->GetComponent<eng::Text>()).text;
 }
 
 std::string PopupStar(int k)
 {
-    return CameraMovement::mcamera->PopUp->Child(CameraMovement::FIRST_STAR_CHILD + k)->GetComponent<eng::Image>()->sprite;
+    const eng::SceneObject* star = CameraMovement::mcamera->PopUp->Child(CameraMovement::FIRST_STAR_CHILD + k);
+    return Required(star->GetComponent<eng::Image>()).sprite;
 }
 
 std::string Picture(const eng::SceneObject& button, int child)
 {
-    const auto* picture = button.Child(child)->GetComponent<eng::SpriteRenderer>();
-    return picture->enabled ? picture->sprite : std::string();
+    const auto& picture = Required(button.Child(child)->GetComponent<eng::SpriteRenderer>());
+    return picture.enabled ? picture.sprite : std::string();
 }
 
 TEST(MapScreenTest, ButtonsStandInRowsOfFive)
@@ -94,7 +96,8 @@ TEST(MapScreenTest, ButtonsStandInRowsOfFive)
         const eng::SceneObject& button = *AppFixture::LevelButton(c.level);
         EXPECT_EQ(button.LocalPosition(), eng::Vec3(c.at.x, c.at.y, 0)) << c.level;
         EXPECT_EQ(button.Name(), std::to_string(c.level));
-        EXPECT_EQ(button.Child(Map::NUMBER_CHILD)->GetComponent<eng::WorldText>()->text, std::to_string(c.level));
+        EXPECT_EQ(Required(button.Child(Map::NUMBER_CHILD)->GetComponent<eng::WorldText>()).text,
+                  std::to_string(c.level));
         EXPECT_EQ(button.Parent(), DataLoader::Data->mapParent);
     }
 }
@@ -158,8 +161,8 @@ TEST(MapScreenTest, ButtonsShowLocksAndStars)
     const eng::SceneObject& locked = *AppFixture::LevelButton(4);
     EXPECT_EQ(Picture(locked, Map::FACE_CHILD), "map_button_locked");
     EXPECT_EQ(Picture(locked, Map::FIRST_STAR_CHILD), "");
-    EXPECT_FALSE(locked.Child(Map::NUMBER_CHILD)->GetComponent<eng::WorldText>()->enabled);
-    EXPECT_FALSE(locked.GetComponent<eng::Collider2D>()->enabled);
+    EXPECT_FALSE(Required(locked.Child(Map::NUMBER_CHILD)->GetComponent<eng::WorldText>()).enabled);
+    EXPECT_FALSE(Required(locked.GetComponent<eng::Collider2D>()).enabled);
 
     app.Tap(twoStars);
     ASSERT_TRUE(PopupOpen());
@@ -335,9 +338,9 @@ TEST_F(ArrivalTest, TheMarkerBobsAgainOnceItHasLanded)
     ArriveAfterLevel12();
     const eng::SceneObject& pin = *Marker().Child(0);
     EXPECT_EQ(pin.LocalPosition(), eng::Vec3(0, DataLoader::MARKER_REST_Y, 0));
-    EXPECT_FALSE(pin.GetComponent<eng::Animation>()->IsPlaying(DataLoader::STAR_POINT_CLIP));
+    EXPECT_FALSE(Required(pin.GetComponent<eng::Animation>()).IsPlaying(DataLoader::STAR_POINT_CLIP));
     app.Runner().StepSeconds(DataLoader::STARMOVE_TIME);
-    EXPECT_TRUE(pin.GetComponent<eng::Animation>()->IsPlaying(DataLoader::STAR_POINT_CLIP));
+    EXPECT_TRUE(Required(pin.GetComponent<eng::Animation>()).IsPlaying(DataLoader::STAR_POINT_CLIP));
 }
 
 TEST(MapScreenTest, NoGlideWithoutANextLevel)
@@ -353,7 +356,7 @@ TEST(MapScreenTest, NoGlideWithoutANextLevel)
         EXPECT_FALSE(PopupOpen()) << index;
         EXPECT_TRUE(DataLoader::enableclick) << index;
         EXPECT_FALSE(IsShown(CameraMovement::mcamera->fade)) << index;
-        EXPECT_TRUE(Marker().Child(0)->GetComponent<eng::Animation>()->IsPlaying(DataLoader::STAR_POINT_CLIP));
+        EXPECT_TRUE(Required(Marker().Child(0)->GetComponent<eng::Animation>()).IsPlaying(DataLoader::STAR_POINT_CLIP));
     }
 }
 

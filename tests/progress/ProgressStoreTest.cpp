@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ProgressStoreDamagedValue,
     testing::Values(DamagedValue{"Empty", [](eng::SettingsStore& s) { s.SetString("DATA", ""); }, ""},
         DamagedValue{"Integer", [](eng::SettingsStore& s) { s.SetInt("DATA", 42); }, "42"},
         DamagedValue{"Float", [](eng::SettingsStore& s) { s.SetFloat("DATA", 1.5f); }, "1.5"}),
-    [](const testing::TestParamInfo<DamagedValue>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DamagedValue>& testInfo) { return testInfo.param.name; });
 
 TEST_F(ProgressStore, ABrokenFirstRecordStillLeavesLevelOneOpen)
 {

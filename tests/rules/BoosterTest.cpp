@@ -17,6 +17,7 @@
 #include "services/AdController.hpp"
 #include "shell/Shown.hpp"
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ struct Level {
         ads.Use(std::move(scripted));
         return network;
     }
-    void Press(const char* button) { timer.watchAdUI->Find(button)->GetComponent<eng::Button>()->Click(); }
+    void Press(const char* button) { Required(timer.watchAdUI->Find(button)->GetComponent<eng::Button>()).Click(); }
     const std::string& Note() const { return timer.watchAdBooster->NoVideoText->text; }
 
     bool PopupOpen() const { return IsShown(timer.watchAdUI); }
@@ -279,7 +280,7 @@ TEST(WatchAdPopup, ClosedUnderTheStarsInstructionItLeavesTheBoardBlockedUntilTha
     level.controller.EnableRawBooster();
     // The star's flight ends while the offer is open.
     JewelSpawner::spawn->StarEffect->SetActive(true);
-    StarMove& flyingStar = *JewelSpawner::spawn->StarEffect->GetComponent<StarMove>();
+    StarMove& flyingStar = Required(JewelSpawner::spawn->StarEffect->GetComponent<StarMove>());
     flyingStar.FinishAnim();
     level.play.Runner().Step();
     ASSERT_EQ(level.controller.GameState, Timer::PAUSE);
@@ -373,9 +374,9 @@ TEST(SpendingBoosters, TheMulticolorBoosterTurnsTheTouchedJewelIntoAMulticolorJe
     EXPECT_NE(made, plain);
     EXPECT_EQ(made->jewel.JewelType, 8);
     EXPECT_EQ(made->jewel.JewelPower, GameController::MAGIC);
-    EXPECT_FALSE(made->Object().GetComponent<eng::Collider2D>()->enabled);
+    EXPECT_FALSE(Required(made->Object().GetComponent<eng::Collider2D>()).enabled);
     level.Seconds(GameController::POWER_JEWEL_TOUCH_DELAY + 0.02);
-    EXPECT_TRUE(made->Object().GetComponent<eng::Collider2D>()->enabled);
+    EXPECT_TRUE(Required(made->Object().GetComponent<eng::Collider2D>()).enabled);
 }
 
 TEST(LevelOneGifts, BothBoostersComeWithArrowsUntilEachWasArmedOnce)

@@ -18,6 +18,7 @@
 #include "rules/Timer.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ struct BossFight {
     std::string HealthText() const { return controller.healthBarText->text; }
     void CloseIntroduction()
     {
-        effects.BossLevelInfo->Find("Close")->GetComponent<eng::Button>()->Click();
+        Required(effects.BossLevelInfo->Find("Close")->GetComponent<eng::Button>()).Click();
     }
     // A line of three of kind 6 made by moving (3, 8) onto (2, 8).
     void MatchThree()

@@ -15,6 +15,7 @@
 #include "shell/ButtonActionController.hpp"
 #include "shell/Shown.hpp"
 #include "support/AppFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST(BossPlaythrough, FromTheMapThroughTheIntroductionToABeatenBossAndItsStars)
     EXPECT_EQ(GameController::action->healthSlider->Value(), GameController::action->bossHealth);
     EXPECT_FALSE(GameController::action->JewelStar);
     EXPECT_EQ(app.Log().Count(Timer::WIN_LOG), 1);
-    const WinUI& screen = *Timer::timer->WinUI->GetComponent<WinUI>();
+    const WinUI& screen = Required(Timer::timer->WinUI->GetComponent<WinUI>());
     EXPECT_GE(screen.star, 1);
     app.Runner().StepSeconds(3 * WinUI::STAR_INTERVAL);
     EXPECT_TRUE(IsShown(screen.Stargold[0]));

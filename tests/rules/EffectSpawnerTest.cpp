@@ -11,6 +11,7 @@
 #include "rules/Timer.hpp"
 #include "shell/MusicController.hpp"
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,7 @@ TEST(Scoring, AJewelShowsItsPointsAndSendsAMiniStarToTheEnergyBar)
     EXPECT_EQ(game.effects.Score->text, "Score : 30");
     ASSERT_EQ(PlayFixture::CountChildren(game.effects.parent, "ScoreEff"), 1);
     const eng::SceneObject* points = game.effects.parent->Children().back();
-    EXPECT_EQ(points->Child(0)->GetComponent<eng::WorldText>()->text, "30");
+    EXPECT_EQ(Required(points->Child(0)->GetComponent<eng::WorldText>()).text, "30");
     EXPECT_EQ(PlayFixture::CountChildren(game.effects.StarParents, "MiniStar"), 1);
     game.play.Runner().Step(29);
     EXPECT_EQ(PlayFixture::CountChildren(game.effects.parent, "ScoreEff"), 1);

@@ -10,6 +10,7 @@
 #include "rules/WinUI.hpp"
 #include "shell/Shown.hpp"
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +49,13 @@ struct Ending {
         PLayerInfo::Info->Score = points;
         Timer::timer->GameTime = secondsLeft;
         Timer::timer->WinUI->SetActive(true);
-        return *Timer::timer->WinUI->GetComponent<WinUI>();
+        return Required(Timer::timer->WinUI->GetComponent<WinUI>());
     }
     LoseUI& Lose(int32_t points)
     {
         PLayerInfo::Info->Score = points;
         Timer::timer->LoseUI->SetActive(true);
-        return *Timer::timer->LoseUI->GetComponent<LoseUI>();
+        return Required(Timer::timer->LoseUI->GetComponent<LoseUI>());
     }
     static int ShownStars(const WinUI& screen)
     {

@@ -13,6 +13,7 @@
 #include "shell/ButtonActionController.hpp"
 #include "shell/Shown.hpp"
 #include "support/AppFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ TEST(LevelPlaythrough, ASampleLevelIsWonThroughRealInputRatedStoredAndKeptAfterA
         const int32_t points = PLayerInfo::Info->Score;
         const int32_t secondsLeft = Timer::timer->GameTime;
         ASSERT_TRUE(app.Runner().StepUntil([] { return IsShown(Timer::timer->WinUI); }, 4 * FRAMES_PER_SECOND));
-        const WinUI& screen = *Timer::timer->WinUI->GetComponent<WinUI>();
+        const WinUI& screen = Required(Timer::timer->WinUI->GetComponent<WinUI>());
         finalScore = points + WinUI::POINTS_PER_SECOND * secondsLeft;
         stars = screen.star;
         EXPECT_EQ(screen.playerScore, finalScore);

@@ -12,6 +12,7 @@
 #include "rules/Timer.hpp"
 #include "shell/SoundController.hpp"
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ struct Objective {
         }
         return count;
     }
-    StarMove& FlyingStar() const { return *JewelSpawner::spawn->StarEffect->GetComponent<StarMove>(); }
+    StarMove& FlyingStar() const { return Required(JewelSpawner::spawn->StarEffect->GetComponent<StarMove>()); }
 };
 
 TEST(Star, ComesIntoTheTopmostRowWithCellsAtTheRefillAfterTheLastLayerGoes)
@@ -94,7 +95,7 @@ TEST(Star, TheFlyingStarPresentsTheStarAndItsInstructionHoldsTheGameOnce)
 {
     Objective game(PlayFixture::FullBoard());
     game.controller.ShowStar();
-    const JewelObj& star = *game.controller.JewelStar.Get();
+    const JewelObj& star = Required(game.controller.JewelStar.Get());
     EXPECT_EQ(static_cast<int>(star.jewel.JewelPosition.y), BOARD_TOP_ROW);
     StarMove& flying = game.FlyingStar();
     const eng::Ref<eng::SceneObject> flyingObject = flying.Object();

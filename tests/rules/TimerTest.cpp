@@ -17,6 +17,7 @@
 #include "services/AdController.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +197,7 @@ TEST(PlayFlow, TheWinShowsItsPanelThreeSecondsLaterWithEveryJewelButTheStarDisab
     EXPECT_TRUE(Shown(level.timer.NoSelect));
     EXPECT_EQ(level.play.Log().Count(Timer::WIN_LOG), 1);
     const auto disabled = [](const JewelObj* jewel) {
-        return jewel->render->Object().GetComponent<eng::Animation>()->IsPlaying(JewelObj::CLIP_DISABLE);
+        return Required(jewel->render->Object().GetComponent<eng::Animation>()).IsPlaying(JewelObj::CLIP_DISABLE);
     };
     EXPECT_TRUE(disabled(other));
     EXPECT_FALSE(disabled(star));
@@ -213,7 +214,7 @@ TEST(PlayFlow, ALossDisablesEveryJewelTheStarToo)
     Level level;
     level.play.LayJewels(PlayFixture::QuietDiagram({{3, 5, 'S'}}));
     level.timer.Lost();
-    EXPECT_TRUE(level.play.JewelAt(3, 5)->render->Object().GetComponent<eng::Animation>()->IsPlaying(
+    EXPECT_TRUE(Required(level.play.JewelAt(3, 5)->render->Object().GetComponent<eng::Animation>()).IsPlaying(
         JewelObj::CLIP_DISABLE));
     EXPECT_EQ(EffectSpawner::effect->Score->text, "Score : 0");
 }
@@ -330,7 +331,7 @@ TEST(LeavingTheScreen, ThePausePanelsMusicButtonSwitchesTheStoredFlag)
     Level level;
     level.Navigation();
     level.timer.Pause();
-    eng::Button& music = *level.timer.PauseUI->Find("Music")->GetComponent<eng::Button>();
+    eng::Button& music = Required(level.timer.PauseUI->Find("Music")->GetComponent<eng::Button>());
     music.Click();
     EXPECT_EQ(eng::SettingsStore::Current().GetInt(StoredKeys::MUSIC), 1);
     music.Click();

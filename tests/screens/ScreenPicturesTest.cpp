@@ -16,6 +16,7 @@
 #include "rules/WinUI.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/Home.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST_F(Pictures, TheWinPanelWithItsThreeStarsAndItsScore)
     ScreenDrawing drawing;
     drawing.Draw();
     drawing.Keep("win_panel");
-    EXPECT_EQ(Timer::timer->WinUI->GetComponent<WinUI>()->star, 3);
+    EXPECT_EQ(Required(Timer::timer->WinUI->GetComponent<WinUI>()).star, 3);
     // The middle star's centre, a little above the panel's middle.
     EXPECT_TRUE(Bright(drawing.Pixels(ScreenDrawing::WIDTH / 2, 256, 1, 1)[0]));
 }

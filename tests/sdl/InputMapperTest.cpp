@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputGeometryTest,
                                          GeometryCase{"BarsAtTheSides", 600, 800, 600, 800, {60, 0, 480, 800}, 60, 800, {0, 0}},
                                          GeometryCase{"BarsAboveAndBelow", 480, 1000, 480, 1000, {0, 100, 480, 800}, 240, 500,
                                                       {240, 400}}),
-                         [](const testing::TestParamInfo<GeometryCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<GeometryCase>& testInfo) { return testInfo.param.name; });
 
 TEST(InputMapperEngineTest, PressAndReleaseOnAButtonClicksIt)
 {
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"StickUp", PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -30000), NavStep::Up, false, false, false},
                     KeyCase{"RightStickIsIgnored", PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 30000), NavStep::None, false, false,
                             false}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<KeyCase>& testInfo) { return testInfo.param.name; });
 
 TEST_F(InputMapperTest, StepsInOneFrameArriveOneAFrameInOrder)
 {

@@ -20,6 +20,7 @@
 #include "rules/Timer.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "support/AppFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ private:
 
     static BoardCursor& Cursor()
     {
-        return *eng::Engine::Current().GetWorld().FindByName("BoardCursor")->GetComponent<BoardCursor>();
+        return Required(eng::Engine::Current().GetWorld().FindByName("BoardCursor")->GetComponent<BoardCursor>());
     }
 
     void WalkTo(BoardSpot at)
@@ -181,8 +182,8 @@ TEST_P(KeyboardPlay, ALevelIsWonWithTheKeysAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, KeyboardPlay, testing::Values(Device::Keyboard, Device::Gamepad),
-                         [](const testing::TestParamInfo<Device>& info) {
-                             return info.param == Device::Keyboard ? "Keyboard" : "Gamepad";
+                         [](const testing::TestParamInfo<Device>& testInfo) {
+                             return testInfo.param == Device::Keyboard ? "Keyboard" : "Gamepad";
                          });
 
 TEST(KeyboardCursor, PickThenArrowSwapsThroughTheSameSelectionAsATouch)
@@ -193,7 +194,7 @@ TEST(KeyboardCursor, PickThenArrowSwapsThroughTheSameSelectionAsATouch)
     ASSERT_TRUE(app.Runner().StepUntil([] { return PlayState::Playing() && PlayState::Settled() && !PlayState::BlockerUp(); },
                                        LEVEL_FRAMES_LIMIT));
     GameController& game = *GameController::action;
-    BoardCursor& cursor = *app.Find("BoardCursor")->GetComponent<BoardCursor>();
+    BoardCursor& cursor = Required(app.Find("BoardCursor")->GetComponent<BoardCursor>());
     auto key = [&app](eng::NavStep step, bool confirm = false) {
         eng::InputFrame frame;
         frame.navigation = step;

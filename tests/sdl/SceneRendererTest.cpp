@@ -11,6 +11,7 @@
 #include "engine/UiRect.hpp"
 #include "engine/World.hpp"
 #include "engine/WorldText.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SceneOrderTest,
                                          Overlap{"NearerDepthCoversFurther", 0, -1, 0, 1, true},
                                          Overlap{"FurtherDepthIsCovered", 0, 3, 0, 1, false},
                                          Overlap{"LaterCreatedCoversOnATie", 0, 0, 0, 0, false}),
-                         [](const testing::TestParamInfo<Overlap>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Overlap>& testInfo) { return testInfo.param.name; });
 
 TEST_F(SceneRendererTest, CanvasCoversWorldSpritesWhateverTheirOrder)
 {
@@ -182,8 +183,9 @@ TEST_F(SceneRendererTest, AHalfClearDimmingLayerDarkensTheSceneBelowIt)
 TEST_F(SceneRendererTest, InactiveAndDisabledPicturesAreNotDrawn)
 {
     scene.Square(RED, {0, 0, 0}).SetActive(false);
-    scene.Square(GREEN, {0, 0, 0}).GetComponent<eng::SpriteRenderer>()->enabled = false;
-    scene.CanvasWithImage(BLUE, {0, 0}, {50, 50}).Parent()->GetComponent<eng::Canvas>()->enabled = false;
+    Required(scene.Square(GREEN, {0, 0, 0}).GetComponent<eng::SpriteRenderer>()).enabled = false;
+    eng::SceneObject& canvas = Required(scene.CanvasWithImage(BLUE, {0, 0}, {50, 50}).Parent());
+    Required(canvas.GetComponent<eng::Canvas>()).enabled = false;
     scene.Draw();
     EXPECT_PIXEL(scene, CX, CY, BLACK);
 }
@@ -218,7 +220,7 @@ using ImageFillTest = SceneCaseTest<FillCase>;
 TEST_P(ImageFillTest, OnlyTheFilledPartIsDrawn)
 {
     const FillCase& c = GetParam();
-    eng::Image& image = *scene.CanvasWithImage(GREEN, {0, 0}, {200, 200}).GetComponent<eng::Image>();
+    eng::Image& image = Required(scene.CanvasWithImage(GREEN, {0, 0}, {200, 200}).GetComponent<eng::Image>());
     image.sprite = "panel";
     image.color = {1, 1, 1, 1};
     image.fillMethod = c.method;
@@ -235,13 +237,13 @@ INSTANTIATE_TEST_SUITE_P(Methods, ImageFillTest,
                                          FillCase{"RadialClockwiseFromTheTop", eng::FillMethod::Radial, 0.25f, 50, -50, -50,
                                                   -50},
                                          FillCase{"RadialPastHalfWay", eng::FillMethod::Radial, 0.7f, -50, 50, -50, -50}),
-                         [](const testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<FillCase>& testInfo) { return testInfo.param.name; });
 
 TEST_F(SceneRendererTest, SliderFillsToItsValue)
 {
     eng::SceneObject& bar = scene.CanvasWithImage(GREEN, {0, 0}, {200, 20});
     eng::Slider& slider = bar.AddComponent<eng::Slider>();
-    bar.GetComponent<eng::Image>()->enabled = false;
+    Required(bar.GetComponent<eng::Image>()).enabled = false;
     slider.maxValue = 4;
     slider.SetValue(1);
     scene.Draw();
@@ -301,7 +303,7 @@ using NineSliceTest = SceneCaseTest<SliceCase>;
 TEST_P(NineSliceTest, AStretchedPanelIsSolidAcrossItsMiddle)
 {
     const SliceCase& c = GetParam();
-    scene.CanvasWithImage({1, 1, 1, 1}, {0, 0}, c.size).GetComponent<eng::Image>()->sprite = c.sprite;
+    Required(scene.CanvasWithImage({1, 1, 1, 1}, {0, 0}, c.size).GetComponent<eng::Image>()).sprite = c.sprite;
     scene.Draw();
     const int halfWidth = static_cast<int>(c.size.x / 2) - 12;
     const int halfHeight = static_cast<int>(c.size.y / 2) - 12;
@@ -322,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, NineSliceTest,
                                          SliceCase{"RibbonAsDrawn", "panel_ribbon", {320, 64}},
                                          SliceCase{"WideButtonTall", "button_wide", {150, 90}},
                                          SliceCase{"PanelStretched", "panel", {420, 500}}),
-                         [](const testing::TestParamInfo<SliceCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<SliceCase>& testInfo) { return testInfo.param.name; });
 
 TEST_F(SceneRendererTest, UnknownSpriteIsLoggedOnceAndSkipped)
 {
@@ -392,7 +394,7 @@ TEST_P(TextFitTest, ALabelWiderThanItsRectShrinksIntoItUnlessToldNotTo)
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextFitTest,
                          testing::Values(FitCase{"Shrinks", true, true}, FitCase{"Overflows", false, false}),
-                         [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<FitCase>& testInfo) { return testInfo.param.name; });
 
 TEST_F(SceneRendererTest, WorldTextIsDrawnAtItsPosition)
 {
@@ -420,7 +422,7 @@ TEST_F(SceneRendererTest, TheListChangesOnlyWithWhatIsDrawn)
     square.SetLocalPosition({1.5f, 2, 0});
     EXPECT_TRUE(scene.renderer.List(scene.World()));
     EXPECT_FALSE(scene.renderer.List(scene.World()));
-    square.GetComponent<eng::SpriteRenderer>()->color = GREEN;
+    Required(square.GetComponent<eng::SpriteRenderer>()).color = GREEN;
     EXPECT_TRUE(scene.renderer.List(scene.World()));
     square.SetActive(false);
     EXPECT_TRUE(scene.renderer.List(scene.World()));

@@ -12,13 +12,22 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <memory>
+#include <sstream>
+#include <string>
 
 namespace {
 
 constexpr int RATE = 22050;
 constexpr Uint32 LISTEN_MS = 400;
+
+std::string ReadBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 std::shared_ptr<eng::AudioClip> SquareWave()
 {
@@ -58,8 +67,7 @@ protected:
             engine.GetWorld().ReleaseDestroyed();
             engine.SetAudioDevice(nullptr);
         }
-        std::ifstream in(output, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes = ReadBytes(output);
         EXPECT_FALSE(bytes.empty());
         return bytes.find_first_not_of('\0') != std::string::npos;
     }
@@ -94,8 +102,7 @@ TEST_F(DiskAudioTest, ATrackStartedBeforeTheDeviceOpensPlaysOnceItDoes)
         engine.GetWorld().ReleaseDestroyed();
         engine.SetAudioDevice(nullptr);
     }
-    std::ifstream in(output, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = ReadBytes(output);
     EXPECT_NE(bytes.find_first_not_of('\0'), std::string::npos);
 }
 
@@ -122,16 +129,6 @@ TEST(SdlAudioDeviceTest, WithoutADeviceItRunsSilentWithOneLogLine)
     eng::Log::SetStderr(true);
     unsetenv("SDL_AUDIODRIVER");
     EXPECT_EQ(log.Count("No sound device"), 1);
-}
-
-} // namespace
-
-namespace {
-
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool SoundAfter(const std::filesystem::path& file, size_t from)

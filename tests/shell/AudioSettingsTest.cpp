@@ -10,6 +10,7 @@
 #include "support/AppFixture.hpp"
 
 #include "../engine/TempDir.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ eng::SettingsStore& Store()
 
 SoundMusicButtonControll& Toggles()
 {
-    return *eng::Engine::Current().GetWorld().FindByName("Home")->GetComponent<SoundMusicButtonControll>();
+    return Required(eng::Engine::Current().GetWorld().FindByName("Home")->GetComponent<SoundMusicButtonControll>());
 }
 
 int MusicStarts(AppFixture& app, const char* track)
@@ -198,8 +199,8 @@ TEST_P(RatePromptTest, IsOfferedTwoSecondsInAfterEverySecondWinUntilRated)
 
 INSTANTIATE_TEST_SUITE_P(Wins, RatePromptTest,
     testing::Values(PromptCase{4, 0, true}, PromptCase{5, 0, false}, PromptCase{4, 1, false}, PromptCase{0, 0, false}),
-    [](const testing::TestParamInfo<PromptCase>& info) {
-        return "level" + std::to_string(info.param.levelComplete) + (info.param.rated ? "_rated" : "");
+    [](const testing::TestParamInfo<PromptCase>& testInfo) {
+        return "level" + std::to_string(testInfo.param.levelComplete) + (testInfo.param.rated ? "_rated" : "");
     });
 
 TEST(RatePromptTest, FollowingTheRateLinkHidesThePromptForGood)
@@ -235,7 +236,7 @@ TEST(RatePromptTest, TheMapHasTheTogglesButNoPrompt)
     Store().SetInt(StoredKeys::MUSIC, 1);
     app.OpenMap();
     app.Runner().StepSeconds(SoundMusicButtonControll::RATE_PROMPT_DELAY);
-    const auto& toggles = *app.Find("MapAudio")->GetComponent<SoundMusicButtonControll>();
+    const auto& toggles = Required(app.Find("MapAudio")->GetComponent<SoundMusicButtonControll>());
     EXPECT_EQ(toggles.RateUsMenu, nullptr);
     EXPECT_FALSE(app.Log().Contains("Rated "));
     EXPECT_EQ(toggles.Music->sprite, "button_music_off");

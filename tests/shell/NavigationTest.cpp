@@ -13,6 +13,7 @@
 #include "shell/LoadWaiting.hpp"
 #include "shell/Shown.hpp"
 #include "support/AppFixture.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +35,16 @@ ButtonActionController& Navigation()
 
 Home& TheHome()
 {
-    return *eng::Engine::Current().GetWorld().FindByName("Home")->GetComponent<Home>();
+    return Required(eng::Engine::Current().GetWorld().FindByName("Home")->GetComponent<Home>());
 }
 
 TEST(LoadingScreenTest, TheBarFillsOverOneHundredTwentyFramesThenHomeOpens)
 {
     AppFixture app;
     app.Open(LOADING_SCREEN);
-    const eng::Image& bar = *eng::Engine::Current().GetWorld().FindByName("LoadWaiting")->GetComponent<LoadWaiting>()->loadbar;
+    const LoadWaiting& loading =
+        Required(eng::Engine::Current().GetWorld().FindByName("LoadWaiting")->GetComponent<LoadWaiting>());
+    const eng::Image& bar = *loading.loadbar;
     // Each frame adds 1/120, the first as the screen starts and the rest as each frame ends.
     EXPECT_NEAR(bar.fillAmount, 2 * LoadWaiting::FILL_STEP, NEAR);
     app.Runner().Step(58);
@@ -95,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, TallScreenTest,
         TallCase{1080, 2150, ButtonActionController::HOME_SCENE, false},
         TallCase{1080, 2160, ButtonActionController::MAP_SCENE, true},
         TallCase{720, 1280, ButtonActionController::MAP_SCENE, false}),
-    [](const testing::TestParamInfo<TallCase>& info) {
-        return std::string(info.param.screen) + "_" + std::to_string(info.param.width) + "x" +
-               std::to_string(info.param.height);
+    [](const testing::TestParamInfo<TallCase>& testInfo) {
+        return std::string(testInfo.param.screen) + "_" + std::to_string(testInfo.param.width) + "x" +
+               std::to_string(testInfo.param.height);
     });
 
 TEST(LoadingScreenTest, TheAspectBeforeTheRuleIsLogged)

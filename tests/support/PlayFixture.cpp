@@ -1,4 +1,5 @@
 #include "support/PlayFixture.hpp"
+#include "support/Required.hpp"
 
 #include "app/Product.hpp"
 #include "board/BoardGrid.hpp"
@@ -109,7 +110,7 @@ void LayOne(char c, int x, int y)
     }
     if (!spawner.JewelAt(x, y)) {
         spawner.SpawnJewelPower(0, 0, at);
-        spawner.JewelGrib[x][y]->GetComponent<eng::Collider2D>()->enabled = true;
+        Required(spawner.JewelGrib[x][y]->GetComponent<eng::Collider2D>()).enabled = true;
     }
     JewelObj& jewel = *spawner.JewelAt(x, y);
     jewel.jewel.JewelType = c - '0';

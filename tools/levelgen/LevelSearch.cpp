@@ -105,7 +105,7 @@ FoundLevel LevelSearch::Find(int level)
 {
     std::optional<FoundLevel> best;
     // A board shape that does not reach the band gives way to another.
-    for (int layout = 0; layout < LAYOUTS; ++layout) {
+    for (uint64_t layout = 0; layout < LAYOUTS; ++layout) {
         if (std::optional<FoundLevel> found = Search(level, LevelMaker::SeedFor(level) + layout, best)) {
             return *found;
         }

@@ -24,9 +24,9 @@ public:
     // Candidates of one board shape, and board shapes tried before the search
     // settles for the nearest candidate.
     static constexpr int MAX_ATTEMPTS = 6;
-    static constexpr int LAYOUTS = 3;
+    static constexpr uint64_t LAYOUTS = 3;
 
-    explicit LevelSearch(LevelValidator& validator) : validator(validator) {}
+    explicit LevelSearch(LevelValidator& checker) : validator(checker) {}
 
     FoundLevel Find(int level);
     // The difficulty a search starts from, near where levels like it ended.

@@ -76,6 +76,6 @@ TEST_P(Soak, TheBotPlaysTheLevelThroughWithEveryInvariantKept)
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, Soak, ::testing::ValuesIn(ShippedLevels()),
-    [](const ::testing::TestParamInfo<std::string>& info) { return "Level_" + info.param; });
+    [](const ::testing::TestParamInfo<std::string>& testInfo) { return "Level_" + testInfo.param; });
 
 } // namespace
