@@ -41,8 +41,15 @@ void Bokeh(cairo_t* cr, double w, double h, Rgb light, unsigned seed)
         SetColor(cr, light, scatter.Next(0.03, 0.1));
         cairo_fill(cr);
     }
+    // Drawn one by one rather than as the call's arguments, whose order is
+    // the compiler's choice: every build scatters the sparkles alike (as
+    // g++ always had them).
     for (int i = 0; i < BOKEH; ++i) {
-        Glow(cr, scatter.Next(0, w), scatter.Next(0, h), scatter.Next(2, 5), light, scatter.Next(0.3, 0.8));
+        const double alpha = scatter.Next(0.3, 0.8);
+        const double r = scatter.Next(2, 5);
+        const double y = scatter.Next(0, h);
+        const double x = scatter.Next(0, w);
+        Glow(cr, x, y, r, light, alpha);
     }
 }
 
