@@ -20,7 +20,7 @@ std::string WrittenOut(const LevelFile::Content& content)
     std::string text;
     for (int y = BOARD_TOP_ROW; y >= 0; --y) {
         for (int x = 0; x < BOARD_COLUMNS; ++x) {
-            text += std::to_string(content.codes[static_cast<size_t>(x)][static_cast<size_t>(y)]);
+            text += std::to_string(content.codes[x][y]);
             text += x == BOARD_RIGHT_COLUMN ? "\n" : "\t";
         }
     }
