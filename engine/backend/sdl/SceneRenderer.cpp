@@ -227,9 +227,13 @@ void SceneRenderer::ListClipped(const std::string& name, const Placement& at, Co
     const SDL_Rect picture{static_cast<int>(left), static_cast<int>(top),
                            static_cast<int>(std::ceil(at.cx + at.width / 2 + reach - left)),
                            static_cast<int>(std::ceil(at.cy + at.height / 2 + reach - top))};
-    const ClipArea& clip = *clipOwner.GetComponent<ClipArea>();
-    for (const ClipArea::Box& box : clip.boxes) {
-        const ClipArea::ScreenBox on = clip.OnScreen(box, camera, screenHeight);
+    // The walk names a clip owner only while its clip area is there.
+    const ClipArea* clip = clipOwner.GetComponent<ClipArea>();
+    if (clip == nullptr) {
+        return;
+    }
+    for (const ClipArea::Box& box : clip->boxes) {
+        const ClipArea::ScreenBox on = clip->OnScreen(box, camera, screenHeight);
         const SDL_Rect cut{on.left, on.top, on.width, on.height};
         SDL_Rect shown{};
         if (SDL_IntersectRect(&cut, &picture, &shown) == SDL_FALSE) {
