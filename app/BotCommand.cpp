@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+namespace glimmerix {
+
 namespace {
 
 void Print(const std::string& line)
@@ -58,3 +60,5 @@ int BotCommand::RunMonkey(const Options& options, uint64_t seed)
     Print(options.json ? MonkeyRunner::Json(result) : MonkeyRunner::Line(result));
     return 0;
 }
+
+} // namespace glimmerix

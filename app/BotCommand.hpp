@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace glimmerix {
+
 // `--bot` and `--monkey`: headless sessions that print their results on
 // standard output (the game's own log goes to the log file only, so the
 // output stays one line per run). Returns the exit code: 0 once the runs
@@ -20,3 +22,5 @@ private:
     static int RunBot(const Options& options, uint64_t seed);
     static int RunMonkey(const Options& options, uint64_t seed);
 };
+
+} // namespace glimmerix

@@ -8,6 +8,8 @@
 #include <limits>
 #include <system_error>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr int MAX_SIDE = 8192;
@@ -254,3 +256,5 @@ std::string CommandLine::Usage()
     }
     return text;
 }
+
+} // namespace glimmerix

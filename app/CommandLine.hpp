@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace glimmerix {
+
 // What the player asked for on the command line.
 struct Options {
     bool help = false;
@@ -114,3 +116,5 @@ private:
     // The folders named must be folders; the resources folder must exist.
     static std::string CheckFolders(const Options& options);
 };
+
+} // namespace glimmerix

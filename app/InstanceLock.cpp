@@ -10,6 +10,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr mode_t LOCK_FILE_MODE = 0600;
@@ -40,3 +42,5 @@ InstanceLock::~InstanceLock()
         close(fd);
     }
 }
+
+} // namespace glimmerix

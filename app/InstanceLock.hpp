@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+namespace glimmerix {
+
 // One running game per data folder: two would overwrite each other's
 // progress and log. The lock is the kernel's, on a file in the folder, so it
 // goes away with the process however that ends.
@@ -19,3 +21,5 @@ public:
 private:
     int fd = -1;
 };
+
+} // namespace glimmerix

@@ -26,6 +26,8 @@
 
 #include <unistd.h>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr int EXIT_FAILED = 1;
@@ -160,3 +162,5 @@ int Launcher::RunHeadless(const Options& options)
     }
     return 0;
 }
+
+} // namespace glimmerix

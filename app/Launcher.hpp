@@ -11,6 +11,8 @@ namespace eng {
 class Engine;
 }
 
+namespace glimmerix {
+
 // Starts the game as the options say: data folder and log file, settings
 // store, random seed, resources, the screens, then the headless or the window
 // backend. Returns the process exit code.
@@ -39,3 +41,5 @@ private:
     static bool CopyToMemory(const std::string& text);
     static void InstallShareSheet(std::function<bool(const std::string&)> copy);
 };
+
+} // namespace glimmerix

@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+namespace glimmerix {
+
 namespace {
 
 // "e" is glibc's O_CLOEXEC: the descriptor is closed in every program the
@@ -71,3 +73,5 @@ void LogFile::Append(std::string_view line)
     std::fflush(out);
     size += line.size() + 1;
 }
+
+} // namespace glimmerix

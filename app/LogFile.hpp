@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
+namespace glimmerix {
+
 // Copies every log line into a file while it lives: the log a player attaches
 // to a bug report. Earlier runs are kept: lines are appended, and a file that
 // has grown past the limit becomes `<name>.1` (replacing the older one) and a
@@ -33,3 +35,5 @@ private:
     std::FILE* out = nullptr;
     int sink = 0;
 };
+
+} // namespace glimmerix

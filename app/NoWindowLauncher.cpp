@@ -2,6 +2,8 @@
 
 #include "engine/Log.hpp"
 
+namespace glimmerix {
+
 // Built without the window backend (GLIMMERIX_WINDOW=OFF): only --headless runs.
 
 int Launcher::RunWindow(const Options&)
@@ -15,3 +17,5 @@ bool Launcher::SaveOffscreen(const std::filesystem::path&)
     eng::Log::Write("This build cannot draw screenshots (no window backend)");
     return false;
 }
+
+} // namespace glimmerix

@@ -1,5 +1,7 @@
 #include "app/Product.hpp"
 
+namespace glimmerix {
+
 eng::ProductInfo Product::Info()
 {
     return {GLIMMERIX_PRODUCT_NAME, GLIMMERIX_APP_ID, GLIMMERIX_SHARE_DIR, GLIMMERIX_DATA_FROM_BINDIR};
@@ -9,3 +11,5 @@ void Product::Install()
 {
     eng::Application::SetProduct(Info());
 }
+
+} // namespace glimmerix

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace glimmerix {
+
 // The game's own names and installed folders, from the build settings: the
 // engine learns them from here before anything else runs.
 class Product {
@@ -15,3 +17,5 @@ public:
     // Hands Info() to the engine.
     static void Install();
 };
+
+} // namespace glimmerix

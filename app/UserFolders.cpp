@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr std::string_view DATA_UNDER_HOME = ".local/share";
@@ -107,3 +109,5 @@ UserFolders::Found UserFolders::State()
 {
     return UnderXdgOrHome("XDG_STATE_HOME", STATE_UNDER_HOME);
 }
+
+} // namespace glimmerix

@@ -6,6 +6,8 @@
 
 #include <sys/types.h>
 
+namespace glimmerix {
+
 // The folders the game writes for the player: data (settings, progress) and
 // state (the log). Nothing is written through a folder another account can
 // change, since a link planted there would make the game overwrite that
@@ -35,3 +37,5 @@ public:
 private:
     static Found UnderXdgOrHome(const char* xdgVariable, std::string_view homeRelative);
 };
+
+} // namespace glimmerix

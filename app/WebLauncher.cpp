@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace glimmerix {
+
 // The browser build: its window is the page (app/WebMain.cpp starts it).
 
 namespace {
@@ -94,3 +96,5 @@ int Launcher::RunInBrowser(const Options& options, bool botPlays)
     runner->Start();
     return 0;
 }
+
+} // namespace glimmerix

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 // The page's own switch: the bot plays the game on the page, drawn as it goes.

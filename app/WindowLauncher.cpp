@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace glimmerix {
+
 namespace {
 
 // The game's art, painted for the window and for screenshots.
@@ -51,3 +53,5 @@ bool Launcher::SaveOffscreen(const std::filesystem::path& file)
 {
     return eng::OffscreenSnapshot::Save(eng::Engine::Current().GetWorld(), Pictures(), file);
 }
+
+} // namespace glimmerix

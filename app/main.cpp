@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int EXIT_USAGE = 2;

@@ -3,7 +3,7 @@
 #include "art/JewelArt.hpp"
 #include "art/Pen.hpp"
 
-namespace art {
+namespace glimmerix::art {
 
 namespace {
 
@@ -67,4 +67,4 @@ bool SavePng(const Picture& picture, const std::filesystem::path& file)
     return saved;
 }
 
-} // namespace art
+} // namespace glimmerix::art

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace art {
+namespace glimmerix::art {
 
 // The application's icon: a jewel and the star on a rounded tile, drawn at
 // any size from the game's own art (the window icon, the desktop's icons).
@@ -14,4 +14,4 @@ Picture DrawAppIcon(int size);
 // Writes a picture as a PNG through Cairo; false when the file cannot be written.
 bool SavePng(const Picture& picture, const std::filesystem::path& file);
 
-} // namespace art
+} // namespace glimmerix::art

@@ -3,7 +3,7 @@
 #include "art/AppIcon.hpp"
 #include "art/Painter.hpp"
 
-namespace art {
+namespace glimmerix::art {
 
 const eng::PictureInfo* ArtPictures::Find(std::string_view name) const
 {
@@ -20,4 +20,4 @@ eng::Bitmap ArtPictures::PaintIcon(int size) const
     return DrawAppIcon(size);
 }
 
-} // namespace art
+} // namespace glimmerix::art

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace art {
+namespace glimmerix::art {
 
 // The game's pictures and icon, painted by Cairo, for the window's renderer.
 class ArtPictures : public eng::PictureSource {
@@ -18,4 +18,4 @@ private:
     CatalogPictures catalog;
 };
 
-} // namespace art
+} // namespace glimmerix::art

@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-namespace art {
+namespace glimmerix::art {
 
 namespace {
 
@@ -252,4 +252,4 @@ void PaintFrameInnerCorner(cairo_t* cr, int corner, double t)
     FillWith(cr, Profile(cairo_pattern_create_linear(0, p.y, 0, farY)));
 }
 
-} // namespace art
+} // namespace glimmerix::art

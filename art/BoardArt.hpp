@@ -4,7 +4,7 @@
 
 #include <cairo.h>
 
-namespace art {
+namespace glimmerix::art {
 
 // Cells and their overlays fill a square of `size` reference units.
 void PaintCell(cairo_t* cr, int cellType, double size);
@@ -16,4 +16,4 @@ void PaintFrameEdge(cairo_t* cr, int edge, double width, double height);
 void PaintFrameOuterCorner(cairo_t* cr, int corner, double thickness);
 void PaintFrameInnerCorner(cairo_t* cr, int corner, double thickness);
 
-} // namespace art
+} // namespace glimmerix::art

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-namespace art {
+namespace glimmerix::art {
 
 namespace {
 
@@ -401,4 +401,4 @@ void PaintCrackedGlass(cairo_t* cr, double width, double height)
     Glow(cr, impact.x, impact.y, 60, WHITE, 0.7);
 }
 
-} // namespace art
+} // namespace glimmerix::art

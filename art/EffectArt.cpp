@@ -7,7 +7,7 @@
 #include <tuple>
 #include <utility>
 
-namespace art {
+namespace glimmerix::art {
 
 namespace {
 
@@ -250,4 +250,4 @@ void PaintEffect(cairo_t* cr, EffectArt effect, double w, double h)
     }
 }
 
-} // namespace art
+} // namespace glimmerix::art

@@ -4,8 +4,8 @@
 
 #include <cairo.h>
 
-namespace art {
+namespace glimmerix::art {
 
 void PaintEffect(cairo_t* cr, EffectArt effect, double width, double height);
 
-} // namespace art
+} // namespace glimmerix::art

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace art {
+namespace glimmerix::art {
 
 namespace {
 
@@ -287,4 +287,4 @@ void DrawOffSlash(cairo_t* cr, double cx, double cy, double s)
     cairo_restore(cr);
 }
 
-} // namespace art
+} // namespace glimmerix::art

@@ -4,7 +4,7 @@
 
 #include <cairo.h>
 
-namespace art {
+namespace glimmerix::art {
 
 enum class Icon { Play, Pause, Resume, Restart, Home, Next, Close, Music, Sound, Share, Clock, Lightning, Row, Padlock, PlusFive };
 
@@ -13,4 +13,4 @@ void DrawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgb colour
 // The stroke through an icon that is switched off.
 void DrawOffSlash(cairo_t* cr, double cx, double cy, double s);
 
-} // namespace art
+} // namespace glimmerix::art

@@ -8,7 +8,7 @@
 #include <array>
 #include <cmath>
 
-namespace art {
+namespace glimmerix::art {
 
 namespace {
 
@@ -235,4 +235,4 @@ void PaintPointer(cairo_t* cr, PointerArt pointer, double w, double h)
     }
 }
 
-} // namespace art
+} // namespace glimmerix::art

@@ -4,7 +4,7 @@
 
 #include <cairo.h>
 
-namespace art {
+namespace glimmerix::art {
 
 void PaintPanel(cairo_t* cr, PanelArt panel, double width, double height, double slice);
 void PaintButton(cairo_t* cr, ButtonArt button, double width, double height);
@@ -13,4 +13,4 @@ void PaintBar(cairo_t* cr, int variant, double width, double height);
 void PaintBooster(cairo_t* cr, BoosterArt booster, double size);
 void PaintPointer(cairo_t* cr, PointerArt pointer, double width, double height);
 
-} // namespace art
+} // namespace glimmerix::art

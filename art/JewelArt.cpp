@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-namespace art {
+namespace glimmerix::art {
 
 namespace {
 
@@ -280,4 +280,4 @@ void PaintStarJewel(cairo_t* cr, double size)
     FacetedStar(cr, MID, MID + 2, RADIUS + 2, Hex(0xFFC21A));
 }
 
-} // namespace art
+} // namespace glimmerix::art

@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-namespace art {
+namespace glimmerix::art {
 
 inline constexpr int JEWEL_COLOURS = 7;
 
@@ -11,4 +11,4 @@ void PaintJewel(cairo_t* cr, int colour, double size);
 void PaintMulticolorJewel(cairo_t* cr, double size);
 void PaintStarJewel(cairo_t* cr, double size);
 
-} // namespace art
+} // namespace glimmerix::art

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <thread>
 
-namespace art {
+namespace glimmerix::art {
 
 void PaintSprite(cairo_t* cr, const SpriteInfo& info)
 {
@@ -99,4 +99,4 @@ Picture DrawSprite(std::string_view name, double scale)
     return info ? DrawSprite(*info, scale) : Picture{};
 }
 
-} // namespace art
+} // namespace glimmerix::art

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace art {
+namespace glimmerix::art {
 
 // A drawn sprite: Cairo's ARGB32 pixels are the engine's bitmap words.
 using Picture = eng::Bitmap;
@@ -29,4 +29,4 @@ std::vector<Picture> DrawAll(double scale);
 // Pixels for a reference length at a scale, at least one.
 int PixelSize(float reference, double scale);
 
-} // namespace art
+} // namespace glimmerix::art

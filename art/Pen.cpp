@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace art {
+namespace glimmerix::art {
 
 namespace {
 
@@ -281,4 +281,4 @@ double Scatter::Next(double lo, double hi)
     return lo + (hi - lo) * static_cast<double>(state >> 8) / static_cast<double>(1u << 24);
 }
 
-} // namespace art
+} // namespace glimmerix::art

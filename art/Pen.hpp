@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-namespace art {
+namespace glimmerix::art {
 
 struct Rgb {
     double r = 1;
@@ -85,4 +85,4 @@ private:
     unsigned state;
 };
 
-} // namespace art
+} // namespace glimmerix::art

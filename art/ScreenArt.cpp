@@ -9,7 +9,7 @@
 #include <cmath>
 #include <utility>
 
-namespace art {
+namespace glimmerix::art {
 
 namespace {
 
@@ -228,4 +228,4 @@ void PaintMapBend(cairo_t* cr, bool walked, double w)
     StrokeRoad(cr, walked);
 }
 
-} // namespace art
+} // namespace glimmerix::art

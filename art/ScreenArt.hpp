@@ -4,7 +4,7 @@
 
 #include <cairo.h>
 
-namespace art {
+namespace glimmerix::art {
 
 inline constexpr int BACKGROUNDS = 4;
 
@@ -17,4 +17,4 @@ void PaintMapMarker(cairo_t* cr, double width, double height);
 void PaintMapTrail(cairo_t* cr, int walked, double height);
 void PaintMapBend(cairo_t* cr, bool walked, double width);
 
-} // namespace art
+} // namespace glimmerix::art

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr double OPEN_SECONDS = 3;

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int WARM_UP_SEED = 1000;

@@ -31,6 +31,8 @@
 #include <tuple>
 #include <utility>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int COLUMNS = 7;

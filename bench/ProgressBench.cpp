@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+using namespace glimmerix;
+
 namespace {
 
 // A store on disk, as the player has it, so a save pays for its durable write.

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int MAP_FRAMES_LIMIT = 600;

@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace glimmerix;
+
 namespace {
 
 // Everything the game synthesises before its first screen: the start-up cost.

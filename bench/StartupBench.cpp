@@ -16,6 +16,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+using namespace glimmerix;
+
 extern char** environ;
 
 namespace {

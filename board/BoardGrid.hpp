@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+namespace glimmerix {
+
 // Board positions are signed whole numbers: the scans step past the edges
 // and ask InsideBoard, so columns, rows and the arithmetic on them keep one
 // signedness, and only the tables below turn a position into a storage slot.
@@ -47,3 +49,5 @@ struct BoardLine {
 // A value per board position, column by column.
 template <class T>
 using BoardGrid = BoardLine<BoardLine<T, BOARD_ROWS>, BOARD_COLUMNS>;
+
+} // namespace glimmerix

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace glimmerix {
+
 // One cell of the board as decoded from its level code.
 struct Cell {
     // Effects with a rule of their own; the others are drawn and removed silently.
@@ -16,3 +18,5 @@ struct Cell {
     eng::Vec2 CellPosition;
     int32_t CellEffect = 0;
 };
+
+} // namespace glimmerix

@@ -10,6 +10,8 @@
 #include "rules/EffectSpawner.hpp"
 #include "shell/SoundController.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 const std::string& CellSprite(int index)
@@ -112,3 +114,5 @@ void CellObj::RemoveEffect()
         }
     }
 }
+
+} // namespace glimmerix

@@ -11,6 +11,8 @@ class SceneObject;
 class SpriteRenderer;
 }
 
+namespace glimmerix {
+
 // The behaviour of one cell object: its decoded record, its layers and its
 // effect overlay. The cell template wires the picture, the overlay child and
 // the animation player that plays "CellChangeSprite".
@@ -34,3 +36,5 @@ public:
     void SetSpriteEvent();
     void RemoveEffect();
 };
+
+} // namespace glimmerix

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+namespace glimmerix {
+
 // A list with a fixed inline store, for the scans of the board that must not
 // touch the heap. Only the used entries are ever written or copied: the move
 // finder makes thousands of these per search.
@@ -48,3 +50,5 @@ private:
     std::array<T, static_cast<size_t>(CAPACITY)> items;
     int count = 0;
 };
+
+} // namespace glimmerix

@@ -11,6 +11,8 @@
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 // Codes below this carry no effect: 1 to 9 are plain types.
@@ -297,3 +299,5 @@ void GribManager::boderInChecker(const BoardGrid<int32_t>& map, int x, int y)
         }
     }
 }
+
+} // namespace glimmerix

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace glimmerix {
+
 class CellObj;
 
 // Reads the level file and builds the grid of cells, then hands the codes
@@ -99,3 +101,5 @@ private:
     bool OpenAt(int x, int y) const;
     void PlacePiece(const eng::Template& piece, eng::Vec2 anchor);
 };
+
+} // namespace glimmerix

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace glimmerix {
+
 // The record every jewel object carries.
 struct Jewel {
     // Kinds with a fixed meaning; colours are 0 to 6.
@@ -14,3 +16,5 @@ struct Jewel {
     eng::Vec2 JewelPosition;
     int32_t JewelPower = 0;
 };
+
+} // namespace glimmerix

@@ -17,6 +17,8 @@
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 BoardSpot Truncated(eng::Vec2 p)
@@ -399,3 +401,5 @@ void JewelObj::OnDestroy()
         spawner->Forget(this);
     }
 }
+
+} // namespace glimmerix

@@ -13,6 +13,8 @@ class SceneObject;
 class SpriteRenderer;
 }
 
+namespace glimmerix {
+
 // One jewel on the board: its record, the match rule through a position, its
 // landing check, destruction, regroup, fall and small animations.
 //
@@ -104,3 +106,5 @@ private:
     // State
     eng::RoutineHandle fall;
 };
+
+} // namespace glimmerix

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr const char* STAR_NAME = "JewelStar";
@@ -290,3 +292,5 @@ void JewelSpawner::SpawnStar(eng::Vec2 pos)
         StarEffect->SetActive(true);
     }
 }
+
+} // namespace glimmerix

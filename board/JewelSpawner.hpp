@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace glimmerix {
+
 class JewelObj;
 
 // Owns the jewels on the board: the two tables of what stands where, the
@@ -91,3 +93,5 @@ private:
     void Paint(JewelObj& jewel, int colour, int x, int y);
     void Clear(int x, int y);
 };
+
+} // namespace glimmerix

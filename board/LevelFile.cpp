@@ -6,6 +6,8 @@
 #include <cctype>
 #include <charconv>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr char TAB = '\t';
@@ -128,3 +130,5 @@ LevelFile::Result LevelFile::Parse(std::string_view mapName, std::string_view te
     }
     return {content, {}};
 }
+
+} // namespace glimmerix

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace glimmerix {
+
 // The text of one level: tab- and line-feed-separated integer tokens, the 63
 // cell codes from the top row down, and for a boss level (a level number
 // divisible by 3) boss power, time and boss number as the last three tokens.
@@ -42,3 +44,5 @@ public:
     static std::optional<int32_t> ParseInteger(std::string_view token);
     static bool IsCellCode(int32_t code);
 };
+
+} // namespace glimmerix

@@ -17,6 +17,8 @@
 #include "rules/Timer.hpp"
 #include "shell/Shown.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 bool Locked(const GribManager& grid, int x, int y)
@@ -149,3 +151,5 @@ void SpawnController::ShowStar()
         controller->isStar = true;
     }
 }
+
+} // namespace glimmerix

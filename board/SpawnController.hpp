@@ -3,6 +3,8 @@
 #include "engine/Behaviour.hpp"
 #include "engine/Routine.hpp"
 
+namespace glimmerix {
+
 // The drop-and-refill driver. It is switched off until a destruction arms it;
 // every destroyed jewel pushes its countdown back, so one cycle follows a
 // whole burst of destructions.
@@ -32,3 +34,5 @@ public:
     // Places the star once the last layered cell is cleared.
     void ShowStar();
 };
+
+} // namespace glimmerix

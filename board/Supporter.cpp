@@ -13,6 +13,8 @@
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 bool FreeCell(const GribManager& grid, int x, int y)
@@ -144,3 +146,5 @@ void Supporter::StopSuggestionAnim()
         }
     }
 }
+
+} // namespace glimmerix

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace glimmerix {
+
 class JewelObj;
 
 // Finds one swap that makes a match: for the hint, for the no-move test and
@@ -48,3 +50,5 @@ public:
     void PlaySuggestionAnim();
     void StopSuggestionAnim();
 };
+
+} // namespace glimmerix

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace glimmerix {
+
 eng::Routine Ulti::IEDrop(eng::Ref<eng::SceneObject> obj, eng::Vec2 NewPos, float speed)
 {
     if (!obj) {
@@ -76,3 +78,5 @@ JewelList Ulti::ListPlus(const JewelList& l1, const JewelList& l2, JewelObj* bon
     }
     return joined;
 }
+
+} // namespace glimmerix

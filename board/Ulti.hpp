@@ -7,6 +7,8 @@
 #include "engine/Routine.hpp"
 #include "engine/SceneObject.hpp"
 
+namespace glimmerix {
+
 // Small shared helpers of the board: the fall of one jewel, a straight move
 // of any object, and the joining of the two halves of a line.
 class Ulti {
@@ -27,3 +29,5 @@ public:
     // l1 from last to first, then bonus (when given), then l2 in order.
     static JewelList ListPlus(const JewelList& l1, const JewelList& l2, JewelObj* bonus);
 };
+
+} // namespace glimmerix

@@ -6,6 +6,8 @@
 #include "engine/Text.hpp"
 #include "layouts/HouseAdCards.hpp"
 
+namespace glimmerix {
+
 eng::Button* AdCard::CloseButton(bool forfeit)
 {
     eng::Button* close = ScreenButtons::Find(HouseAdCards::CARD, HouseAdCards::CLOSE_BUTTON);
@@ -15,3 +17,5 @@ eng::Button* AdCard::CloseButton(bool forfeit)
     const eng::Text* label = close->Object().GetComponentInChildren<eng::Text>();
     return label && label->text == HouseAdCards::FORFEIT_TEXT ? nullptr : close;
 }
+
+} // namespace glimmerix

@@ -4,6 +4,8 @@ namespace eng {
 class Button;
 }
 
+namespace glimmerix {
+
 // The house network's full-window card, as a player sees it.
 class AdCard {
 public:
@@ -11,3 +13,5 @@ public:
     // (which forfeits the reward) only when `forfeit` is true.
     static eng::Button* CloseButton(bool forfeit);
 };
+
+} // namespace glimmerix

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace glimmerix {
+
 // A set of board positions, one bit each: the 63 positions fit one word, so
 // the bot's look-ahead copies and merges sets without touching the heap.
 class BoardMask {
@@ -34,3 +36,5 @@ private:
 
     uint64_t bits = 0;
 };
+
+} // namespace glimmerix

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <limits>
 
+namespace glimmerix {
+
 namespace {
 
 bool MovesPower(const JewelObj* jewel)
@@ -316,3 +318,5 @@ bool BotPlayer::PressBoosterButton(const eng::SceneObject* button)
     runner.Tap(ScreenButtons::ScreenPoint(*press));
     return true;
 }
+
+} // namespace glimmerix

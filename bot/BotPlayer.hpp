@@ -11,6 +11,9 @@ namespace eng {
 class HeadlessRunner;
 class SceneObject;
 }
+
+namespace glimmerix {
+
 class CasualPlayer;
 class JewelObj;
 
@@ -128,3 +131,5 @@ private:
     int framesToOfferLook = 0;
     int framesToPopupLook = 0;
 };
+
+} // namespace glimmerix

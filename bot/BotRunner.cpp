@@ -22,6 +22,8 @@
 #include <chrono>
 #include <string>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr const char* CLASSIC_NAME = "classic";
@@ -173,3 +175,5 @@ std::vector<RunResult> BotRunner::PlayMany(
     }
     return results;
 }
+
+} // namespace glimmerix

@@ -13,6 +13,8 @@ namespace eng {
 class HeadlessRunner;
 }
 
+namespace glimmerix {
+
 // What one run plays.
 struct RunOptions {
     // A level of the map, unless `classic` is set.
@@ -68,3 +70,5 @@ private:
 
     std::unique_ptr<eng::HeadlessRunner> runner;
 };
+
+} // namespace glimmerix

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace glimmerix {
+
 CasualPlayer::CasualPlayer(uint64_t seed, const CasualParams& chosen) : params(chosen), random(seed) {}
 
 double CasualPlayer::ThinkSeconds(double busy)
@@ -53,3 +55,5 @@ int CasualPlayer::Choose(const int* scores, const bool* power, int count)
     }
     return last;
 }
+
+} // namespace glimmerix

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace glimmerix {
+
 // The numbers of the human-like player (where they come from: README, "The
 // players").
 struct CasualParams {
@@ -48,3 +50,5 @@ private:
     CasualParams params;
     SeededRandom random;
 };
+
+} // namespace glimmerix

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace glimmerix {
+
 namespace {
 
 std::string Where(int x, int y)
@@ -188,3 +190,5 @@ bool InvariantChecker::Step(eng::HeadlessRunner& runner, int frames)
     }
     return true;
 }
+
+} // namespace glimmerix

@@ -7,6 +7,9 @@
 namespace eng {
 class HeadlessRunner;
 }
+
+namespace glimmerix {
+
 class JewelObj;
 
 // Rules the play screen must keep after every frame. A broken rule writes one
@@ -87,3 +90,5 @@ private:
     std::vector<Outside> outside;
     std::vector<Outside> stillOutside;
 };
+
+} // namespace glimmerix

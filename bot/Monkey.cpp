@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr std::array<BoardSpot, 4> NEIGHBOURS{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
@@ -149,3 +151,5 @@ void Monkey::IdleFor(int frames)
         runner.Queue(eng::InputFrame{});
     }
 }
+
+} // namespace glimmerix

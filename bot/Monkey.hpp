@@ -10,6 +10,8 @@ class Button;
 class HeadlessRunner;
 }
 
+namespace glimmerix {
+
 // Random input on whatever screen is up: taps and drags anywhere, drags from
 // a jewel onto a neighbour, the back key and presses of the buttons a player
 // can see. Its choices come from its own seeded generator, so one seed
@@ -70,3 +72,5 @@ private:
     Counts counts;
     std::vector<eng::Button*> buttons;
 };
+
+} // namespace glimmerix

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <chrono>
 
+namespace glimmerix {
+
 void MonkeyRunner::Open(eng::HeadlessRunner& runner, const MonkeyOptions& options)
 {
     eng::ScreenManager& screens = runner.GetEngine().Screens();
@@ -138,3 +140,5 @@ std::string MonkeyRunner::Json(const MonkeyResult& result)
 {
     return MonkeyLine(result).Json("monkey");
 }
+
+} // namespace glimmerix

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace glimmerix {
+
 struct MonkeyOptions {
     int frames = 100000;
     uint64_t seed = 1;
@@ -53,3 +55,5 @@ private:
     static void Open(eng::HeadlessRunner& runner, const MonkeyOptions& options);
     static void CountState(MonkeyResult& result, int32_t& last);
 };
+
+} // namespace glimmerix

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr std::array<BoardSpot, 4> NEIGHBOURS{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
@@ -320,3 +322,5 @@ int MoveScorer::Score(const MoveOutcome& outcome)
            + MULTICOLOR * outcome.multicolors + (mapMode ? HELP * outcome.helps : 0)
            + JEWEL * outcome.destroyed.Count() + LOW_MOVE * (BOARD_TOP_ROW - outcome.lowestRow);
 }
+
+} // namespace glimmerix

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+namespace glimmerix {
+
 class JewelObj;
 
 // What a swap is expected to do to the board, before any cascade.
@@ -79,3 +81,5 @@ public:
         return best;
     }
 };
+
+} // namespace glimmerix

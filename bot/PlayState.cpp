@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+namespace glimmerix {
+
 namespace {
 
 // A jewel this close to its cell has finished its slide or fall.
@@ -38,12 +40,12 @@ int32_t PlayState::GameState()
 
 bool PlayState::Playing()
 {
-    return LevelOpen() && ::Playing();
+    return LevelOpen() && glimmerix::Playing();
 }
 
 bool PlayState::BlockerUp()
 {
-    return ::BlockerUp();
+    return glimmerix::BlockerUp();
 }
 
 bool PlayState::IsBossLevel()
@@ -138,3 +140,5 @@ bool PlayState::Settled()
     }
     return true;
 }
+
+} // namespace glimmerix

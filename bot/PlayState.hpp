@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace glimmerix {
+
 class JewelObj;
 
 // What the bot, the monkey and the invariant checker read of the play
@@ -45,3 +47,5 @@ public:
 private:
     static bool JewelAtRest(const JewelObj& jewel, BoardSpot at);
 };
+
+} // namespace glimmerix

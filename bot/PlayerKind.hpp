@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+namespace glimmerix {
+
 // Who plays a bot run: the expert takes the best swap the moment the board is
 // still; the casual player is the human-like model of CasualPlayer.
 enum class PlayerKind {
@@ -24,3 +26,5 @@ inline std::optional<PlayerKind> ParsePlayerKind(std::string_view name)
     }
     return std::nullopt;
 }
+
+} // namespace glimmerix

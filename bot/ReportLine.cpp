@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace glimmerix {
+
 ReportLine& ReportLine::Add(const char* key, int64_t value)
 {
     fields.push_back({key, std::to_string(value), false});
@@ -55,3 +57,5 @@ std::string ReportLine::Json(const char* head) const
     }
     return out + "}";
 }
+
+} // namespace glimmerix

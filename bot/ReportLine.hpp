@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace glimmerix {
+
 // A line of named values, printed as "key value key value …" or as one JSON
 // object, so the text and JSON forms never drift apart.
 class ReportLine {
@@ -27,3 +29,5 @@ private:
 
     std::vector<Field> fields;
 };
+
+} // namespace glimmerix

@@ -2,6 +2,8 @@
 
 #include "bot/ReportLine.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 constexpr double MS_PER_SECOND = 1000;
@@ -143,3 +145,5 @@ std::string RunReport::SummaryJson(const std::vector<RunResult>& runs)
 {
     return SummaryLine(runs).Json(SUMMARY);
 }
+
+} // namespace glimmerix

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace glimmerix {
+
 // The printed form of bot runs: one line per run and a summary, as text or
 // as one JSON object per line.
 class RunReport {
@@ -15,3 +17,5 @@ public:
     static std::string Summary(const std::vector<RunResult>& runs);
     static std::string SummaryJson(const std::vector<RunResult>& runs);
 };
+
+} // namespace glimmerix

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace glimmerix {
+
 // How one bot run ended.
 enum class RunOutcome {
     Won,
@@ -45,3 +47,5 @@ struct RunResult {
     // What stalled and from which frame, when the run stalled.
     std::string stall;
 };
+
+} // namespace glimmerix

@@ -6,6 +6,8 @@
 #include "engine/SceneObject.hpp"
 #include "engine/UiRect.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 const eng::SceneObject* Named(std::string_view name)
@@ -74,3 +76,5 @@ void ScreenButtons::Visible(std::vector<eng::Button*>& out)
         Collect(*root, out);
     }
 }
+
+} // namespace glimmerix

@@ -10,6 +10,8 @@ class Button;
 class SceneObject;
 }
 
+namespace glimmerix {
+
 // Finds the buttons of the interface the way a player sees them: active,
 // pressable, on a canvas that is drawn. A button is pressed by touching the
 // middle of its rectangle.
@@ -30,3 +32,5 @@ private:
     static eng::Button* FindIn(const eng::SceneObject& object, std::string_view name);
     static void Collect(const eng::SceneObject& object, std::vector<eng::Button*>& out);
 };
+
+} // namespace glimmerix

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace glimmerix {
+
 // A small generator of its own for the players' and the level generator's
 // decisions: one seed gives the same sequence on every platform, and the
 // game's random numbers are left alone.
@@ -47,3 +49,5 @@ private:
 
     uint64_t state;
 };
+
+} // namespace glimmerix

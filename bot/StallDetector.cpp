@@ -10,6 +10,8 @@
 #include "play/GameController.hpp"
 #include "rules/Timer.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 bool Shown(const eng::SceneObject* object)
@@ -104,3 +106,5 @@ bool StallDetector::Check()
     }
     return !Stalled();
 }
+
+} // namespace glimmerix

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <string>
 
-class GameController;
 namespace eng {
 class SceneObject;
 }
+
+namespace glimmerix {
+
+class GameController;
 
 // Watches a session, frame by frame, for a screen the player cannot get out
 // of: ten seconds of real frames in which the time scale is 0 and no shown
@@ -52,3 +55,5 @@ private:
     int32_t decided = 0;
     std::string finding;
 };
+
+} // namespace glimmerix

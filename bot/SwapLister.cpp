@@ -5,6 +5,8 @@
 #include "board/Ulti.hpp"
 #include "bot/PlayState.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 bool IsKind(const JewelObj& jewel, int32_t kind)
@@ -63,3 +65,5 @@ int SwapLister::List()
     }
     return swaps.Count();
 }
+
+} // namespace glimmerix

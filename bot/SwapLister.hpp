@@ -4,6 +4,8 @@
 #include "board/FixedList.hpp"
 #include "board/JewelList.hpp"
 
+namespace glimmerix {
+
 class JewelObj;
 
 // One swap a player can make: press on `from`, drag onto its neighbour `to`.
@@ -39,3 +41,5 @@ private:
 
     FixedList<SwapCandidate, CAPACITY> swaps;
 };
+
+} // namespace glimmerix

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 bool StartsWithOption(const std::filesystem::path& value)

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 // The first byte picks the map name: a plain level, a boss level, classic.

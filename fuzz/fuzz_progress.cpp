@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 // The first byte picks how the value is stored.

@@ -4,6 +4,8 @@
 #include "engine/SceneObject.hpp"
 #include "services/AdController.hpp"
 
+namespace glimmerix {
+
 void AdPreview::Begin(Kind kind)
 {
     eng::SceneObject& object = eng::Engine::Current().GetWorld().Create(OBJECT);
@@ -30,3 +32,5 @@ void AdPreview::Update()
     }
     eng::Engine::Current().GetWorld().Destroy(&Object());
 }
+
+} // namespace glimmerix

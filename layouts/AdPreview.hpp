@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.hpp"
 
+namespace glimmerix {
+
 // Shows one full-window advertisement as soon as the network has one, over
 // whatever screen is up: a way to look at the cards without playing to them.
 // The video pays out as extra time, so on the play screen the clock shows it.
@@ -15,3 +17,5 @@ public:
     Kind kind = Kind::Interstitial;
     void Update() override;
 };
+
+} // namespace glimmerix

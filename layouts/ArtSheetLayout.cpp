@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <string>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr eng::Color BACKDROP{0.11f, 0.10f, 0.18f, 1};
@@ -90,3 +92,5 @@ void ArtSheetLayout::Build()
         AddSlot(world, sheet, sprites[static_cast<size_t>(i)], centre, slot);
     }
 }
+
+} // namespace glimmerix

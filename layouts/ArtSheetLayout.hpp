@@ -1,5 +1,7 @@
 #pragma once
 
+namespace glimmerix {
+
 // A screen that shows every picture of the art module in a labelled grid, to
 // check the art at a glance and in screenshots.
 class ArtSheetLayout {
@@ -9,3 +11,5 @@ public:
 
     static void Build();
 };
+
+} // namespace glimmerix

@@ -8,6 +8,8 @@
 #include <array>
 #include <span>
 
+namespace glimmerix {
+
 namespace {
 
 static_assert(EffectBank::COUNT == SoundController::CLIP_COUNT, "one effect for each of the sound player's slots");
@@ -61,3 +63,5 @@ void AudioAssets::Equip(MusicController& music)
         music.MusicClips[i] = Ensure(tracks[i], i, MusicBank::DeferTrack);
     }
 }
+
+} // namespace glimmerix

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace glimmerix {
+
 class MusicController;
 class SoundController;
 
@@ -22,3 +24,5 @@ public:
     static void Equip(SoundController& sound);
     static void Equip(MusicController& music);
 };
+
+} // namespace glimmerix

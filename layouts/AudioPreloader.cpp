@@ -4,6 +4,8 @@
 #include "shell/MusicController.hpp"
 #include "shell/SoundController.hpp"
 
+namespace glimmerix {
+
 void AudioPreloader::Update()
 {
     // Players made already were given every clip when they were made.
@@ -12,3 +14,5 @@ void AudioPreloader::Update()
         SetEnabled(false);
     }
 }
+
+} // namespace glimmerix

@@ -12,6 +12,8 @@
 #include "play/PlayQueries.hpp"
 #include "rules/Timer.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 struct Direction {
@@ -139,3 +141,5 @@ void BoardCursor::Place()
         Object().SetLocalScale(cell->WorldScale());
     }
 }
+
+} // namespace glimmerix

@@ -7,6 +7,8 @@ namespace eng {
 class SpriteRenderer;
 }
 
+namespace glimmerix {
+
 // The keyboard's and gamepad's hand on the board. The arrows move a ring over
 // the cells (holes are stepped over); Enter or A taps the jewel under it; an
 // arrow while that jewel is selected taps its neighbour, which asks for the
@@ -40,3 +42,5 @@ private:
     bool shown = false;
     bool wasOpen = false;
 };
+
+} // namespace glimmerix

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace glimmerix {
+
 namespace {
 
 using eng::AnimProperty;
@@ -171,3 +173,5 @@ void StarTemplate(eng::SceneObject& root)
 {
     BuildJewel(root, "JewelStar", sprites::STAR, Jewel{Jewel::STAR, {}, 0});
 }
+
+} // namespace glimmerix

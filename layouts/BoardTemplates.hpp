@@ -4,6 +4,8 @@ namespace eng {
 class SceneObject;
 }
 
+namespace glimmerix {
+
 // Templates of the board's objects, as an editor would hold them. Board
 // objects are one world unit per cell.
 void CellTemplate(eng::SceneObject& root);
@@ -18,3 +20,5 @@ inline constexpr int JEWEL_ORDER = 2;
 inline constexpr int OVERLAY_ORDER = 3;
 inline constexpr int CRASH_ORDER = 4;
 inline constexpr int EFFECT_ORDER = 5;
+
+} // namespace glimmerix

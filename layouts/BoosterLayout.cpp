@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace glimmerix {
+
 namespace {
 
 using eng::Vec2;
@@ -199,3 +201,5 @@ void BuildBoosters(GameController& game, Timer& timer)
     BuildBar(game, hints);
     BuildWatchAdPopup(timer);
 }
+
+} // namespace glimmerix

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace glimmerix {
+
 class GameController;
 class Timer;
 
@@ -7,3 +9,5 @@ class Timer;
 // the board (multicolor, row, extra time), their hint arrows, the hint panel
 // with its pulsing hand, and the watch-ad popup.
 void BuildBoosters(GameController& game, Timer& timer);
+
+} // namespace glimmerix

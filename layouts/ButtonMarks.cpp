@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace glimmerix {
+
 void ButtonMarks::Start()
 {
     const Map* button = Object().GetComponent<Map>();
@@ -21,3 +23,5 @@ void ButtonMarks::Start()
         lockedNumber->text = std::to_string(level);
     }
 }
+
+} // namespace glimmerix

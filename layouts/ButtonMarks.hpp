@@ -6,6 +6,8 @@ namespace eng {
 class WorldText;
 }
 
+namespace glimmerix {
+
 // Marks on a level's button on the map, so a player reads the way ahead:
 // "BOSS" over every boss level, locked or not, and a locked level's number
 // small under its lock (the button itself shows it only once open).
@@ -18,3 +20,5 @@ public:
 
     void Start() override;
 };
+
+} // namespace glimmerix

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr float HALF_CELL = 0.5f;
@@ -40,3 +42,5 @@ void CellMask::Update()
         SetEnabled(false);
     }
 }
+
+} // namespace glimmerix

@@ -28,6 +28,8 @@
 #include <memory>
 #include <string>
 
+namespace glimmerix {
+
 namespace {
 
 using eng::AnimProperty;
@@ -276,3 +278,5 @@ void BuildCharacters(EffectSpawner& effects, GameController& game)
     BuildHealthBar(effects, game);
     BuildIntroduction(effects);
 }
+
+} // namespace glimmerix

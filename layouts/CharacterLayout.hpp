@@ -1,5 +1,7 @@
 #pragma once
 
+namespace glimmerix {
+
 class EffectSpawner;
 class GameController;
 
@@ -13,3 +15,5 @@ inline constexpr int MEDALLION_ORDER = 8;
 inline constexpr int HALO_ORDER = 9;
 inline constexpr int CHARACTER_ORDER = 10;
 inline constexpr int BOSS_HIT_ORDER = 11;
+
+} // namespace glimmerix

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr float PI = 3.14159265f;
@@ -56,3 +58,5 @@ void ClockWarning::End()
     clock->color = calmColour;
     clock->Object().SetLocalScale({1, 1, 1});
 }
+
+} // namespace glimmerix

@@ -9,6 +9,8 @@ namespace eng {
 class Text;
 }
 
+namespace glimmerix {
+
 // The clock's last ten seconds: its text turns red and beats, and each second
 // ticks, so a player looking at the board still hears time running out.
 class ClockWarning : public eng::Behaviour {
@@ -32,3 +34,5 @@ private:
     void Begin();
     void End();
 };
+
+} // namespace glimmerix

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace glimmerix {
+
 namespace {
 
 using eng::AnimProperty;
@@ -199,3 +201,5 @@ std::array<eng::Template, EffectSpawner::EFFECT_COUNT> PlayEffectTemplates()
         "LockCrash", sprites::LOCK_BREAK, {BREAK_SIZE, BREAK_SIZE}, EffectSpawner::ICECRASH_TIME, 1.0f, 1.6f);
     return templates;
 }
+
+} // namespace glimmerix

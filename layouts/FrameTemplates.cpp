@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace glimmerix {
+
 namespace {
 
 // Inner corners overlap the two edges they join and must be drawn over them,
@@ -46,3 +48,5 @@ std::array<eng::Template, 8> FrameCornerTemplates()
 {
     return Templates(art::FRAME_CORNERS, CORNER_DEPTH);
 }
+
+} // namespace glimmerix

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace glimmerix {
+
 std::string GoalStrip::CellsLeft(int32_t cells)
 {
     return cells == 1 ? "1 cell to clear" : std::to_string(cells) + " cells to clear";
@@ -30,3 +32,5 @@ void GoalStrip::Update()
     shownCells = cells;
     text->text = cells > 0 ? CellsLeft(cells) : STAR_GOAL;
 }
+
+} // namespace glimmerix

@@ -10,6 +10,8 @@ class SceneObject;
 class Text;
 }
 
+namespace glimmerix {
+
 // What is left to do on a map level, under the character's medallion: the
 // layered cells still to clear, then the star to bring down. Boss levels show
 // the boss's health there instead, and a classic game has its target score.
@@ -27,3 +29,5 @@ public:
 private:
     int32_t shownCells = -1;
 };
+
+} // namespace glimmerix

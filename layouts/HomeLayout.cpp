@@ -22,6 +22,8 @@
 #include <string>
 #include <utility>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr int MENU_ORDER = 0;
@@ -174,3 +176,5 @@ void BuildHomeScreen()
     home->Titletext = quit.title;
     home->MessageText = quit.message;
 }
+
+} // namespace glimmerix

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <string>
 
+namespace glimmerix {
+
 namespace {
 
 using platform::AdPosition;
@@ -211,3 +213,5 @@ void HouseAdCards::HideCard()
         root->SetActive(false);
     }
 }
+
+} // namespace glimmerix

@@ -11,6 +11,8 @@ class SceneObject;
 class Text;
 }
 
+namespace glimmerix {
+
 // The house network's banners and cards, drawn on canvases above every
 // screen, under the advertising controller's object so they live as long as it.
 class HouseAdCards : public platform::HouseAdView {
@@ -69,3 +71,5 @@ private:
     bool shownRewarded = false;
     platform::HouseCard::Kind shownKind = platform::HouseCard::Kind::Interstitial;
 };
+
+} // namespace glimmerix

@@ -12,6 +12,8 @@
 #include "layouts/UiBuild.hpp"
 #include "shell/LoadWaiting.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 constexpr float TITLE_Y = 90;
@@ -31,3 +33,5 @@ void BuildLoadingScreen()
     loader.AddComponent<LoadWaiting>().loadbar = &screen::LoadingBar(canvas, BAR_Y, "Loading...");
     loader.AddComponent<AudioPreloader>();
 }
+
+} // namespace glimmerix

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr const char* LOCK_SPRITE = "effect_4_lock";
@@ -84,3 +86,5 @@ void LockWait::Update()
         }
     }
 }
+
+} // namespace glimmerix

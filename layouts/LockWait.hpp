@@ -9,6 +9,8 @@ namespace eng {
 class SpriteRenderer;
 }
 
+namespace glimmerix {
+
 // An empty cell below a lock gets no new jewel until the lock breaks: it shows
 // a faint lock of its own, fading in once the cell has stayed empty a moment
 // (so cells only passed by falling jewels do not flicker).
@@ -32,3 +34,5 @@ private:
     void MakeMarks();
     static size_t Index(int x, int y) { return static_cast<size_t>(x * BOARD_ROWS + y); }
 };
+
+} // namespace glimmerix

@@ -5,6 +5,8 @@
 #include "progress/CameraMovement.hpp"
 #include "shell/SoundController.hpp"
 
+namespace glimmerix {
+
 void LockedTap::OnPointerDown()
 {
     // A press here may start a drag of the map, as on any button.
@@ -29,3 +31,5 @@ void LockedTap::OnPointerUp()
         SoundController::Sound->LockCrash();
     }
 }
+
+} // namespace glimmerix

@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.hpp"
 
+namespace glimmerix {
+
 // A locked level's button answers a tap: its face shakes and a lock sounds,
 // so a player sees the level is there but not open yet. Its collider lies
 // just behind the button's own, which only a locked level switches off.
@@ -12,3 +14,5 @@ public:
     void OnPointerDown() override;
     void OnPointerUp() override;
 };
+
+} // namespace glimmerix

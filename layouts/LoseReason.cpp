@@ -5,6 +5,8 @@
 #include "play/PlayQueries.hpp"
 #include "rules/Timer.hpp"
 
+namespace glimmerix {
+
 void LoseReason::OnEnable()
 {
     if (!title) {
@@ -14,3 +16,5 @@ void LoseReason::OnEnable()
     const bool classic = ClassicMode();
     title->text = classic && clockLeft ? NO_MORE_MOVES : OUT_OF_TIME;
 }
+
+} // namespace glimmerix

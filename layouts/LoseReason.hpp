@@ -6,6 +6,8 @@ namespace eng {
 class Text;
 }
 
+namespace glimmerix {
+
 // Titles the lose panel with why the game ended, as the panel comes up: a
 // classic game can end on a board without moves with time still on the clock.
 class LoseReason : public eng::Behaviour {
@@ -17,3 +19,5 @@ public:
 
     void OnEnable() override;
 };
+
+} // namespace glimmerix

@@ -39,6 +39,8 @@
 #include <memory>
 #include <vector>
 
+namespace glimmerix {
+
 namespace {
 
 // World layers of the map, back to front.
@@ -374,3 +376,5 @@ void BuildMapScreen()
     std::copy(sprites::MAP_PICTURES.begin(), sprites::MAP_PICTURES.end(), loader.MapSprite.begin());
     loader.LoadingParent = &BuildLoadingOverlay(loader);
 }
+
+} // namespace glimmerix

@@ -38,6 +38,8 @@
 #include <memory>
 #include <string>
 
+namespace glimmerix {
+
 namespace {
 
 using eng::Vec2;
@@ -453,3 +455,5 @@ void BuildPlayHud(const PlayHudWiring& play)
     BuildNoMoveNotice(play.timer);
     BuildFlyingStar(play, BuildStarInstruction(play.timer));
 }
+
+} // namespace glimmerix

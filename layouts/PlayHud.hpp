@@ -1,5 +1,7 @@
 #pragma once
 
+namespace glimmerix {
+
 class EffectSpawner;
 class GameController;
 class JewelSpawner;
@@ -27,3 +29,5 @@ inline constexpr int NOTICE_ORDER = 3;
 inline constexpr int PAUSE_ORDER = 4;
 inline constexpr int END_BACKDROP_ORDER = 6;
 inline constexpr int END_PANEL_ORDER = 7;
+
+} // namespace glimmerix

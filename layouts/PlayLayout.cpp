@@ -48,6 +48,7 @@
 #include <utility>
 #include <vector>
 
+namespace glimmerix {
 
 namespace {
 
@@ -312,3 +313,5 @@ void BuildPlayScreen()
     BuildFirstLevelPopup(*play.game);
     BuildBrokenLevelNotice(*play.game);
 }
+
+} // namespace glimmerix

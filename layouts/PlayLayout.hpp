@@ -1,5 +1,7 @@
 #pragma once
 
+namespace glimmerix {
+
 // The play screen ("PlayScene"): the board on the 480 x 800 reference screen
 // with the level's HUD above it and room for the booster bar below, the
 // controllers of the level, the touch blocker and the play panels.
@@ -14,3 +16,5 @@ inline constexpr float BOARD_SCALE = 0.74f;
 inline constexpr float BOARD_TOP_EDGE = 3.3f;
 inline constexpr float BOARD_ORIGIN_X = -3.0f * BOARD_SCALE;
 inline constexpr float BOARD_ORIGIN_Y = BOARD_TOP_EDGE - 8.5f * BOARD_SCALE;
+
+} // namespace glimmerix

@@ -3,6 +3,8 @@
 #include "engine/Animation.hpp"
 #include "engine/SceneObject.hpp"
 
+namespace glimmerix {
+
 void PlayOnEnable::OnEnable()
 {
     if (madeAtRest) {
@@ -14,3 +16,5 @@ void PlayOnEnable::OnEnable()
         animation->Play(clip);
     }
 }
+
+} // namespace glimmerix

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+namespace glimmerix {
+
 // Plays a clip of its object's animation player whenever the object is
 // switched on again, so switching an effect off and on restarts it. An object
 // made active is at rest: its first switch-on plays nothing. One built hidden
@@ -24,3 +26,5 @@ private:
     std::string clip;
     bool madeAtRest;
 };
+
+} // namespace glimmerix

@@ -7,6 +7,8 @@
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 constexpr eng::Vec2 PANEL_SIZE{420, 112};
@@ -39,3 +41,5 @@ void PlayerNotice::Update()
         eng::Engine::Current().GetWorld().Destroy(&Object());
     }
 }
+
+} // namespace glimmerix

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace glimmerix {
+
 // A short notice over every screen (what the share sheet did, that no video
 // can be had); it goes by itself after a few seconds of real time, so a
 // paused game still shows it.
@@ -21,3 +23,5 @@ public:
 private:
     float shownFor = 0;
 };
+
+} // namespace glimmerix

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace glimmerix {
+
 void Praise::Update()
 {
     const EffectSpawner* effects = EffectSpawner::effect;
@@ -62,3 +64,5 @@ void Praise::Paint(float scale, float fade)
     word->color = {colour.r, colour.g, colour.b, colour.a * fade};
     shadow->color = {shadowColour.r, shadowColour.g, shadowColour.b, shadowColour.a * fade};
 }
+
+} // namespace glimmerix

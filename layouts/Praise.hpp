@@ -10,6 +10,8 @@ namespace eng {
 class Text;
 }
 
+namespace glimmerix {
+
 // A word of praise over the board when a cascade runs long: "Great!" at the
 // third match in one combo, "Superb!" at the fifth, "Amazing!" at the
 // seventh. It pops in, holds and fades; a new combo earns them again.
@@ -47,3 +49,5 @@ private:
     eng::Color colour;
     eng::Color shadowColour;
 };
+
+} // namespace glimmerix

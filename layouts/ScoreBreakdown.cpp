@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr const char* TIMES = " \u00d7 ";
@@ -48,3 +50,5 @@ void ScoreBreakdown::OnEnable()
         line->text = LossWords(points);
     }
 }
+
+} // namespace glimmerix

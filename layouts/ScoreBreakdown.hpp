@@ -9,6 +9,8 @@ namespace eng {
 class Text;
 }
 
+namespace glimmerix {
+
 // The line under an end panel's score that shows how it was made: on a win
 // the points of the matches and the seconds left, each worth the time bonus;
 // when a classic game ends, the levels passed, each worth its target, and the
@@ -26,3 +28,5 @@ public:
 private:
     bool shown = false;
 };
+
+} // namespace glimmerix

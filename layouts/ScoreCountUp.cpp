@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+namespace glimmerix {
+
 void ScoreCountUp::OnEnable()
 {
     elapsed = 0;
@@ -29,3 +31,5 @@ void ScoreCountUp::Update()
         shown->text = std::to_string(value);
     }
 }
+
+} // namespace glimmerix

@@ -7,6 +7,9 @@
 namespace eng {
 class Text;
 }
+
+namespace glimmerix {
+
 class WinUI;
 
 // The win panel's score counts up from zero to the final score in its first
@@ -26,3 +29,5 @@ private:
     float elapsed = COUNT_SECONDS;
     int32_t lastShown = -1;
 };
+
+} // namespace glimmerix

@@ -16,7 +16,7 @@
 
 #include <string>
 
-namespace screen {
+namespace glimmerix::screen {
 
 namespace {
 
@@ -68,4 +68,4 @@ eng::Image& LoadingBar(eng::SceneObject& parent, float y, const char* caption)
     return fill;
 }
 
-} // namespace screen
+} // namespace glimmerix::screen

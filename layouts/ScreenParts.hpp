@@ -8,7 +8,7 @@ class SceneObject;
 }
 
 // Pieces the shell's screens share: camera, backdrop, title and loading bar.
-namespace screen {
+namespace glimmerix::screen {
 
 inline constexpr float CAMERA_DEPTH = -10;
 inline constexpr eng::Color NIGHT{0.05f, 0.04f, 0.1f, 1};
@@ -22,4 +22,4 @@ void Title(eng::SceneObject& parent, float y);
 // A loading bar's track and fill at `y` under its caption; the fill starts empty.
 eng::Image& LoadingBar(eng::SceneObject& parent, float y, const char* caption);
 
-} // namespace screen
+} // namespace glimmerix::screen

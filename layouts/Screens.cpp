@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr int FIRST_CLASSIC_LEVEL = 1;
@@ -74,3 +76,5 @@ std::string_view ChooseClassic()
     PLayerInfo::MODE = PLayerInfo::CLASSIC_MODE;
     return PLAY_SCREEN;
 }
+
+} // namespace glimmerix

@@ -6,6 +6,8 @@ namespace eng {
 class ScreenManager;
 }
 
+namespace glimmerix {
+
 inline constexpr std::string_view ART_SHEET_SCREEN = "ArtSheet";
 
 // Registers every screen of the game with its layout; the one place a new
@@ -21,3 +23,5 @@ std::string_view ChooseMapLevel(int level);
 std::string_view ChooseMap();
 // Makes the classic game's first level the one to play; returns the screen that plays it.
 std::string_view ChooseClassic();
+
+} // namespace glimmerix

@@ -18,6 +18,8 @@
 #include "shell/MusicController.hpp"
 #include "shell/SoundController.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 eng::SceneObject& Root(const char* name)
@@ -93,3 +95,5 @@ void BuildAudioPlayers()
         BuildPlayer<MusicController>(CameraMovement::MUSIC_OBJECT);
     }
 }
+
+} // namespace glimmerix

@@ -2,6 +2,8 @@
 
 #include "platform/AdProvider.hpp"
 
+namespace glimmerix {
+
 // The objects that live for the whole run once a screen has made them: the
 // navigation object and the music and sound players. Each screen's layout
 // asks for the ones it needs; they are made only when none exists yet.
@@ -26,3 +28,5 @@ platform::AdProviderFactory NoAds();
 
 inline constexpr const char* NAVIGATION_OBJECT = "ButtonActionController";
 inline constexpr const char* AD_OBJECT = "AdController";
+
+} // namespace glimmerix

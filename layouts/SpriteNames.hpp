@@ -6,7 +6,7 @@
 
 // Every picture the play screen refers to, in one place, so the names can be
 // checked against the art module's catalogue at a glance.
-namespace sprites {
+namespace glimmerix::sprites {
 
 inline constexpr std::array<const char*, 7> JEWELS = {
     "jewel_0", "jewel_1", "jewel_2", "jewel_3", "jewel_4", "jewel_5", "jewel_6"};
@@ -84,4 +84,4 @@ inline constexpr const char* HAND = "hand";
 inline constexpr const char* HINT_ARROW = "hint_arrow";
 inline constexpr const char* BUTTON_PLAY = "button_play";
 
-} // namespace sprites
+} // namespace glimmerix::sprites

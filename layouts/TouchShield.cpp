@@ -2,6 +2,8 @@
 
 #include "engine/Collider2D.hpp"
 
+namespace glimmerix {
+
 void TouchShield::OnEnable()
 {
     if (shield) {
@@ -15,3 +17,5 @@ void TouchShield::OnDisable()
         shield->enabled = false;
     }
 }
+
+} // namespace glimmerix

@@ -6,6 +6,8 @@ namespace eng {
 class Collider2D;
 }
 
+namespace glimmerix {
+
 // World colliders take presses whatever interface lies over them. An
 // interface layer that must stop them too (the map's dimming layer) carries
 // this: while the layer is shown, a collider in front of the world is on and
@@ -17,3 +19,5 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+} // namespace glimmerix

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace ui {
+namespace glimmerix::ui {
 
 namespace {
 
@@ -81,4 +81,4 @@ eng::SceneObject& TouchSink(eng::SceneObject& parent, const char* name, eng::Col
     return object;
 }
 
-} // namespace ui
+} // namespace glimmerix::ui

@@ -14,7 +14,7 @@ class Text;
 
 // Small builders for interface elements. Positions and sizes are canvas units
 // (the 480 x 800 reference screen, origin at its centre, y up).
-namespace ui {
+namespace glimmerix::ui {
 
 inline constexpr eng::Color WHITE{1, 1, 1, 1};
 inline constexpr eng::Color GOLD{1, 0.85f, 0.35f, 1};
@@ -31,4 +31,4 @@ eng::Button& TextButton(eng::SceneObject& parent, const char* name, eng::Vec2 po
 // it (buttons and lists of lower canvases); shown and hidden with its object.
 eng::SceneObject& TouchSink(eng::SceneObject& parent, const char* name, eng::Color color = DIM);
 
-} // namespace ui
+} // namespace glimmerix::ui

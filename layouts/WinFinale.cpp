@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr const char* BURST_CLIP = "Finale";
@@ -116,3 +118,5 @@ void WinFinale::Fire(JewelObj& jewel)
         jewel.render->enabled = false;
     }
 }
+
+} // namespace glimmerix

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace glimmerix {
+
 class JewelObj;
 
 // When a map level is won, the power jewels still on the board go off one
@@ -32,3 +34,5 @@ private:
     void Begin();
     void Fire(JewelObj& jewel);
 };
+
+} // namespace glimmerix

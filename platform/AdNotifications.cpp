@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace platform {
+namespace glimmerix::platform {
 
 void AdNotifications::Post(const Token& owner, std::function<void()> notify)
 {
@@ -32,4 +32,4 @@ void AdNotifications::Deliver()
     due.clear();
 }
 
-} // namespace platform
+} // namespace glimmerix::platform

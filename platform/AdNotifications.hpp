@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace glimmerix::platform {
 
 // Notifications waiting for a later frame. Each belongs to an advertisement
 // and is dropped when that advertisement is gone by the time it is due.
@@ -30,4 +30,4 @@ private:
     std::vector<Pending> due;
 };
 
-} // namespace platform
+} // namespace glimmerix::platform

@@ -12,7 +12,7 @@ class SceneObject;
 // it hears back. A provider answers on later frames, never inside the call,
 // as a phone's advertising library does; a real network's library can be
 // plugged in behind this without touching the game's classes.
-namespace platform {
+namespace glimmerix::platform {
 
 // What a load asks for. The game asks for no targeting and no extras.
 struct AdRequest {};
@@ -80,4 +80,4 @@ public:
 // provider (the advertising controller's): whatever the provider draws hangs under it.
 using AdProviderFactory = std::function<std::unique_ptr<AdProvider>(eng::SceneObject& host)>;
 
-} // namespace platform
+} // namespace glimmerix::platform

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace platform {
+namespace glimmerix::platform {
 
 ClipboardShareSheet::ClipboardShareSheet(Copy copyText, Notify notifyPlayer)
     : copy(std::move(copyText)), notify(std::move(notifyPlayer))
@@ -24,4 +24,4 @@ void ClipboardShareSheet::StartActivity(const ShareIntent& intent)
     notify(chooser ? intent.chooserTitle : PLAIN_TITLE, copied ? done : NOT_COPIED);
 }
 
-} // namespace platform
+} // namespace glimmerix::platform

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace platform {
+namespace glimmerix::platform {
 
 // The desktop's share sheet: the text goes on the clipboard and a short
 // notice, titled with the chooser's title, tells the player so.
@@ -28,4 +28,4 @@ private:
     Notify notify;
 };
 
-} // namespace platform
+} // namespace glimmerix::platform

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace platform {
+namespace glimmerix::platform {
 
 namespace {
 
@@ -257,4 +257,4 @@ void HouseAdProvider::Close()
     });
 }
 
-} // namespace platform
+} // namespace glimmerix::platform

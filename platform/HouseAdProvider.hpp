@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-namespace platform {
+namespace glimmerix::platform {
 
 // The offline network the game ships with: every load fills on the next
 // frame with one of the game's own promotions. Banners are strips; the
@@ -72,4 +72,4 @@ private:
     int promoCounter = 0;
 };
 
-} // namespace platform
+} // namespace glimmerix::platform

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace platform {
+namespace glimmerix::platform {
 
 // A full-window card of the house network, as it stands this frame.
 struct HouseCard {
@@ -37,4 +37,4 @@ protected:
     std::function<void()> closePressed;
 };
 
-} // namespace platform
+} // namespace glimmerix::platform

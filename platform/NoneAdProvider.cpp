@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace platform {
+namespace glimmerix::platform {
 
 namespace {
 
@@ -81,4 +81,4 @@ void NoneAdProvider::Update(float)
     notifications.Deliver();
 }
 
-} // namespace platform
+} // namespace glimmerix::platform

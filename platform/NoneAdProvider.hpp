@@ -3,7 +3,7 @@
 #include "platform/AdNotifications.hpp"
 #include "platform/AdProvider.hpp"
 
-namespace platform {
+namespace glimmerix::platform {
 
 // A network with nothing to offer: every load fails with "no fill" on the
 // next frame, nothing is ever loaded, so nothing shows.
@@ -26,4 +26,4 @@ private:
     std::unique_ptr<Video> video;
 };
 
-} // namespace platform
+} // namespace glimmerix::platform

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace platform {
+namespace glimmerix::platform {
 
 // Keeps every intent it is given, for tests to read.
 class RecordingShareSheet : public ShareSheet {
@@ -13,4 +13,4 @@ public:
     void StartActivity(const ShareIntent& intent) override { intents.push_back(intent); }
 };
 
-} // namespace platform
+} // namespace glimmerix::platform

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace platform {
+namespace glimmerix::platform {
 
 int RewardListeners::Add(RewardEvents events)
 {
@@ -24,4 +24,4 @@ void RewardListeners::ForEach(const std::function<void(const RewardEvents&)>& vi
     }
 }
 
-} // namespace platform
+} // namespace glimmerix::platform

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-namespace platform {
+namespace glimmerix::platform {
 
 // Who listens to a rewarded-video object.
 class RewardListeners {
@@ -23,4 +23,4 @@ private:
     int nextId = 1;
 };
 
-} // namespace platform
+} // namespace glimmerix::platform

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace platform {
+namespace glimmerix::platform {
 
 namespace {
 
@@ -216,4 +216,4 @@ int ScriptedAdProvider::Count(const std::string& call) const
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
-} // namespace platform
+} // namespace glimmerix::platform

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace glimmerix::platform {
 
 // A network a test drives: it records every call, answers loads as the test
 // says (on the next frame), and sends the notifications the test asks for.
@@ -55,4 +55,4 @@ private:
     std::unique_ptr<Video> video;
 };
 
-} // namespace platform
+} // namespace glimmerix::platform

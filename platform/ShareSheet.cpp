@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace platform {
+namespace glimmerix::platform {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::unique_ptr<ShareSheet> ShareSheet::SetCurrent(std::unique_ptr<ShareSheet> s
     return previous;
 }
 
-} // namespace platform
+} // namespace glimmerix::platform

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace glimmerix::platform {
 
 // What the game hands the system to share: a phone's send intent.
 struct ShareIntent {
@@ -30,4 +30,4 @@ public:
     static std::unique_ptr<ShareSheet> SetCurrent(std::unique_ptr<ShareSheet> sheet);
 };
 
-} // namespace platform
+} // namespace glimmerix::platform

@@ -36,6 +36,8 @@
 #include <exception>
 #include <utility>
 
+namespace glimmerix {
+
 namespace {
 
 // The store page of the game is this prefix followed by its identifier.
@@ -932,3 +934,5 @@ void GameController::MultiColorBoosterReGroup(JewelObj& item, int32_t type, int3
     alone.Add(&item);
     ReGroup(alone, type, power, pos);
 }
+
+} // namespace glimmerix

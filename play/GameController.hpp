@@ -15,6 +15,9 @@ class SceneObject;
 class Slider;
 class Text;
 }
+
+namespace glimmerix {
+
 class BoosterInstruction;
 class CellObj;
 class JewelObj;
@@ -224,3 +227,5 @@ private:
     void ShowBrokenLevel(const std::string& mapName);
     void PrepareShareTexts();
 };
+
+} // namespace glimmerix

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace glimmerix {
+
 void PLayerInfo::Awake()
 {
     eng::Publish(Info, *this);
@@ -33,3 +35,5 @@ void PLayerInfo::OnDestroy()
 {
     eng::ForgetInstance(Info, *this);
 }
+
+} // namespace glimmerix

@@ -9,6 +9,8 @@ namespace eng {
 class Text;
 }
 
+namespace glimmerix {
+
 // The play context. Its static fields (from PlayChoice) carry the choice made
 // before the play screen opens and outlive screens; the instance holds the
 // running score.
@@ -25,3 +27,5 @@ public:
     void Start() override;
     void OnDestroy() override;
 };
+
+} // namespace glimmerix

@@ -6,6 +6,8 @@
 #include "play/PLayerInfo.hpp"
 #include "rules/Timer.hpp"
 
+namespace glimmerix {
+
 bool Playing()
 {
     return GameController::action && GameController::action->GameState == Timer::PLAYING;
@@ -58,3 +60,5 @@ eng::World& TheWorld()
 {
     return eng::Engine::Current().GetWorld();
 }
+
+} // namespace glimmerix

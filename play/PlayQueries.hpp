@@ -7,6 +7,8 @@ class SceneObject;
 class World;
 } // namespace eng
 
+namespace glimmerix {
+
 // What many classes ask of the running game, read through the statics its
 // controllers publish. Every question has a plain answer while the play
 // screen, or the part of it that knows, is not there.
@@ -27,3 +29,5 @@ eng::SceneObject* NoSelect();
 // The blocker is up: the board takes no touches now.
 bool BlockerUp();
 eng::World& TheWorld();
+
+} // namespace glimmerix

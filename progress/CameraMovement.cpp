@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace glimmerix {
+
 namespace {
 
 template <class T>
@@ -206,3 +208,5 @@ void CameraMovement::PlayBGmusic()
         MusicController::Music->PlayHomeMusic();
     }
 }
+
+} // namespace glimmerix

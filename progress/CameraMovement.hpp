@@ -15,6 +15,8 @@ class SceneObject;
 class ScrollView;
 }
 
+namespace glimmerix {
+
 // The map's camera: follows the scroll view, reopens where the player last
 // looked, places the current-level marker, shows the level popup, and leaves
 // the map for a level or the home screen.
@@ -89,3 +91,5 @@ public:
 private:
     float ContentTop() const;
 };
+
+} // namespace glimmerix

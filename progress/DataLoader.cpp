@@ -13,6 +13,8 @@
 #include "progress/PlayerUtils.hpp"
 #include "shell/Shown.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 constexpr float NORMAL_TIME = 1;
@@ -209,3 +211,5 @@ eng::Routine DataLoader::stopanimation()
     co_await eng::WaitSeconds(STARMOVE_TIME);
     StartMarkerIdle();
 }
+
+} // namespace glimmerix

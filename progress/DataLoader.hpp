@@ -18,6 +18,8 @@ class Image;
 class SceneObject;
 }
 
+namespace glimmerix {
+
 // The level map's loader: seeds and loads the progress, builds the 720 level
 // buttons behind its loading bar, and glides the marker to the next level
 // after a win. It owns the program-wide progress list that the map, the play
@@ -102,3 +104,5 @@ private:
     void Settle();
     void Arrived(int index);
 };
+
+} // namespace glimmerix

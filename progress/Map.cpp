@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace glimmerix {
+
 namespace {
 
 eng::SpriteRenderer* PictureOf(const eng::SceneObject& button, int child)
@@ -108,3 +110,5 @@ void Map::Choose()
     }
     view->PopUpShow(map);
 }
+
+} // namespace glimmerix

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace glimmerix {
+
 // One level button of the map: shows its level's lock and stars, and opens
 // the level's popup when touched without scrolling the map.
 class Map : public eng::Behaviour {
@@ -31,3 +33,5 @@ private:
     void SetFaceHeight(float height);
     void Choose();
 };
+
+} // namespace glimmerix

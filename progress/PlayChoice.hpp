@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace glimmerix {
+
 // The choice that the map and the home screen hand to the play screen: the
 // chosen level's record, the mode and the background. It outlives screens,
 // so the navigation object can set it before the play screen exists; the play
@@ -18,3 +20,5 @@ public:
     static inline uint8_t MODE = MAP_MODE;
     static inline int32_t BACKGROUND = 0;
 };
+
+} // namespace glimmerix

@@ -1,5 +1,7 @@
 #include "progress/Player.hpp"
 
+namespace glimmerix {
+
 std::string Player::ToSaveString() const
 {
     std::string out = Locked ? "True," : "False,";
@@ -11,3 +13,5 @@ std::string Player::ToSaveString() const
     out += ',';
     return out;
 }
+
+} // namespace glimmerix

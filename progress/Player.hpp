@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace glimmerix {
+
 // One level's progress. Level and Name follow from the record's place in the
 // progress list; the other four fields are what is stored.
 class Player {
@@ -17,3 +19,5 @@ public:
     // The stored form: "False,3,870,2," — each field followed by a comma.
     std::string ToSaveString() const;
 };
+
+} // namespace glimmerix

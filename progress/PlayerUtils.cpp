@@ -7,6 +7,8 @@
 #include <array>
 #include <charconv>
 
+namespace glimmerix {
+
 namespace {
 
 struct BackgroundGroup {
@@ -183,3 +185,5 @@ std::vector<std::shared_ptr<Player>> PlayerUtils::Load()
     }
     return list;
 }
+
+} // namespace glimmerix

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace glimmerix {
+
 // Reads and writes the progress of every level as one text value. Each save
 // or load uses a fresh PlayerUtils.
 class PlayerUtils {
@@ -37,3 +39,5 @@ private:
     bool FillRecord(Player& record, size_t firstField) const;
     static void KeepEarnedLevelsOpen(std::vector<std::shared_ptr<Player>>& list);
 };
+
+} // namespace glimmerix

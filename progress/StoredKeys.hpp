@@ -4,7 +4,7 @@
 
 // Every key the game keeps in the settings store, in one place so that no
 // two parts of the game spell one differently.
-namespace StoredKeys {
+namespace glimmerix::StoredKeys {
 
 inline constexpr std::string_view DATA = "DATA";
 inline constexpr std::string_view FIRST_TIME = "one";
@@ -26,4 +26,4 @@ inline constexpr std::string_view DATA_UNREADABLE = "DATA.unreadable";
 inline constexpr float LAST_POS_DEFAULT = 3.5f;
 inline constexpr float LAST_POS_X_DEFAULT = -2.0f;
 
-} // namespace StoredKeys
+} // namespace glimmerix::StoredKeys

@@ -3,6 +3,8 @@
 #include "play/GameController.hpp"
 #include "shell/Shown.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 void ShowMarks(const BoosterBar::Marks& marks, bool available, bool armed)
@@ -24,3 +26,5 @@ void BoosterBar::Update()
     ShowMarks(multiColor, controller->isMultiColorAvailable, armed == GameController::BoosterType::MultiColor);
     ShowMarks(raw, controller->isRawAvailable, armed == GameController::BoosterType::Raw);
 }
+
+} // namespace glimmerix

@@ -6,6 +6,8 @@ namespace eng {
 class SceneObject;
 }
 
+namespace glimmerix {
+
 // Keeps the booster buttons telling the player what a press does: spend a
 // booster they have (a count), nothing while it is armed (a ring), or watch a
 // video for one (a play sign).
@@ -23,3 +25,5 @@ public:
 
     void Update() override;
 };
+
+} // namespace glimmerix

@@ -9,6 +9,8 @@
 #include "progress/StoredKeys.hpp"
 #include "shell/Shown.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 constexpr float REST_SCALE = 1;
@@ -121,3 +123,5 @@ eng::SceneObject* BoosterInstruction::ArmedArrow() const
     default: return nullptr;
     }
 }
+
+} // namespace glimmerix

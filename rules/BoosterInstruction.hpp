@@ -12,6 +12,8 @@ class SceneObject;
 class Text;
 }
 
+namespace glimmerix {
+
 // The hint panel of the boosters: while a booster is armed, a pulsing hand
 // over the board shows where to touch. It also owns the hint arrows over the
 // booster buttons, and hands out the level-1 gifts. It lives on the panel, so
@@ -60,3 +62,5 @@ private:
     // State
     eng::Tweens::Id pulse = 0;
 };
+
+} // namespace glimmerix

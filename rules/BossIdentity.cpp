@@ -5,6 +5,8 @@
 #include "engine/SceneObject.hpp"
 #include "shell/Shown.hpp"
 
+namespace glimmerix {
+
 void BossIdentity::ShowPlayer()
 {
     Object().SetActive(true);
@@ -65,3 +67,5 @@ void BossIdentity::Play(const std::string& clip)
         animator->Play(clip);
     }
 }
+
+} // namespace glimmerix

@@ -9,6 +9,8 @@ class Animation;
 class SceneObject;
 }
 
+namespace glimmerix {
+
 // One boss's presentation on the play screen: the boss itself, the
 // background it comes with and the cracked glass of its attack. The layout
 // fills in the objects and the names of the boss's clips.
@@ -52,3 +54,5 @@ private:
     void Play(const std::string& clip);
     void SetCrackShown(bool shown);
 };
+
+} // namespace glimmerix

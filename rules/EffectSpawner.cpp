@@ -29,6 +29,8 @@
 
 #include <string>
 
+namespace glimmerix {
+
 namespace {
 
 // The degrees of a radian as the effects have always turned them.
@@ -452,3 +454,5 @@ void EffectSpawner::Thunder(eng::Vec3 position)
     // The shot leaves from the energy bar, in front of the colour-clear shots.
     MGE(Energy ? ShownAt(Energy->Object()) : position, position, THUNDER_DEPTH);
 }
+
+} // namespace glimmerix

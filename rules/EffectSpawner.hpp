@@ -13,6 +13,9 @@ class Animation;
 class Image;
 class Text;
 }
+
+namespace glimmerix {
+
 class BossIdentity;
 class NormalPlayerProperties;
 
@@ -189,3 +192,5 @@ private:
     // State
     bool isGlassBreaking = false;
 };
+
+} // namespace glimmerix

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace glimmerix {
+
 namespace {
 
 void ShowNumber(eng::Text* label, int32_t value)
@@ -48,3 +50,5 @@ int32_t LoseUI::getBestScore(int32_t score)
     }
     return record->HightScore;
 }
+
+} // namespace glimmerix

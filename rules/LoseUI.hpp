@@ -8,6 +8,8 @@ namespace eng {
 class Text;
 }
 
+namespace glimmerix {
+
 // The lose panel's screen: the score and the best score; in the classic mode
 // the score counts every classic level passed and a new best is stored. It
 // does its work once, when the panel is first shown.
@@ -25,3 +27,5 @@ public:
 private:
     bool shown = false;
 };
+
+} // namespace glimmerix

@@ -3,6 +3,8 @@
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 
+namespace glimmerix {
+
 void NormalPlayerProperties::Awake()
 {
     originalPosition = Object().LocalPosition();
@@ -40,3 +42,5 @@ void NormalPlayerProperties::ResetPlayer()
     Object().SetLocalScale(originalScale);
     Object().SetActive(false);
 }
+
+} // namespace glimmerix

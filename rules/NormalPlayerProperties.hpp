@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace glimmerix {
+
 // One friendly character of a normal level: which way its picture faces,
 // and where and how large it stood when the screen started.
 class NormalPlayerProperties : public eng::Behaviour {
@@ -30,3 +32,5 @@ public:
     // Back to the recorded place and size, hidden.
     void ResetPlayer();
 };
+
+} // namespace glimmerix

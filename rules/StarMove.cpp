@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr float PAUSED_TIME = 0;
@@ -129,3 +131,5 @@ void StarMove::closeInstruction(eng::SceneObject* Instruction, eng::SceneObject*
     eng::Time::SetScale(NORMAL_TIME);
     SetShown(NoSelect, false);
 }
+
+} // namespace glimmerix

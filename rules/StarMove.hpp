@@ -6,6 +6,8 @@ namespace eng {
 class SceneObject;
 }
 
+namespace glimmerix {
+
 // The flying star that presents the star jewel when it comes onto the board:
 // it flies to the middle of the view, then onto the star jewel, hands over to
 // the jewel's own picture and goes. Its animation, when it ends, shows the
@@ -59,3 +61,5 @@ private:
     // State
     bool appeared = false;
 };
+
+} // namespace glimmerix

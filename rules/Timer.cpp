@@ -27,6 +27,8 @@
 
 #include <cstdio>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr float PAUSED_TIME = 0;
@@ -525,3 +527,5 @@ void Timer::BoosterReward(int32_t boosterNumber)
         break;
     }
 }
+
+} // namespace glimmerix

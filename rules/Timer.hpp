@@ -11,6 +11,9 @@ class Image;
 class SceneObject;
 class Text;
 }
+
+namespace glimmerix {
+
 class TimerUpdate;
 class WatchAdBooster;
 
@@ -137,3 +140,5 @@ private:
     // State
     int videoSubscription = 0;
 };
+
+} // namespace glimmerix

@@ -8,6 +8,8 @@
 #include <exception>
 #include <utility>
 
+namespace glimmerix {
+
 void WatchAdBooster::SetBoosterRewardType(int32_t type)
 {
     whichBoosterType = type;
@@ -87,3 +89,5 @@ void WatchAdBooster::SetNote(const char* note)
         NoVideoText->text = note;
     }
 }
+
+} // namespace glimmerix

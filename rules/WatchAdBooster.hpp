@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <string>
 
-class AdController;
 namespace eng {
 class Image;
 class Text;
 }
+
+namespace glimmerix {
+
+class AdController;
 
 // The watch-ad popup: offers a rewarded video for one booster (or for more
 // time) and starts the video when the player accepts.
@@ -55,3 +58,5 @@ private:
     void SetNote(const char* note);
     void Fill(const std::string& picture, const char* headline, const char* description, bool timeShown);
 };
+
+} // namespace glimmerix

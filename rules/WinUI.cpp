@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace glimmerix {
+
 namespace {
 
 void ShowNumber(eng::Text* label, int32_t value)
@@ -112,3 +114,5 @@ void WinUI::SaveData()
     PlayerUtils().Save(progress);
     eng::SettingsStore::Current().SetInt(StoredKeys::LEVEL_COMPLETE, level);
 }
+
+} // namespace glimmerix

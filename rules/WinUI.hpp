@@ -10,6 +10,8 @@ class SceneObject;
 class Text;
 }
 
+namespace glimmerix {
+
 // The win panel's screen: the final score from the points and the seconds
 // left, the rating with one to three stars shown one by one, and the record
 // of the win in the progress. It does its work once, when the panel is first
@@ -50,3 +52,5 @@ private:
     // State
     bool shown = false;
 };
+
+} // namespace glimmerix

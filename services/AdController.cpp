@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr const char* BANNER_UNIT = GLIMMERIX_AD_BANNER_UNIT;
@@ -340,3 +342,5 @@ platform::RewardEvents AdController::VideoEvents()
     events.leftApplication = [] { Log("HandleRewardBasedVideoLeftApplication event received"); };
     return events;
 }
+
+} // namespace glimmerix

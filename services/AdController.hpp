@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace glimmerix {
+
 // The game's gateway to the advertising network, kept for the whole run (the
 // first one made wins). It keeps a bottom and a top banner, an interstitial
 // and the rewarded video, loads them ahead of time, shows them on request,
@@ -102,3 +104,5 @@ private:
 
     int videoEventsId = 0;
 };
+
+} // namespace glimmerix

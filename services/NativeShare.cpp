@@ -5,6 +5,8 @@
 #include "platform/ShareSheet.hpp"
 #include "services/AdController.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 constexpr const char* STORE_LINK_PREFIX = GLIMMERIX_STORE_LINK_PREFIX;
@@ -55,3 +57,5 @@ void NativeShare::Generalshare(const std::string& subjectText)
 {
     platform::ShareSheet::Current().StartActivity(PlainText(subjectText, Sharelink));
 }
+
+} // namespace glimmerix

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace glimmerix {
+
 // The game's two ways to recommend it: the invitation (a message with the
 // game's name and its store page, through a chooser) and the store link alone.
 class NativeShare : public eng::Behaviour {
@@ -31,3 +33,5 @@ public:
     // first that the player is leaving for it.
     static void Invite(const std::string& subject, const std::string& text);
 };
+
+} // namespace glimmerix

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace glimmerix {
+
 template <class Change>
 void VideoCompletedEvent::Replace(Change change)
 {
@@ -42,3 +44,5 @@ bool VideoCompletedEvent::HasSubscribers() const
 {
     return !Current()->empty();
 }
+
+} // namespace glimmerix

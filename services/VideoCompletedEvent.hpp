@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+namespace glimmerix {
+
 // A callable told the booster number when a rewarded video pays out.
 using VideoCompleteAction = std::function<void(int32_t boosterNumber)>;
 
@@ -38,3 +40,5 @@ private:
     std::shared_ptr<const List> subscribers{std::make_shared<const List>()};
     std::atomic<int> nextId{1};
 };
+
+} // namespace glimmerix

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace glimmerix {
+
 void AutoStretchSprite::Awake()
 {
     Resize(KeepAspectRatio);
@@ -46,3 +48,5 @@ void AutoStretchSprite::Resize(bool keepAspect)
         Object().SetLocalScale({fx, fy, 1});
     }
 }
+
+} // namespace glimmerix

@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.hpp"
 
+namespace glimmerix {
+
 // Makes its sprite fill the camera's view (backgrounds).
 //
 // Keeping the aspect, both axes take the larger of the two fill factors, so
@@ -19,3 +21,5 @@ public:
 
     void Resize(bool keepAspect);
 };
+
+} // namespace glimmerix

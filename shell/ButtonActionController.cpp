@@ -12,6 +12,8 @@
 #include "shell/SoundController.hpp"
 #include "shell/StoredFlag.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 constexpr float NORMAL_TIME = 1;
@@ -125,3 +127,5 @@ void ButtonActionController::Rate(eng::Button* /*button*/)
 {
     StoredFlag::Flip(StoredKeys::RATE);
 }
+
+} // namespace glimmerix

@@ -12,6 +12,8 @@ class Button;
 class Image;
 }
 
+namespace glimmerix {
+
 // The navigation object of the whole run: every change of screen and every
 // start of a level goes through it.
 class ButtonActionController : public eng::Behaviour {
@@ -56,3 +58,5 @@ public:
     // The picture of a toggle, or empty while no navigation object exists.
     static std::string ToggleSprite(int index);
 };
+
+} // namespace glimmerix

@@ -11,6 +11,8 @@
 #include "shell/Shown.hpp"
 #include "shell/TallScreen.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 constexpr const char* PRIVACY_URL = GLIMMERIX_PRIVACY_URL;
@@ -76,3 +78,5 @@ void Home::OpenPolicy()
 {
     eng::Application::OpenURL(PolicyUrl);
 }
+
+} // namespace glimmerix

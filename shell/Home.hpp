@@ -9,6 +9,8 @@ class SceneObject;
 class Text;
 }
 
+namespace glimmerix {
+
 // The home screen: its menu slides in, the back key asks before quitting, and
 // the privacy policy opens in the browser.
 class Home : public eng::Behaviour {
@@ -41,3 +43,5 @@ public:
 private:
     bool PopupShowing() const;
 };
+
+} // namespace glimmerix

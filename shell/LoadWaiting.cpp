@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+namespace glimmerix {
+
 void LoadWaiting::Awake()
 {
     eng::Camera* camera = eng::Camera::Main();
@@ -35,3 +37,5 @@ eng::Routine LoadWaiting::FillBar()
     }
     eng::Engine::Current().Screens().Load(ButtonActionController::HOME_SCENE);
 }
+
+} // namespace glimmerix

@@ -6,6 +6,8 @@ namespace eng {
 class Image;
 }
 
+namespace glimmerix {
+
 // The first screen: fills its bar over 120 frames, then opens the home screen.
 class LoadWaiting : public eng::Behaviour {
 public:
@@ -20,3 +22,5 @@ public:
 private:
     eng::Routine FillBar();
 };
+
+} // namespace glimmerix

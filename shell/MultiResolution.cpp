@@ -3,6 +3,8 @@
 #include "engine/Engine.hpp"
 #include "engine/SceneObject.hpp"
 
+namespace glimmerix {
+
 float MultiResolution::BaseRatio(float baseWidth, float baseHeight)
 {
     // Multiplied first, so the reference screen itself comes out exact.
@@ -29,3 +31,5 @@ void MultiResolution::setScale()
     const eng::Vec3 scale = m_tranform->LocalScale();
     m_tranform->SetLocalScale({scale.x * percentScale, scale.y, 1});
 }
+
+} // namespace glimmerix

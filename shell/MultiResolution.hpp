@@ -6,6 +6,8 @@ namespace eng {
 class SceneObject;
 }
 
+namespace glimmerix {
+
 // Stretches or squeezes its object across by how much wider or narrower the
 // screen is than 480 : 800; the height is left alone.
 class MultiResolution : public eng::Behaviour {
@@ -25,3 +27,5 @@ public:
     static float BaseRatio(float baseWidth, float baseHeight);
     static float PercentScale(float baseRatio);
 };
+
+} // namespace glimmerix

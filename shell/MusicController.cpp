@@ -4,6 +4,8 @@
 #include "engine/Log.hpp"
 #include "shell/PersistentPlayer.hpp"
 
+namespace glimmerix {
+
 void MusicController::Awake()
 {
     KeepFirstPlayer(Music, *this);
@@ -59,3 +61,5 @@ void MusicController::resetPosition()
 {
     ResetPlayerPosition(*this);
 }
+
+} // namespace glimmerix

@@ -11,6 +11,8 @@ struct AudioClip;
 class AudioSource;
 }
 
+namespace glimmerix {
+
 // The background-music player of the whole run: the menu track on the home
 // and map screens, the play track on the play screen. It loops its track;
 // a screen change alone never stops it.
@@ -45,3 +47,5 @@ public:
 private:
     void PlayTrack(int index);
 };
+
+} // namespace glimmerix

@@ -4,6 +4,8 @@
 #include "engine/PublishedInstance.hpp"
 #include "engine/SceneObject.hpp"
 
+namespace glimmerix {
+
 // The players also remember where they were made: the map carries them along
 // with its camera and the play screen puts them back.
 template <class T>
@@ -26,3 +28,5 @@ void SetPlayerMute(T& self, bool mute)
         self.audiosource->SetMute(mute);
     }
 }
+
+} // namespace glimmerix

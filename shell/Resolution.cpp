@@ -3,6 +3,8 @@
 #include "engine/SceneObject.hpp"
 #include "shell/MultiResolution.hpp"
 
+namespace glimmerix {
+
 void Resolution::Start()
 {
     if (!m_tranform) {
@@ -20,3 +22,5 @@ void Resolution::setScale()
         m_tranform->SetLocalScale({scale.x * percentScale, scale.y * percentScale, 1});
     }
 }
+
+} // namespace glimmerix

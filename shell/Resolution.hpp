@@ -6,6 +6,8 @@ namespace eng {
 class SceneObject;
 }
 
+namespace glimmerix {
+
 // Shrinks its object evenly on a screen narrower than its reference size;
 // a wider screen leaves it as it is.
 class Resolution : public eng::Behaviour {
@@ -20,3 +22,5 @@ public:
     void Start() override;
     void setScale();
 };
+
+} // namespace glimmerix

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace glimmerix {
+
 void SetBackground::Start()
 {
     auto* picture = Object().GetComponent<eng::SpriteRenderer>();
@@ -20,3 +22,5 @@ void SetBackground::Start()
     }
     picture->sprite = Background[known ? static_cast<size_t>(index) : 0];
 }
+
+} // namespace glimmerix

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace glimmerix {
+
 // The play screen's backdrop: the picture of the current level's background index.
 class SetBackground : public eng::Behaviour {
 public:
@@ -12,3 +14,5 @@ public:
 
     void Start() override;
 };
+
+} // namespace glimmerix

@@ -3,6 +3,8 @@
 #include "engine/AudioSource.hpp"
 #include "shell/PersistentPlayer.hpp"
 
+namespace glimmerix {
+
 void SoundController::Awake()
 {
     KeepFirstPlayer(Sound, *this);
@@ -97,3 +99,5 @@ void SoundController::resetPosition()
 {
     ResetPlayerPosition(*this);
 }
+
+} // namespace glimmerix

@@ -11,6 +11,8 @@ struct AudioClip;
 class AudioSource;
 }
 
+namespace glimmerix {
+
 // The sound-effects player of the whole run. Each effect plays its clip once
 // over whatever is playing; an empty slot plays nothing.
 class SoundController : public eng::Behaviour {
@@ -64,3 +66,5 @@ public:
 private:
     void PlayClip(int index);
 };
+
+} // namespace glimmerix

@@ -11,6 +11,8 @@
 #include "shell/SoundController.hpp"
 #include "shell/StoredFlag.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 // The store's page of the game is this prefix followed by its identifier.
@@ -113,3 +115,5 @@ void SoundMusicButtonControll::HideRateUsMenu()
 {
     SetShown(RateUsMenu, false);
 }
+
+} // namespace glimmerix

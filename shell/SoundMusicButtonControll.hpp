@@ -9,6 +9,8 @@ class Image;
 class SceneObject;
 }
 
+namespace glimmerix {
+
 // The audio toggles and links of a screen: applies the stored music and sound
 // flags when the screen starts, switches them, opens the more-games and rate
 // links, and now and then asks the player to rate the game.
@@ -48,3 +50,5 @@ private:
     void ShowSound(bool off);
     bool PromptDue() const;
 };
+
+} // namespace glimmerix

@@ -6,6 +6,8 @@ namespace eng {
 class SceneObject;
 }
 
+namespace glimmerix {
+
 // Tells the player, once a run, that nothing they earn will be kept: the
 // settings file could not be opened for writing. Shown on the first home
 // screen of the run and there until the player leaves it; the log says why.
@@ -23,3 +25,5 @@ public:
 private:
     static inline bool told = false;
 };
+
+} // namespace glimmerix

@@ -2,7 +2,7 @@
 
 #include "engine/SettingsStore.hpp"
 
-namespace StoredFlag {
+namespace glimmerix::StoredFlag {
 
 bool IsSet(std::string_view key)
 {
@@ -16,4 +16,4 @@ int Flip(std::string_view key)
     return value;
 }
 
-} // namespace StoredFlag
+} // namespace glimmerix::StoredFlag

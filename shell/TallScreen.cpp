@@ -6,6 +6,8 @@
 #include <cfenv>
 #include <cmath>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr float HUNDREDTHS = 100.0f;
@@ -36,3 +38,5 @@ bool TallScreen::Apply(eng::Camera* camera)
     camera->SetAspect(TALL_SCREEN_ASPECT);
     return true;
 }
+
+} // namespace glimmerix

@@ -4,6 +4,8 @@ namespace eng {
 class Camera;
 }
 
+namespace glimmerix {
+
 // Phones of 2 : 1 and taller see the world through a narrower view, so the
 // layouts made for 480 x 800 keep their proportions across. The loading, home,
 // map and play screens all apply this one rule.
@@ -20,3 +22,5 @@ public:
     // Gives the camera the narrow aspect on such a screen; true when it did.
     static bool Apply(eng::Camera* camera);
 };
+
+} // namespace glimmerix

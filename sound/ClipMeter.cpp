@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr double FULL_SCALE = 32768.0;
@@ -45,3 +47,5 @@ ClipMeter::Reading ClipMeter::Measure(const eng::AudioClip& clip)
     reading.energyCentre = energy > 0 ? timedEnergy / energy / rate : 0;
     return reading;
 }
+
+} // namespace glimmerix

@@ -2,6 +2,8 @@
 
 #include "engine/AudioClip.hpp"
 
+namespace glimmerix {
+
 // Numbers that describe a clip for someone who cannot listen to it: the
 // tests and the dump tool read them. Levels are fractions of full scale.
 class ClipMeter {
@@ -21,3 +23,5 @@ public:
 
     static Reading Measure(const eng::AudioClip& clip);
 };
+
+} // namespace glimmerix

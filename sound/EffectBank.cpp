@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <string_view>
 
+namespace glimmerix {
+
 namespace {
 
 using Tone = SoundSynth::Tone;
@@ -292,3 +294,5 @@ std::shared_ptr<const eng::AudioClip> EffectBank::DeferEffect(int index)
     }
     return SoundSynth::Defer(RECIPES[static_cast<size_t>(index)].name, [index] { return BuildEffect(index); });
 }
+
+} // namespace glimmerix

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace glimmerix {
+
 // The game's eleven sound effects, synthesised at start-up, in the order the
 // sound player indexes them.
 class EffectBank {
@@ -29,3 +31,5 @@ public:
     // One effect, synthesised when first needed; empty for an unknown index.
     static std::shared_ptr<const eng::AudioClip> DeferEffect(int index);
 };
+
+} // namespace glimmerix

@@ -1,5 +1,7 @@
 #include "sound/Instruments.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 using Wave = SoundSynth::Wave;
@@ -168,3 +170,5 @@ SoundSynth::Patch Instruments::Shaker()
     },
         false};
 }
+
+} // namespace glimmerix

@@ -2,6 +2,8 @@
 
 #include "sound/SoundSynth.hpp"
 
+namespace glimmerix {
+
 // The instruments of the music, shared with the melodic effects (win, lose,
 // star) so the game sounds like one band.
 class Instruments {
@@ -26,3 +28,5 @@ public:
     static SoundSynth::Patch Hat();
     static SoundSynth::Patch Shaker();
 };
+
+} // namespace glimmerix

@@ -4,6 +4,8 @@
 #include "sound/SongRenderer.hpp"
 #include "sound/SoundSynth.hpp"
 
+namespace glimmerix {
+
 namespace {
 
 using Part = Song::Part;
@@ -114,3 +116,5 @@ Song MusicBank::PlaySong()
     };
     return song;
 }
+
+} // namespace glimmerix

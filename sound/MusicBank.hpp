@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace glimmerix {
+
 // The two background tracks, each a seamless loop meant to be played with
 // looping on: a calm menu tune and a lighter, quicker one for play.
 class MusicBank {
@@ -25,3 +27,5 @@ public:
     static Song MenuSong();
     static Song PlaySong();
 };
+
+} // namespace glimmerix

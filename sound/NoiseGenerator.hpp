@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace glimmerix {
+
 // A tiny xorshift generator of the sound's own: synthesis must give the same
 // clips on every run, and must never draw from (and so shift) the game's
 // random sequence.
@@ -29,3 +31,5 @@ private:
 
     uint32_t state;
 };
+
+} // namespace glimmerix

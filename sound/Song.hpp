@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace glimmerix {
+
 // A music loop written as a chord chart and step patterns, the way a
 // tracker holds it. SongRenderer turns it into PCM.
 //
@@ -46,3 +48,5 @@ struct Song {
     // Peak level of the mastered track.
     float level = 0.5f;
 };
+
+} // namespace glimmerix

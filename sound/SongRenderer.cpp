@@ -12,6 +12,8 @@
 #include <tuple>
 #include <utility>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr double SECONDS_PER_MINUTE = 60;
@@ -300,3 +302,5 @@ size_t SongRenderer::LoopSamples(const Song& song)
     return SoundSynth::ToSamples(
         static_cast<double>(song.chords.size()) * song.beatsPerBar * SECONDS_PER_MINUTE / song.bpm);
 }
+
+} // namespace glimmerix

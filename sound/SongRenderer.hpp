@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <memory>
 
+namespace glimmerix {
+
 // Plays a Song into one seamless loop. Notes that ring past the end are
 // wrapped round into the start, so the clip is exactly one period of the
 // song playing forever: its last sample runs on into its first as smoothly
@@ -18,3 +20,5 @@ public:
     static std::shared_ptr<const eng::AudioClip> Render(const Song& song);
     static size_t LoopSamples(const Song& song);
 };
+
+} // namespace glimmerix

@@ -8,6 +8,8 @@
 #include <numbers>
 #include <numeric>
 
+namespace glimmerix {
+
 namespace {
 
 constexpr double RATE = SoundSynth::SAMPLE_RATE;
@@ -561,3 +563,5 @@ std::shared_ptr<const eng::AudioClip> SoundSynth::Defer(std::string name,
     };
     return clip;
 }
+
+} // namespace glimmerix

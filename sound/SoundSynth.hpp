@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace glimmerix {
+
 // The building blocks every effect and music track is made of: an oscillator
 // with a pitch glide and vibrato, a swept two-pole filter, soft saturation and
 // an envelope, summed into a float buffer and mastered into 16-bit PCM.
@@ -106,3 +108,5 @@ public:
     static std::shared_ptr<const eng::AudioClip> Defer(std::string name,
         std::function<std::shared_ptr<const eng::AudioClip>()> build);
 };
+
+} // namespace glimmerix

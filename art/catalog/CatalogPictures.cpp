@@ -2,7 +2,7 @@
 
 #include "art/catalog/SpriteCatalog.hpp"
 
-namespace art {
+namespace glimmerix::art {
 
 CatalogPictures::CatalogPictures()
 {
@@ -19,4 +19,4 @@ const eng::PictureInfo* CatalogPictures::Find(std::string_view name) const
     return info ? &pictures[static_cast<size_t>(info - Sprites().data())] : nullptr;
 }
 
-} // namespace art
+} // namespace glimmerix::art

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace art {
+namespace glimmerix::art {
 
 // The sprite catalogue as the engine's renderers see it: names, measures and
 // catalogue order, without drawing anything (the page's build shows pictures
@@ -20,4 +20,4 @@ private:
     std::vector<eng::PictureInfo> pictures;
 };
 
-} // namespace art
+} // namespace glimmerix::art

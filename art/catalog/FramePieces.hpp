@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace art {
+namespace glimmerix::art {
 
 // The board frame is a band of this thickness (in cells) lying just outside
 // the cells, so it never covers a jewel. Edges of neighbouring cells meet end
@@ -52,4 +52,4 @@ inline constexpr std::array<FramePiece, 8> FRAME_CORNERS = {{
     {"frame_in_botright", frame_detail::T, frame_detail::T, frame_detail::IN_NEAR, frame_detail::OUT},
 }};
 
-} // namespace art
+} // namespace glimmerix::art

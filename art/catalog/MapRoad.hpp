@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace art {
+namespace glimmerix::art {
 
 // The road on the level map, in world units. A trail runs through the five
 // buttons of a row, one unit apart; a bend leaves a row's last button to the
@@ -27,4 +27,4 @@ inline constexpr std::array<const char*, ROAD_COLUMNS> TRAILS = {
 // A bend by whether the next row's first level is open.
 inline constexpr std::array<const char*, 2> BENDS = {"map_bend", "map_bend_walked"};
 
-} // namespace art
+} // namespace glimmerix::art

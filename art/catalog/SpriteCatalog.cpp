@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace art {
+namespace glimmerix::art {
 
 namespace {
 
@@ -264,4 +264,4 @@ std::string BarFillSprite(std::string_view track)
     return std::string(track) + "_fill";
 }
 
-} // namespace art
+} // namespace glimmerix::art

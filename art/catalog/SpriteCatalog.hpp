@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace art {
+namespace glimmerix::art {
 
 // Canvas units (reference pixels) per world unit: the camera shows 10 world
 // units on the 800 units of the reference screen's height.
@@ -98,4 +98,4 @@ std::string CellSprite(int cellType);
 std::string BackgroundSprite(int index);
 std::string BarFillSprite(std::string_view track);
 
-} // namespace art
+} // namespace glimmerix::art

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <ostream>
 
+using namespace glimmerix;
+
 namespace {
 
 CommandLine::Result Parse(std::vector<std::string> args)

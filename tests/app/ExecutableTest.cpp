@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 // Runs the game executable; returns its exit code.

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace glimmerix;
+
 namespace {
 
 std::string Read(const std::filesystem::path& file)

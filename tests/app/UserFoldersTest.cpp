@@ -9,6 +9,8 @@
 
 #include <filesystem>
 
+using namespace glimmerix;
+
 namespace {
 
 namespace fs = std::filesystem;

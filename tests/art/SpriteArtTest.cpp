@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr uint32_t ALPHA_SHIFT = 24;

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 using Anchors = std::set<std::pair<int, int>>;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 using Small = FixedList<int, 3>;

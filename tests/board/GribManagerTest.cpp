@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace glimmerix;
+
 namespace {
 
 const char* Picture(const CellObj& cell)

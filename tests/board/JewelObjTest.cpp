@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 // A board without any line of three: every test draws its lines into it.

@@ -13,6 +13,8 @@
 #include <set>
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 int Kind(const PlayFixture& play, int x, int y)

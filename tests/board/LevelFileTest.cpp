@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 std::string Rows(std::string_view top, std::string_view bottom = "1 1 1 1 1 1 1")

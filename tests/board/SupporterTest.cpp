@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 using Cells = std::vector<std::pair<int, int>>;

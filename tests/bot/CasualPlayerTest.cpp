@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int DRAWS = 4000;

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 using botboards::Code;

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int SESSION_FRAMES = 100000;

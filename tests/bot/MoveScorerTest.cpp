@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 using botboards::Code;

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int FRAMES_PER_SECOND = 60;

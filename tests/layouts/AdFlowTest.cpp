@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int PLAY_FRAMES_LIMIT = 60 * 300;

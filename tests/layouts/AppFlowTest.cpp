@@ -24,6 +24,8 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int HOME_FRAMES_LIMIT = 200;

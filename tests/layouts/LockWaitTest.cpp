@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int FRAMES_PER_SECOND = 60;

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 // A first visit: level 1 open and offered in its popup, level 2 locked.

@@ -18,6 +18,8 @@
 
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int FRAMES_PER_SECOND = 60;

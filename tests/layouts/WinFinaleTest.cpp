@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int FRAMES_PER_SECOND = 60;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int LEVELS[] = {7, 50, 99, 361, 719, 720};

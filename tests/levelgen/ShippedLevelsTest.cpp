@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <map>
 
+using namespace glimmerix;
+
 namespace {
 
 const std::filesystem::path RESOURCES = GLIMMERIX_RESOURCES_DIR;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 using platform::AdPosition;

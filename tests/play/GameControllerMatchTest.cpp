@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 using Mark = PlayFixture::Mark;

@@ -13,6 +13,8 @@
 
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 // A row of three of kind 6 at row 4 once the 6 at (3, 5) and the jewel at

@@ -25,6 +25,8 @@
 
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 bool LevelOpen()

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr float NEAR = 1e-4f;

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 eng::SettingsStore& FreshStore()

@@ -20,6 +20,8 @@
 
 #include <stdexcept>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int OPEN_FRAMES_LIMIT = 600;

@@ -25,6 +25,8 @@
 #include <string>
 #include <utility>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int FRAMES_PER_SECOND = 60;

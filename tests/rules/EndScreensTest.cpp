@@ -16,6 +16,8 @@
 
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int STAR_FRAMES = 102;

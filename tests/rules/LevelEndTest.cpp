@@ -22,6 +22,8 @@
 #include <stdexcept>
 #include <string>
 
+using namespace glimmerix;
+
 // A level has one outcome, its panel always shows and works, and no input on
 // any frame leaves the game frozen: each case plays the input on the frame
 // where it once went wrong.

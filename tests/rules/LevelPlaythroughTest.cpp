@@ -21,6 +21,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int FRAMES_PER_SECOND = 60;

@@ -18,6 +18,8 @@
 
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 using Mark = PlayFixture::Mark;

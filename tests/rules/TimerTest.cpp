@@ -23,6 +23,8 @@
 
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int FRAMES_PER_SECOND = 60;

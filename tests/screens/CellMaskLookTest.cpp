@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 // A channel may differ this much between two drawings of the same scene.

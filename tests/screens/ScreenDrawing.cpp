@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+using namespace glimmerix;
+
 ScreenDrawing::ScreenDrawing()
     : target(WIDTH, HEIGHT), sprites(target.Renderer(), pictures), texts(target.Renderer()),
       renderer(target.Renderer(), sprites, texts)

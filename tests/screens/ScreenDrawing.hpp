@@ -36,7 +36,7 @@ public:
 private:
     eng::SdlSession session;
     eng::OffscreenTarget target;
-    art::ArtPictures pictures;
+    glimmerix::art::ArtPictures pictures;
     eng::SpriteTextures sprites;
     eng::TextCache texts;
     eng::SceneRenderer renderer;

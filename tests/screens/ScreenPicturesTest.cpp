@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cstdint>
 
+using namespace glimmerix;
+
 // The moments a player sees most, drawn offscreen; with GLIMMERIX_SCREENSHOTS
 // set they are kept as pictures to look at. Each checks the moment it draws.
 namespace {

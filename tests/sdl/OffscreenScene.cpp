@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 
+using namespace glimmerix;
+
 OffscreenScene::OffscreenScene()
     : runner(eng::HeadlessRunner::DEFAULT_FRAME_TIME, WIDTH, HEIGHT),
       target(WIDTH, HEIGHT),

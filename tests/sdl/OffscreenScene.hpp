@@ -47,7 +47,7 @@ public:
     eng::HeadlessRunner runner;
     eng::SdlSession session;
     eng::OffscreenTarget target;
-    art::ArtPictures pictures;
+    glimmerix::art::ArtPictures pictures;
     eng::SpriteTextures sprites;
     eng::TextCache texts;
     eng::SceneRenderer renderer;

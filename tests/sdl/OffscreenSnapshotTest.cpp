@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace glimmerix;
+
 namespace {
 
 TEST(OffscreenSnapshotTest, WritesTheDrawnWorldAsAPng)

@@ -18,6 +18,8 @@
 #include <ostream>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr eng::Color RED{1, 0, 0, 1};

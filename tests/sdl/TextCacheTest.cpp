@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace glimmerix;
+
 namespace {
 
 TEST(TextCacheTest, FindsTheUiFont)

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 using Notice = platform::ScriptedAdProvider::Notice;

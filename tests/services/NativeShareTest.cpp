@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int FRAMES_PER_SECOND = 60;

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 eng::SettingsStore& Store()

@@ -19,6 +19,8 @@
 
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr float NEAR = 1e-5f;

@@ -13,6 +13,8 @@
 
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 namespace fs = std::filesystem;

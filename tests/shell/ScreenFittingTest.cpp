@@ -14,6 +14,8 @@
 #include <string>
 #include <utility>
 
+using namespace glimmerix;
+
 namespace {
 
 struct Screen {

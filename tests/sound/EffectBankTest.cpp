@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 struct Expected {

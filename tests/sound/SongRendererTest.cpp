@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr double FULL_SCALE = 32768;

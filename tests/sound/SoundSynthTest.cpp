@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 using Tone = SoundSynth::Tone;

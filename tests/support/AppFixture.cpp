@@ -24,6 +24,8 @@
 #include <stdexcept>
 #include <utility>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr std::array<const char*, SoundController::CLIP_COUNT> EFFECT_NAMES = {"click", "jewel_crash",

@@ -11,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
+namespace glimmerix {
 class MusicController;
 class SoundController;
+}
 
 struct AppOptions {
     int screenWidth = 480;
@@ -47,9 +49,9 @@ public:
     const eng::LogCapture& Log() const { return log; }
     const std::vector<std::string>& Links() const { return links; }
     // What the share buttons handed the system.
-    const std::vector<platform::ShareIntent>& Shares() const { return shares->intents; }
-    SoundController& Sound() const;
-    MusicController& Music() const;
+    const std::vector<glimmerix::platform::ShareIntent>& Shares() const { return shares->intents; }
+    glimmerix::SoundController& Sound() const;
+    glimmerix::MusicController& Music() const;
 
     // Loads the screen and runs its first frame.
     void Open(std::string_view screen);
@@ -71,6 +73,6 @@ private:
     eng::HeadlessRunner runner;
     eng::LogCapture log;
     std::vector<std::string> links;
-    platform::RecordingShareSheet* shares = nullptr;
-    std::unique_ptr<platform::ShareSheet> formerSheet;
+    glimmerix::platform::RecordingShareSheet* shares = nullptr;
+    std::unique_ptr<glimmerix::platform::ShareSheet> formerSheet;
 };

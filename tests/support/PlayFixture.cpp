@@ -28,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace fs = std::filesystem;
 
 namespace {

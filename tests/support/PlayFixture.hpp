@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace glimmerix {
 class CellObj;
 class JewelObj;
+}
 
 struct PlayOptions {
     // The map name; the level number is read from it.
@@ -48,8 +50,8 @@ public:
     // The board as a diagram, in the same characters.
     std::string Diagram() const;
 
-    JewelObj* JewelAt(int x, int y) const;
-    CellObj* CellAt(int x, int y) const;
+    glimmerix::JewelObj* JewelAt(int x, int y) const;
+    glimmerix::CellObj* CellAt(int x, int y) const;
     static uint64_t Frame();
     // The screen point over the centre of board position (x, y).
     eng::Vec2 ScreenPointOf(int x, int y);

@@ -6,12 +6,12 @@
 #include "shell/Shown.hpp"
 
 // The bot plays the open level until its win panel shows; false if it did not within the frames.
-inline bool PlayToWin(eng::HeadlessRunner& runner, BotPlayer& bot, int maxFrames)
+inline bool PlayToWin(eng::HeadlessRunner& runner, glimmerix::BotPlayer& bot, int maxFrames)
 {
     return runner.StepUntil(
         [&] {
             bot.Think();
-            return Timer::timer && IsShown(Timer::timer->WinUI);
+            return glimmerix::Timer::timer && glimmerix::IsShown(glimmerix::Timer::timer->WinUI);
         },
         maxFrames);
 }

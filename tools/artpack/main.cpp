@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr double DEFAULT_SCALE = 2;

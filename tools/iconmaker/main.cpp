@@ -10,6 +10,8 @@
 #include <string_view>
 #include <system_error>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int MIN_SIZE = 8;

@@ -10,6 +10,8 @@
 #include <utility>
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr double LEFT = 70;

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr const char* OK = "ok";

@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace glimmerix;
+
 LevelFacts LevelFacts::Count(const BoardGrid<int32_t>& codes)
 {
     LevelFacts facts;

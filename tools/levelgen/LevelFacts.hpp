@@ -19,7 +19,7 @@ struct LevelFacts {
     int bossPower = 0;
     int bossNumber = 0;
 
-    static LevelFacts Count(const BoardGrid<int32_t>& codes);
+    static LevelFacts Count(const glimmerix::BoardGrid<int32_t>& codes);
     // The facts of a level file read by the game's own reader; none when the
     // game could not play it.
     static std::optional<LevelFacts> Read(int level, std::string_view text);

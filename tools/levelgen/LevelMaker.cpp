@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int MIDDLE = BOARD_RIGHT_COLUMN / 2;

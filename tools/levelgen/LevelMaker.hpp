@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
+namespace glimmerix {
 class SeededRandom;
+}
 
 // One candidate level, the same for the same level, seed and difficulty.
 struct MadeLevel {
@@ -32,5 +34,5 @@ public:
     static MadeLevel Make(int level, uint64_t seed, int permille);
     // The seed a level's search starts from.
     static uint64_t SeedFor(int level);
-    static std::string Text(const BoardGrid<int32_t>& codes, const LevelFacts& facts);
+    static std::string Text(const glimmerix::BoardGrid<int32_t>& codes, const LevelFacts& facts);
 };

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr const char* HEADER = "level,kind,made,cells,holes,layered_cells,layers,locks,ice,boss_power,boss_number,"

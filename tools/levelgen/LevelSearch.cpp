@@ -8,6 +8,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace glimmerix;
+
 namespace {
 
 // The next guess stays this share of the interval away from its ends, so a

@@ -5,6 +5,7 @@
 #include "engine/Resources.hpp"
 #include "tools/levelgen/LevelFiles.hpp"
 
+using namespace glimmerix;
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+namespace glimmerix {
 class BotRunner;
+}
 
 // How one player did on a level over its validation seeds.
 struct PlayerRecord {
@@ -48,9 +50,9 @@ public:
     Validation Play(int level, const std::string& text);
     // Plays the level file already in the folder.
     Validation PlayFile(int level);
-    PlayerRecord PlayAs(int level, PlayerKind player, int seeds);
+    PlayerRecord PlayAs(int level, glimmerix::PlayerKind player, int seeds);
 
 private:
     std::filesystem::path folder;
-    std::unique_ptr<BotRunner> session;
+    std::unique_ptr<glimmerix::BotRunner> session;
 };

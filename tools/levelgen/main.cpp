@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int DEFAULT_JOBS = 6;

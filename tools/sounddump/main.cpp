@@ -14,6 +14,8 @@
 #include <system_error>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 double Decibels(double level)

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr int EXIT_SOUND = 0;

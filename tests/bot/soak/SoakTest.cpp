@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace glimmerix;
+
 namespace {
 
 constexpr uint64_t SEEDS[] = {1, 2};
