@@ -48,6 +48,7 @@ constexpr const char* DELETE_VALUE = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* DELETE_ALL = "DELETE FROM settings";
 constexpr const char* QUICK_CHECK = "PRAGMA quick_check";
 constexpr const char* FULL_CHECK = "PRAGMA integrity_check";
+constexpr const char* REBUILD_INDEXES = "REINDEX";
 // A read-only folder cannot hold the companion files a WAL database is read
 // with; "immutable" reads the file as it stands, without them.
 constexpr std::string_view IMMUTABLE_URI_START = "file:";
@@ -189,12 +190,42 @@ std::optional<OpenProblem> CreateSchema(sqlite3* db)
     return Exec(db, create.c_str());
 }
 
+// Whether every finding of the full check is about an index: the table then
+// still holds every row, and rebuilding the index from it loses nothing.
+bool OnlyIndexesDamaged(sqlite3* db)
+{
+    Statement check;
+    if (Prepare(db, FULL_CHECK, check)) {
+        return false;
+    }
+    int findings = 0;
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(check.get())) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        if (text == nullptr || std::string_view(text).find(" index ") == std::string_view::npos) {
+            return false;
+        }
+        ++findings;
+    }
+    return code == SQLITE_DONE && findings > 0;
+}
+
+// The quick check does not compare an index with its table, and a key index
+// out of step with the table fails every later write of that key; so the file
+// gets the full check, and a damaged index alone is rebuilt rather than the
+// player's settings set aside.
 std::optional<OpenProblem> CheckFile(sqlite3* db)
 {
     if (sqlite3_db_readonly(db, "main") == 1) {
         return OpenProblem{false, "the file is read-only"};
     }
-    return RunIntegrityCheck(db, QUICK_CHECK);
+    std::optional<OpenProblem> problem = RunIntegrityCheck(db, FULL_CHECK);
+    if (!problem || !OnlyIndexesDamaged(db) || Exec(db, REBUILD_INDEXES)) {
+        return problem;
+    }
+    Log::Write("Settings: " + std::string(sqlite3_db_filename(db, "main")) + " had an index out of step with its"
+        + " settings (" + problem->reason + "); rebuilt it, no setting lost");
+    return RunIntegrityCheck(db, FULL_CHECK);
 }
 
 // The URI that opens the file as it stands; characters that mean something

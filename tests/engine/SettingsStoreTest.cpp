@@ -261,6 +261,34 @@ TEST_F(SettingsStoreTest, DamagedPagesAreReportedInOneLine)
     EXPECT_EQ(log.Lines().front().find_first_of("\n\r"), std::string::npos);
 }
 
+// A key index that misses a row: the row cannot be found by its key and
+// writing that key fails, though the table still holds it.
+TEST_F(SettingsStoreTest, KeyIndexOutOfStepIsRebuiltWithNothingLost)
+{
+    SettingsStore::OpenFile(file)->SetString("DATA", "False,3,870,2,");
+    const std::string before = ReadBytes(file);
+    SettingsStore::OpenFile(file)->SetInt("LevelComplete", 5);
+    std::string bytes = ReadBytes(file);
+    // Pages: 1 the schema, 2 the table, 3 its key index; the index is put back
+    // as it was before the second key came.
+    constexpr std::size_t PAGE = 4096;
+    ASSERT_EQ(bytes.size(), before.size());
+    std::copy(before.begin() + 2 * PAGE, before.begin() + 3 * PAGE, bytes.begin() + 2 * PAGE);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    LogCapture log;
+    auto store = SettingsStore::OpenFile(file);
+
+    EXPECT_TRUE(FilesStartingWith(file.parent_path(), "settings.db.corrupt-").empty());
+    EXPECT_EQ(store->GetString("DATA"), "False,3,870,2,");
+    EXPECT_EQ(store->GetInt("LevelComplete"), 5);
+    store->SetInt("LevelComplete", 6);
+    EXPECT_EQ(store->GetInt("LevelComplete"), 6);
+    ASSERT_EQ(log.Lines().size(), 1U);
+    EXPECT_NE(log.Lines().front().find("rebuilt"), std::string::npos) << log.Lines().front();
+    EXPECT_EQ(store->CheckIntegrity(), "ok");
+}
+
 // Read-only settings, a folder the game cannot write and files of other
 // users: the values show, nothing is moved, the player is told.
 class SettingsStorePermissionTest : public testing::Test {
