@@ -3,6 +3,7 @@
 #include "engine/Camera.hpp"
 #include "engine/PublishedInstance.hpp"
 #include "engine/Text.hpp"
+#include "play/PlayQueries.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "shell/TallScreen.hpp"
 
@@ -20,7 +21,7 @@ void PLayerInfo::Awake()
 void PLayerInfo::Start()
 {
     Score = 0;
-    const int32_t level = MapPlayer ? MapPlayer->Level : 0;
+    const int32_t level = PlayedLevel();
     if (EffectSpawner* effects = EffectSpawner::effect) {
         effects->SetLevel(level);
         effects->SetBest(MapPlayer ? MapPlayer->HightScore : 0);
