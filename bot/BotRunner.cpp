@@ -125,7 +125,7 @@ RunResult BotRunner::Play(const RunOptions& options)
     const eng::TimeState& clock = runner->GetEngine().Clock();
     const eng::TimeState begin = clock;
     OpenLevel(options);
-    CasualPlayer casual(options.seed);
+    CasualPlayer casual(options.seed, options.casual);
     // The casual player never uses boosters.
     const bool casualPlays = options.player == PlayerKind::Casual;
     BotPlayer bot(*runner, options.useBoosters && !casualPlays, casualPlays ? &casual : nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bot/CasualPlayer.hpp"
 #include "bot/InvariantChecker.hpp"
 #include "bot/PlayerKind.hpp"
 #include "bot/RunResult.hpp"
@@ -22,6 +23,8 @@ struct RunOptions {
     bool classic = false;
     uint64_t seed = 1;
     PlayerKind player = PlayerKind::Expert;
+    // Who the casual player is.
+    CasualParams casual;
     bool checkInvariants = InvariantChecker::ON_BY_DEFAULT;
     // A run still going after this much game time has hung; 0 takes the
     // mode's own limit.

@@ -11,8 +11,9 @@ namespace glimmerix {
 // players").
 struct CasualParams {
     // Seconds of game time to see a move on a plain board: log-normal with this
-    // median and this spread of the logarithm.
-    double medianThinkSeconds = 3.2;
+    // median and this spread of the logarithm (one player's looks; the spread
+    // across players is CasualPopulation's).
+    double medianThinkSeconds = 3.5;
     double thinkSpread = 0.5;
     // A board whose every cell carries a layer, a lock or ice takes this much
     // longer, in proportion.

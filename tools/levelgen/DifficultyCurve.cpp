@@ -20,7 +20,7 @@ constexpr double STEP_DROP = 0.12;
 constexpr double BREATHER = 0.04;
 constexpr int LEARNING_LEVELS = 3;
 constexpr double LEARNING_LIFT = 0.06;
-constexpr double LOWEST = 0.25;
+constexpr double LOWEST = 0.28;
 constexpr double HIGHEST = 0.97;
 constexpr double TASTE = 0.15;
 
@@ -33,8 +33,10 @@ double Along(int level)
 
 bool DifficultyCurve::Teaches(int level)
 {
-    return std::any_of(INTRODUCED.begin(), INTRODUCED.end(),
-        [level](int intro) { return level >= intro && level < intro + LEARNING_LEVELS; });
+    const auto learning = [level](int intro) { return level >= intro && level < intro + LEARNING_LEVELS; };
+    return std::any_of(INTRODUCED.begin(), INTRODUCED.end(), learning)
+           || std::any_of(glimmerix::Introductions::ALL.begin(), glimmerix::Introductions::ALL.end(),
+               [&](const glimmerix::Introduction& intro) { return learning(intro.level); });
 }
 
 double DifficultyCurve::Target(int level)

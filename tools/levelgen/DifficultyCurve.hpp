@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/Introductions.hpp"
+
 #include <array>
 
 // The difficulty curve of the map: the casual player's pass rate each level
@@ -11,8 +13,9 @@ public:
     static constexpr int HANDMADE = 6;
     static constexpr int BOSS_EVERY = 3;
 
-    // Ingredients in the order they come onto the map, each with easy levels
-    // to learn it.
+    // Ingredients in the order the generated levels use them, each with easy
+    // levels to learn it. The hand-made levels show two-layer cells, ice and
+    // locks first; the later ingredients arrive on their cards' levels.
     enum Ingredient {
         TWO_LAYERS,
         ICE,
@@ -23,24 +26,33 @@ public:
         LOPSIDED,
         INGREDIENTS,
     };
-    static constexpr std::array<int, INGREDIENTS> INTRODUCED{9, 14, 20, 27, 35, 44, 52};
+    static constexpr std::array<int, INGREDIENTS> INTRODUCED{7, 11, 17,
+        glimmerix::Introductions::LevelOf("three_layers"), glimmerix::Introductions::LevelOf("ice_on_layers"),
+        glimmerix::Introductions::LevelOf("locks_on_layers"), 52};
     // Levels over which an ingredient grows from a taste to its full amount.
     static constexpr int RAMP_LEVELS = 120;
 
-    // Half the width of the band a generated level must hit, and of the wider
-    // band the shipped levels must stay in when they are checked again.
+    // Half the width of the band a generated level must hit on the making's
+    // seeds, and of the wider band the median player's pass rate must stay in
+    // on the check's fresh seeds: the making's band, plus the 95 % sampling
+    // error of both measurements (5 and 10 points at a 50 % pass rate).
     static constexpr double MAKE_BAND = 0.08;
-    static constexpr double CHECK_BAND = 0.15;
+    static constexpr double CHECK_BAND = 0.2;
     // The expert must win this share of a level's seeds, and a generated
     // level one loss in 40 better, so a small change of the game keeps it.
     static constexpr double EXPERT_PASS = 0.95;
     static constexpr double EXPERT_MAKE_PASS = 0.975;
+
+    // The slow member of the population must win at least this share of a
+    // level's seeds: a level nobody slow can pass loses those players.
+    static constexpr double SLOW_LEAST_PASS = 0.05;
 
     static bool IsBoss(int level) { return level % BOSS_EVERY == 0; }
     // The casual pass rate level `level` aims at.
     static double Target(int level);
     // 0 before the ingredient's level, then from a taste up to 1.
     static double Share(int level, Ingredient ingredient);
-    // Whether `level` is one of the easy levels that teach a new ingredient.
+    // Whether `level` is one of the easy levels that teach a new ingredient
+    // or arrangement.
     static bool Teaches(int level);
 };

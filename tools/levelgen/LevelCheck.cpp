@@ -5,6 +5,7 @@
 #include "tools/levelgen/LevelMaker.hpp"
 #include "tools/levelgen/LevelValidator.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -26,8 +27,8 @@ std::string Problems(int level, const LevelRow& row)
 {
     std::string problems;
     const auto add = [&](const std::string& problem) { problems += (problems.empty() ? "" : "; ") + problem; };
-    const PlayerRecord& expert = row.played.expert;
-    const PlayerRecord& casual = row.played.casual;
+    const PlayerRecord& expert = row.played.freshExpert;
+    const PlayerRecord& casual = row.played.freshCasual;
     if (expert.faults + casual.faults > 0) {
         add(std::to_string(expert.faults + casual.faults) + " runs broke, hung or could not load");
     }
@@ -36,7 +37,7 @@ std::string Problems(int level, const LevelRow& row)
     }
     const double target = DifficultyCurve::Target(level);
     if (std::fabs(casual.PassRate() - target) > DifficultyCurve::CHECK_BAND + 1e-9) {
-        add("the casual player wins " + Percent(casual.PassRate()) + ", outside " + Percent(target) + " +- "
+        add("the median player wins " + Percent(casual.PassRate()) + " of fresh seeds, outside " + Percent(target) + " +- "
             + Percent(DifficultyCurve::CHECK_BAND));
     }
     return problems;
@@ -82,14 +83,18 @@ LevelCheck::Verdict LevelCheck::Run(const std::filesystem::path& resources, int 
         return verdict;
     }
     LevelRow row;
+    if (shipped) {
+        row = *shipped;
+    }
     row.level = level;
     row.handmade = handmade;
     row.facts = *facts;
-    row.seed = shipped ? shipped->seed : 0;
-    row.difficulty = shipped ? shipped->difficulty : 0;
     row.target = DifficultyCurve::Target(level);
+    row.pattern = row.pattern.empty() ? "hand" : row.pattern;
+    row.played.freshExpert = {};
+    row.played.freshCasual = {};
     LevelValidator validator(resources);
-    row.played = validator.PlayFile(level);
+    validator.PlayFresh(level, row.played);
     verdict.problem = Problems(level, row);
     verdict.row = row;
     return verdict;
@@ -100,22 +105,35 @@ std::string LevelCheck::Summary(const std::vector<LevelRow>& rows)
     int threeStars = 0;
     double casual = 0;
     double expert = 0;
+    std::vector<double> misses;
     for (const LevelRow& row : rows) {
-        threeStars += row.played.expert.threeStars > 0 ? 1 : 0;
-        casual += row.played.casual.PassRate();
-        expert += row.played.expert.PassRate();
+        threeStars += row.played.freshExpert.threeStars > 0 ? 1 : 0;
+        casual += row.played.freshCasual.PassRate();
+        expert += row.played.freshExpert.PassRate();
+        misses.push_back(std::fabs(row.played.freshCasual.PassRate() - row.target));
     }
+    std::sort(misses.begin(), misses.end());
     const double count = rows.empty() ? 1 : static_cast<double>(rows.size());
+    const auto within = [&](double band) {
+        return Percent(static_cast<double>(std::upper_bound(misses.begin(), misses.end(), band + 1e-9) - misses.begin())
+                       / count);
+    };
+    const auto quantile = [&](double q) {
+        return misses.empty() ? std::string("-")
+                              : Percent(misses[std::min(misses.size() - 1, static_cast<size_t>(q * count))]);
+    };
     return "levels " + std::to_string(rows.size()) + ", expert three stars reachable on " + std::to_string(threeStars)
-           + " (" + Percent(threeStars / count) + "), mean pass rate expert " + Percent(expert / count) + ", casual "
-           + Percent(casual / count);
+           + " (" + Percent(threeStars / count) + "), mean pass rate on fresh seeds expert " + Percent(expert / count)
+           + ", median player " + Percent(casual / count) + "; median player within 5 points of the target on "
+           + within(0.05) + " of the levels, within 8 on " + within(0.08) + ", within 10 on " + within(0.1)
+           + "; 95th percentile of the miss " + quantile(0.95) + ", largest " + quantile(1.0);
 }
 
 bool LevelCheck::SummaryPasses(const std::vector<LevelRow>& rows)
 {
     int threeStars = 0;
     for (const LevelRow& row : rows) {
-        threeStars += row.played.expert.threeStars > 0 ? 1 : 0;
+        threeStars += row.played.freshExpert.threeStars > 0 ? 1 : 0;
     }
     return threeStars >= THREE_STAR_LEVELS * static_cast<double>(rows.size());
 }

@@ -6,33 +6,38 @@
 #include <cstdint>
 #include <string>
 
-namespace glimmerix {
-class SeededRandom;
-}
-
 // One candidate level, the same for the same level, seed and difficulty.
 struct MadeLevel {
     std::string text;
     LevelFacts facts;
+    // The arrangements on the board, '+' between them: the layers' pattern
+    // first, then the ice's and the locks' when they have one.
+    std::string pattern;
 };
 
-// Makes level files: a board shape from a family of silhouettes, layered
-// cells, ice and locks as far as the level's ingredients allow, and on a boss
-// level the boss's power and number. `permille` (0 to 1000) sets how much of
-// everything goes in.
+// Makes level files: a board outline of the level's own from a family of
+// designed motifs, layered cells, ice and locks laid out in the level's
+// patterns as far as its ingredients allow, and on a boss level the boss's
+// power and number. `permille` (0 to 1000) sets how much of everything goes
+// in; the outline and the patterns belong to the level, so every candidate of
+// a level shares them.
 class LevelMaker {
 public:
     static constexpr int MAX_PERMILLE = 1000;
-    static constexpr int MIN_CELLS = 36;
+    static constexpr int MIN_CELLS = 38;
     static constexpr int MAX_ICE = 20;
     static constexpr int MAX_LOCKS = 7;
     // Every scored jewel is a hit: a casual player lands about ten a move.
-    static constexpr int MIN_BOSS_POWER = 100;
+    // The least power rises along the map, so a later boss of the same
+    // target takes more of the clock.
+    static constexpr int FIRST_BOSS_POWER = 130;
+    static constexpr double BOSS_POWER_PER_LEVEL = 0.2;
     static constexpr int MAX_BOSS_POWER = 1000;
     static constexpr int BOSS_TIME = 270;
 
     static MadeLevel Make(int level, uint64_t seed, int permille);
     // The seed a level's search starts from.
     static uint64_t SeedFor(int level);
+    static int LeastBossPower(int level);
     static std::string Text(const glimmerix::BoardGrid<int32_t>& codes, const LevelFacts& facts);
 };

@@ -11,9 +11,12 @@ using namespace glimmerix;
 namespace {
 
 constexpr const char* HEADER = "level,kind,made,cells,holes,layered_cells,layers,locks,ice,boss_power,boss_number,"
-                               "seed,difficulty,target,expert_runs,expert_pass,casual_runs,casual_pass,expert_stars,"
-                               "casual_stars,expert_three_stars,expert_seconds_left,casual_seconds_left";
-constexpr int FIELDS = 23;
+                               "seed,difficulty,target,expert_runs,expert_pass,median_runs,median_pass,expert_stars,"
+                               "median_stars,expert_three_stars,expert_seconds_left,median_seconds_left,"
+                               "median_attempts_per_win,fast_runs,fast_pass,slow_runs,slow_pass,population_runs,"
+                               "population_pass,fresh_expert_runs,fresh_expert_pass,fresh_median_runs,fresh_median_pass,"
+                               "pattern";
+constexpr int FIELDS = 35;
 constexpr const char* BOSS = "boss";
 constexpr const char* NORMAL = "normal";
 constexpr const char* HANDMADE = "hand";
@@ -36,8 +39,14 @@ std::vector<std::string> Split(const std::string& line)
     return fields;
 }
 
+std::string Rate(const PlayerRecord& record)
+{
+    return std::to_string(record.runs) + "," + Fixed(record.PassRate(), 3);
+}
+
 // Sets a record's sums back from the rates the table shows.
-void Restore(PlayerRecord& record, int runs, double pass, double stars, double threeStars, double secondsLeft)
+void Restore(PlayerRecord& record, int runs, double pass, double stars = 0, double threeStars = 0,
+    double secondsLeft = 0)
 {
     record.runs = runs;
     record.won = static_cast<int>(pass * runs + 0.5);
@@ -72,7 +81,13 @@ std::string LevelRow::Csv() const
             + Fixed(c.PassRate(), 3);
     line += "," + Fixed(e.MeanStars(), 2) + "," + Fixed(c.MeanStars(), 2) + "," + Fixed(e.ThreeStarRate(), 3) + ","
             + Fixed(e.MeanSecondsLeft(), 1) + "," + Fixed(c.MeanSecondsLeft(), 1);
-    return line;
+    // A player who wins a share p of their tries needs 1 / p of them a win.
+    line += "," + Fixed(c.won > 0 ? 1 / c.PassRate() : 0, 2);
+    for (const PlayerRecord* record : {&played.fast, &played.slow, &played.population, &played.freshExpert,
+             &played.freshCasual}) {
+        line += "," + Rate(*record);
+    }
+    return line + "," + pattern;
 }
 
 std::optional<LevelRow> LevelRow::Parse(const std::string& line)
@@ -105,6 +120,13 @@ std::optional<LevelRow> LevelRow::Parse(const std::string& line)
         const double casualLeft = std::stod(f[i++]);
         Restore(row.played.expert, expertRuns, expertPass, expertStars, threeStars, expertLeft);
         Restore(row.played.casual, casualRuns, casualPass, casualStars, 0, casualLeft);
+        ++i;
+        for (PlayerRecord* record : {&row.played.fast, &row.played.slow, &row.played.population,
+                 &row.played.freshExpert, &row.played.freshCasual}) {
+            const int runs = std::stoi(f[i++]);
+            Restore(*record, runs, std::stod(f[i++]));
+        }
+        row.pattern = f[i++];
         return row;
     } catch (const std::exception&) {
         return std::nullopt;

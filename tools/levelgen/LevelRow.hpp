@@ -19,6 +19,9 @@ struct LevelRow {
     int difficulty = 0;
     double target = 0;
     Validation played;
+    // The arrangements of the board (MadeLevel::pattern); "hand" on a
+    // hand-made level.
+    std::string pattern;
 
     bool Boss() const;
     static std::string Header();

@@ -24,7 +24,8 @@ constexpr double BOSS_LAST_GUESS = 0.5;
 
 bool LevelSearch::ExpertPasses(const Validation& played, double share)
 {
-    return played.expert.faults == 0 && played.casual.faults == 0 && played.expert.PassRate() >= share;
+    const bool slowWins = played.slow.runs == 0 || played.slow.PassRate() >= DifficultyCurve::SLOW_LEAST_PASS;
+    return played.expert.faults == 0 && played.casual.faults == 0 && played.expert.PassRate() >= share && slowWins;
 }
 
 bool LevelSearch::InBand(int level, const Validation& played, double band, double expertShare)
@@ -52,9 +53,23 @@ FoundLevel LevelSearch::Try(int level, uint64_t seed, int difficulty)
     found.row.seed = seed;
     found.row.difficulty = difficulty;
     found.row.target = DifficultyCurve::Target(level);
+    found.row.pattern = made.pattern;
     found.row.played = validator.Play(level, made.text);
     found.inBand = InBand(level, found.row.played, DifficultyCurve::MAKE_BAND, DifficultyCurve::EXPERT_MAKE_PASS);
+    // Only a candidate in the band on the first seeds is worth the many more
+    // that make its pass rate known; it must stay in the band on them.
+    if (found.inBand) {
+        Complete(found);
+    }
     return found;
+}
+
+void LevelSearch::Complete(FoundLevel& found)
+{
+    validator.Write(found.row.level, found.text);
+    validator.Complete(found.row.level, found.row.played);
+    found.inBand
+        = InBand(found.row.level, found.row.played, DifficultyCurve::MAKE_BAND, DifficultyCurve::EXPERT_MAKE_PASS);
 }
 
 double LevelSearch::Miss(const FoundLevel& found)
@@ -112,6 +127,11 @@ FoundLevel LevelSearch::Find(int level)
             return *found;
         }
     }
-    // Nothing the expert could win: the easiest the level comes.
-    return best ? *best : Try(level, LevelMaker::SeedFor(level), 0);
+    // Nothing in the band: the nearest candidate the expert wins, or else the
+    // easiest the level comes.
+    FoundLevel kept = best ? *best : Try(level, LevelMaker::SeedFor(level), 0);
+    if (kept.row.played.fast.runs == 0) {
+        Complete(kept);
+    }
+    return kept;
 }

@@ -31,6 +31,8 @@ public:
     FoundLevel Find(int level);
     // The difficulty a search starts from, near where levels like it ended.
     static int FirstGuess(int level);
+    // The expert wins `share` of its seeds, nothing broke, and the slow
+    // player, once played, still wins now and then.
     static bool ExpertPasses(const Validation& played, double share);
     static bool InBand(int level, const Validation& played, double band, double expertShare);
 
@@ -39,6 +41,9 @@ private:
     // The search over the difficulty for one board shape; none when it ends
     // outside the band. `best` keeps the nearest candidate the expert wins.
     std::optional<FoundLevel> Search(int level, uint64_t seed, std::optional<FoundLevel>& best);
+    // Writes the candidate's file again (another may have been played since)
+    // and plays it on all the seeds a shipped level gets.
+    void Complete(FoundLevel& found);
     static double Miss(const FoundLevel& found);
     static void Keep(FoundLevel found, std::optional<FoundLevel>& best);
 

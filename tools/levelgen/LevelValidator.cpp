@@ -1,15 +1,21 @@
 #include "tools/levelgen/LevelValidator.hpp"
 
 #include "bot/BotRunner.hpp"
+#include "bot/CasualPopulation.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "tools/levelgen/LevelFiles.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace glimmerix;
 
 namespace {
 
 constexpr int THREE_STARS = 3;
+// Standard normal quantile of a two-sided 95 % interval.
+constexpr double Z95 = 1.96;
 const char* const MAPS = "Maps";
 
 } // namespace
@@ -27,26 +33,67 @@ LevelValidator::~LevelValidator()
     eng::Resources::SetOverrideDir({});
 }
 
-Validation LevelValidator::Play(int level, const std::string& text)
+void LevelValidator::Write(int level, const std::string& text)
 {
     LevelFiles::Write(folder, level, text);
+}
+
+Validation LevelValidator::Play(int level, const std::string& text)
+{
+    Write(level, text);
     return PlayFile(level);
 }
 
 Validation LevelValidator::PlayFile(int level)
 {
-    return {PlayAs(level, PlayerKind::Expert, EXPERT_SEEDS), PlayAs(level, PlayerKind::Casual, CASUAL_SEEDS)};
+    Validation played;
+    PlayAs(level, PlayerKind::Expert, {}, 1, EXPERT_SEEDS, played.expert);
+    PlayAs(level, PlayerKind::Casual, CasualPopulation::Median(), 1, SEARCH_SEEDS, played.casual);
+    return played;
 }
 
-PlayerRecord LevelValidator::PlayAs(int level, PlayerKind player, int seeds)
+int LevelValidator::SeedsNeeded(const PlayerRecord& record)
+{
+    const double p = record.PassRate();
+    const double needed = Z95 * Z95 * p * (1 - p) / (PRECISION * PRECISION);
+    return std::clamp(static_cast<int>(std::ceil(needed)), SEARCH_SEEDS, MOST_CASUAL_SEEDS);
+}
+
+void LevelValidator::Complete(int level, Validation& played)
+{
+    while (played.casual.runs < SeedsNeeded(played.casual)) {
+        PlayAs(level, PlayerKind::Casual, CasualPopulation::Median(), played.casual.runs + 1, MORE_SEEDS, played.casual);
+    }
+    if (played.fast.runs == 0) {
+        PlayAs(level, PlayerKind::Casual, CasualPopulation::Fast(), 1, NAMED_SEEDS, played.fast);
+        PlayAs(level, PlayerKind::Casual, CasualPopulation::Slow(), 1, NAMED_SEEDS, played.slow);
+        PlayPopulation(level, played.population);
+    }
+}
+
+void LevelValidator::PlayFresh(int level, Validation& played)
+{
+    PlayAs(level, PlayerKind::Expert, {}, FRESH_FIRST_SEED, EXPERT_SEEDS, played.freshExpert);
+    PlayAs(level, PlayerKind::Casual, CasualPopulation::Median(), FRESH_FIRST_SEED, FRESH_SEEDS, played.freshCasual);
+}
+
+void LevelValidator::PlayPopulation(int level, PlayerRecord& record)
+{
+    for (int seed = 1; seed <= POPULATION_SEEDS; ++seed) {
+        PlayAs(level, PlayerKind::Casual, CasualPopulation::Member(static_cast<uint64_t>(seed)), seed, 1, record);
+    }
+}
+
+void LevelValidator::PlayAs(
+    int level, PlayerKind player, const CasualParams& casual, int first, int seeds, PlayerRecord& record)
 {
     RunOptions options;
     options.level = level;
     options.player = player;
+    options.casual = casual;
     // The soak tests check the invariants; here only the outcome counts.
     options.checkInvariants = false;
-    PlayerRecord record;
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (int seed = first; seed < first + seeds; ++seed) {
         options.seed = static_cast<uint64_t>(seed);
         const RunResult run = session->Play(options);
         ++record.runs;
@@ -56,5 +103,4 @@ PlayerRecord LevelValidator::PlayAs(int level, PlayerKind player, int seeds)
         record.threeStars += run.stars >= THREE_STARS ? 1 : 0;
         record.secondsLeft += run.outcome == RunOutcome::Won ? run.secondsLeft : 0;
     }
-    return record;
 }

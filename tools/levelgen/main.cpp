@@ -1,6 +1,7 @@
 // Makes and checks the levels of the map. See the README, "Levels".
 //   levelgen make  --resources DIR [--from A] [--to B] [--only normal|boss|outside] [--jobs N]
 //   levelgen check --resources DIR [--from A] [--to B] [--only normal|boss|outside] [--jobs N] [--table FILE]
+//   levelgen merge --resources DIR --table FILE
 //   levelgen curve --resources DIR --picture FILE
 //   levelgen show  --level L --seed S --difficulty P
 
@@ -33,6 +34,7 @@ constexpr const char* TABLE = "levels.csv";
 constexpr const char* USAGE =
     "usage: levelgen make  --resources DIR [--from A] [--to B] [--only normal|boss|outside] [--jobs N]\n"
     "       levelgen check --resources DIR [--from A] [--to B] [--only normal|boss|outside] [--jobs N] [--table FILE]\n"
+    "       levelgen merge --resources DIR --table FILE\n"
     "       levelgen curve --resources DIR --picture FILE\n"
     "       levelgen show  --level L --seed S --difficulty P\n";
 
@@ -149,7 +151,9 @@ LevelRow PlayHandmade(const Args& args, int level)
     row.handmade = true;
     row.facts = LevelFacts::Read(level, LevelFiles::Read(args.resources, level)).value_or(LevelFacts{});
     row.target = DifficultyCurve::Target(level);
+    row.pattern = "hand";
     row.played = validator.PlayFile(level);
+    validator.Complete(level, row.played);
     return row;
 }
 
@@ -250,10 +254,35 @@ int Curve(const Args& args)
     return 0;
 }
 
+// Copies the fresh seeds' figures of a check's table into the level table.
+int Merge(const Args& args)
+{
+    const std::string tablePath = (args.resources / TABLE).string();
+    std::map<int, LevelRow> rows = ReadTable(args);
+    const std::vector<LevelRow> checked = LevelRow::ReadTable(args.table);
+    for (const LevelRow& row : checked) {
+        const auto it = rows.find(row.level);
+        if (it != rows.end()) {
+            it->second.played.freshExpert = row.played.freshExpert;
+            it->second.played.freshCasual = row.played.freshCasual;
+        }
+    }
+    std::vector<LevelRow> table;
+    for (const auto& [level, row] : rows) {
+        table.push_back(row);
+    }
+    if (checked.empty() || !LevelRow::WriteTable(tablePath, table)) {
+        std::fprintf(stderr, "levelgen: cannot merge %s into %s\n", args.table.c_str(), tablePath.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int Show(const Args& args)
 {
-    std::fputs(LevelMaker::Make(args.level, args.seed, args.difficulty).text.c_str(), stdout);
-    std::fputs("\n", stdout);
+    const MadeLevel made = LevelMaker::Make(args.level, args.seed, args.difficulty);
+    std::fputs(made.text.c_str(), stdout);
+    std::fprintf(stdout, "\n%s\n", made.pattern.c_str());
     return 0;
 }
 
@@ -276,6 +305,9 @@ int main(int argc, char** argv)
     }
     if (args->command == "check") {
         return Check(*args);
+    }
+    if (args->command == "merge" && !args->table.empty()) {
+        return Merge(*args);
     }
     if (args->command == "curve" && !args->picture.empty()) {
         return Curve(*args);
