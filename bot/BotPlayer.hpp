@@ -37,8 +37,9 @@ public:
         const char* panel;
         const char* button;
     };
-    static constexpr std::array<Answer, 4> ANSWERS{{
+    static constexpr std::array<Answer, 5> ANSWERS{{
         {"FirstLevelPopup", "Close"},
+        {"IntroCard", "Close"},
         {"BossLevelInfo", "Close"},
         {"StarInstruction", "Close"},
         {"PauseUI", "Resume"},

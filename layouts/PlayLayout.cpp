@@ -3,8 +3,8 @@
 // PLayerInfo, GribManager, JewelSpawner, Supporter, SpawnController, EffectSpawner, Timer) with their
 // templates and sprite tables; the touch blocker, the selection marker, the keyboard cursor, the red glass,
 // the lock waits and the win finale. It then hands the controllers to BuildPlayHud, BuildCharacters and
-// BuildBoosters and adds the first-level popup and the broken-level notice. Called through Screens.cpp when
-// the play screen loads, and by the tests' play fixture and the board benchmark.
+// BuildBoosters and adds the first-level popup, the introduction card and the broken-level notice. Called
+// through Screens.cpp when the play screen loads, and by the tests' play fixture and the board benchmark.
 
 #include "layouts/PlayLayout.hpp"
 
@@ -38,6 +38,7 @@
 #include "play/PLayerInfo.hpp"
 #include "play/PlayQueries.hpp"
 #include "rules/EffectSpawner.hpp"
+#include "rules/IntroCard.hpp"
 #include "rules/Timer.hpp"
 #include "shell/AutoStretchSprite.hpp"
 #include "shell/SetBackground.hpp"
@@ -75,6 +76,7 @@ constexpr float TITLE_FONT = 34;
 constexpr float BODY_FONT = 20;
 constexpr eng::Vec2 POPUP_SIZE{420, 340};
 constexpr eng::Vec2 WIDE_BUTTON{200, 72};
+constexpr eng::Vec2 CARD_PICTURE{96, 96};
 constexpr eng::Vec2 SCREEN_SIZE{480, 800};
 
 struct BoardParents {
@@ -285,6 +287,23 @@ void BuildFirstLevelPopup(GameController& game)
     game.FirstLevelPopup = &popup;
 }
 
+void BuildIntroCard(GameController& game)
+{
+    eng::SceneObject& panel = HiddenPanel("IntroCard", NOTICE_ORDER, POPUP_SIZE.y);
+    auto& card = panel.AddComponent<IntroCard>();
+    card.title = &ui::Label(panel, "Title", {0, 120}, {380, 50}, "", TITLE_FONT, ui::GOLD);
+    card.cell = &ui::Picture(panel, "Cell", {0, 30}, CARD_PICTURE, sprites::PLAIN);
+    card.overlay = &ui::Picture(panel, "Overlay", {0, 30}, CARD_PICTURE, sprites::PLAIN);
+    card.line = &ui::Label(panel, "Line", {0, -45}, {400, 30}, "", BODY_FONT);
+    card.pictures.assign(sprites::CELLS.begin(), sprites::CELLS.end());
+    ui::TextButton(panel, "Close", {0, -110}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Play", [] {
+        if (GameController::action) {
+            GameController::action->HideIntroCard();
+        }
+    });
+    game.introCard = &card;
+}
+
 void BuildBrokenLevelNotice(GameController& game)
 {
     eng::SceneObject& notice = HiddenPanel("BrokenLevelNotice", NOTICE_ORDER, 220);
@@ -311,6 +330,7 @@ void BuildPlayScreen()
     BuildCharacters(*play.effects, *play.game);
     BuildBoosters(*play.game, *play.timer);
     BuildFirstLevelPopup(*play.game);
+    BuildIntroCard(*play.game);
     BuildBrokenLevelNotice(*play.game);
 }
 

@@ -24,6 +24,7 @@
 #include "play/PlayQueries.hpp"
 #include "rules/BoosterInstruction.hpp"
 #include "rules/EffectSpawner.hpp"
+#include "rules/IntroCard.hpp"
 #include "rules/Timer.hpp"
 #include "services/AdController.hpp"
 #include "services/NativeShare.hpp"
@@ -208,11 +209,13 @@ void GameController::OpenLevel()
     // A pause made on this very frame stands: its panel and blocker stay up.
     const bool paused = GameState == Timer::PAUSE;
     const int32_t level = PlayedLevel();
-    if (level >= 1 && level <= FIRST_POPUP_LEVELS) {
+    const bool firstPopup = level >= 1 && level <= FIRST_POPUP_LEVELS;
+    SetShown(FirstLevelPopup, firstPopup);
+    // A level's introduction card waits for the first-level popup to close.
+    if (firstPopup || (introCard && introCard->ShowFor(level))) {
         if (effects) {
             effects->isInfoShowing = true;
         }
-        SetShown(FirstLevelPopup, true);
         SetShown(NoSelect(), true);
         if (Timer::timer) {
             Timer::timer->CanvasUp();
@@ -267,16 +270,26 @@ void GameController::backpress()
 void GameController::HideFirstLevelPopup()
 {
     SetShown(FirstLevelPopup, false);
+    if (PlayedLevel() == 1 && boosterInstruction) {
+        boosterInstruction->UseMultiColorBooster();
+        boosterInstruction->UseRawBooster();
+    }
+    if (!introCard || !introCard->ShowFor(PlayedLevel())) {
+        HideIntroCard();
+    }
+}
+
+void GameController::HideIntroCard()
+{
+    if (introCard) {
+        introCard->Close();
+    }
     SetShown(NoSelect(), false);
     if (EffectSpawner::effect) {
         EffectSpawner::effect->isInfoShowing = false;
     }
     if (Timer::timer) {
         Timer::timer->ResetCanvas();
-    }
-    if (PlayedLevel() == 1 && boosterInstruction) {
-        boosterInstruction->UseMultiColorBooster();
-        boosterInstruction->UseRawBooster();
     }
 }
 

@@ -19,6 +19,7 @@ class Text;
 namespace glimmerix {
 
 class BoosterInstruction;
+class IntroCard;
 class CellObj;
 class JewelObj;
 class SpawnController;
@@ -89,6 +90,7 @@ public:
     eng::SceneObject* Selector = nullptr;
     SpawnController* drop = nullptr;
     eng::SceneObject* FirstLevelPopup = nullptr;
+    IntroCard* introCard = nullptr;
     eng::Slider* healthSlider = nullptr;
     eng::Text* healthBarText = nullptr;
     eng::SceneObject* MultiColorBoosterButton = nullptr;
@@ -136,6 +138,7 @@ public:
 
     void backpress();
     void HideFirstLevelPopup();
+    void HideIntroCard();
     void SetLevelParams(int bNumber, int bossPower, int timer);
     // A hit on the boss landed: the bar fills by health and the level is won
     // when it is full.

@@ -20,6 +20,8 @@ inline constexpr std::string_view CLASSIC_HIGH_SCORE = "classichightscore";
 inline constexpr std::string_view MULTI_BOOSTER = "MultiBooster";
 inline constexpr std::string_view RAW_BOOSTER = "RawBooster";
 inline constexpr std::string_view BOSS_NUMBER = "BN";
+// Followed by an introduction's name: its card has been seen.
+inline constexpr std::string_view INTRO_SEEN_PREFIX = "IntroSeen_";
 // Where an unreadable "DATA" value is kept before anything overwrites it.
 inline constexpr std::string_view DATA_UNREADABLE = "DATA.unreadable";
 

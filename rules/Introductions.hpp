@@ -11,7 +11,7 @@ namespace glimmerix {
 // this table is where the map's teaching order is written down.
 struct Introduction {
     int level;
-    // The arrangement's name in the level table, and the stored key's tail.
+    // The name in the level table's pattern column, and the stored key's tail.
     std::string_view name;
     std::string_view title;
     std::string_view line;
@@ -21,8 +21,6 @@ struct Introduction {
 
 class Introductions {
 public:
-    static constexpr std::string_view SEEN_KEY_PREFIX = "IntroSeen_";
-
     static constexpr std::array<Introduction, 24> ALL{{
         {2, "two_layers", "Double layers", "Darker cells need two matches to clear.", 3},
         {4, "ice", "Ice", "Match the jewel under the ice to crack it.", 15},

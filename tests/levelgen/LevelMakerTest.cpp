@@ -69,8 +69,8 @@ TEST(DifficultyCurve, FallsFromNearlyAllToAboutAThirdWithASawTooth)
     EXPECT_NEAR(DifficultyCurve::Target(1), 0.95, 0.03);
     EXPECT_NEAR(DifficultyCurve::Target(719), 0.35, 0.03);
     // A harder step every tenth level, a breather after it.
-    EXPECT_LT(DifficultyCurve::Target(400), DifficultyCurve::Target(398));
-    EXPECT_GT(DifficultyCurve::Target(401), DifficultyCurve::Target(400));
+    EXPECT_LT(DifficultyCurve::Target(410), DifficultyCurve::Target(408));
+    EXPECT_GT(DifficultyCurve::Target(411), DifficultyCurve::Target(410));
     EXPECT_LT(DifficultyCurve::Target(395), DifficultyCurve::Target(394));
     const int intro = DifficultyCurve::INTRODUCED[DifficultyCurve::LOCKS];
     EXPECT_TRUE(DifficultyCurve::Teaches(intro));

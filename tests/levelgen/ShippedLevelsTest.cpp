@@ -1,7 +1,10 @@
+#include "board/Cell.hpp"
+#include "board/GribManager.hpp"
 #include "board/LevelFile.hpp"
 #include "board/Supporter.hpp"
 #include "play/GameController.hpp"
 #include "rules/EffectSpawner.hpp"
+#include "rules/Introductions.hpp"
 #include "support/PlayFixture.hpp"
 #include "tools/levelgen/DifficultyCurve.hpp"
 #include "tools/levelgen/LevelFiles.hpp"
@@ -11,7 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <map>
+#include <set>
+#include <sstream>
+#include <string>
 
 using namespace glimmerix;
 
@@ -70,6 +77,121 @@ TEST(ShippedLevels, EveryGeneratedLevelComesBackFromItsSeed)
         if (!row.handmade) {
             EXPECT_EQ(LevelMaker::Make(level, row.seed, row.difficulty).text, LevelText(level));
         }
+    }
+}
+
+BoardGrid<int32_t> Codes(int level)
+{
+    const LevelFile::Result parsed = LevelFile::Parse(std::to_string(level), LevelText(level));
+    return parsed.content ? parsed.content->codes : BoardGrid<int32_t>{};
+}
+
+// Which cells are holes, as one string.
+std::string Outline(const BoardGrid<int32_t>& codes)
+{
+    std::string outline;
+    for (const auto& column : codes) {
+        for (const int32_t code : column) {
+            outline += code == LevelFile::HOLE ? 'x' : '.';
+        }
+    }
+    return outline;
+}
+
+std::set<std::string> Arrangements(const LevelRow& row)
+{
+    std::set<std::string> names;
+    std::stringstream in(row.pattern);
+    for (std::string name; std::getline(in, name, '+');) {
+        names.insert(name);
+    }
+    return names;
+}
+
+constexpr int STRETCH = 60;
+constexpr int FAMILY_LEVELS = 20;
+constexpr int FAMILIES = 10;
+
+// The figures the map promises for its boards: outlines of their own, hardly
+// a plain rectangle, never the outline of the level before, many patterns
+// used often, and something new in every stretch of the map.
+TEST(ShippedLevels, BoardsVaryAcrossTheMap)
+{
+    std::set<std::string> outlines;
+    int rectangles = 0;
+    std::string before;
+    for (int level = 1; level <= DifficultyCurve::LEVELS; ++level) {
+        const std::string outline = Outline(Codes(level));
+        EXPECT_NE(outline, before) << "level " << level << " has the outline of the level before";
+        rectangles += outline.find('x') == std::string::npos ? 1 : 0;
+        outlines.insert(outline);
+        before = outline;
+    }
+    EXPECT_GE(outlines.size(), 450u);
+    EXPECT_LE(rectangles, DifficultyCurve::LEVELS / 20);
+
+    std::map<std::string, int> uses;
+    std::map<std::string, int> first;
+    for (const auto& [level, row] : Table()) {
+        for (const std::string& name : Arrangements(row)) {
+            ++uses[name];
+            first.emplace(name, level);
+        }
+    }
+    const auto often = std::count_if(uses.begin(), uses.end(), [](const auto& use) { return use.second >= FAMILY_LEVELS; });
+    EXPECT_GE(often, FAMILIES);
+    std::set<int> stretches;
+    for (const auto& [name, level] : first) {
+        stretches.insert((level - 1) / STRETCH);
+    }
+    for (int stretch = 0; stretch < DifficultyCurve::LEVELS / STRETCH; ++stretch) {
+        EXPECT_EQ(stretches.count(stretch), 1u) << "nothing new in levels " << stretch * STRETCH + 1 << " to "
+                                                << (stretch + 1) * STRETCH;
+    }
+}
+
+// What a cell code shows, as the introductions name it.
+bool Shows(std::string_view ingredient, int32_t code)
+{
+    const Cell cell = GribManager::SetCell(code, 0, 0);
+    const bool layered = cell.CellType > Cell::PLAIN;
+    if (ingredient == "two_layers") {
+        return cell.CellType == Cell::PLAIN + 2;
+    }
+    if (ingredient == "three_layers") {
+        return cell.CellType == Cell::PLAIN + 3;
+    }
+    if (ingredient == "ice" || ingredient == "ice_on_layers") {
+        return cell.CellEffect == Cell::ICE && (ingredient == "ice" || layered);
+    }
+    return cell.CellEffect == Cell::LOCK && (ingredient == "locks" || layered);
+}
+
+// Nothing comes before its card: every ingredient and arrangement first
+// appears on the level whose card introduces it, in the table's order.
+TEST(ShippedLevels, EachIngredientAndArrangementFirstComesWithItsCard)
+{
+    const std::map<int, LevelRow> rows = Table();
+    int previous = 0;
+    for (const Introduction& intro : Introductions::ALL) {
+        SCOPED_TRACE(std::string(intro.name));
+        EXPECT_GT(intro.level, previous);
+        previous = intro.level;
+        const bool ingredient = intro.level <= DifficultyCurve::HANDMADE
+                                || intro.name.find("layers") != std::string_view::npos;
+        int firstLevel = 0;
+        for (int level = 1; level <= DifficultyCurve::LEVELS && firstLevel == 0; ++level) {
+            const BoardGrid<int32_t> codes = Codes(level);
+            const auto it = rows.find(level);
+            const bool shows = ingredient ? std::any_of(codes.begin(), codes.end(),
+                                                [&](const auto& column) {
+                                                    return std::any_of(column.begin(), column.end(),
+                                                        [&](int32_t code) { return Shows(intro.name, code); });
+                                                })
+                                          : it != rows.end() && Arrangements(it->second).count(std::string(intro.name)) > 0;
+            firstLevel = shows ? level : 0;
+        }
+        EXPECT_EQ(firstLevel, intro.level);
     }
 }
 

@@ -9,13 +9,17 @@
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
 #include "engine/Resources.hpp"
+#include "engine/SettingsStore.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
+#include "progress/StoredKeys.hpp"
 #include "rules/EffectSpawner.hpp"
+#include "rules/IntroCard.hpp"
+#include "rules/Introductions.hpp"
 #include "rules/Timer.hpp"
 #include "shell/TallScreen.hpp"
 #include "support/PlayFixture.hpp"
@@ -76,7 +80,7 @@ TEST(StartUpTest, TheBoardIsBuiltWhileTheControllerWaitsOneAndAHalfSeconds)
 
 TEST(StartUpTest, LevelsOneAndTwoOpenWithThePopupAndHoldTheClockUntilItCloses)
 {
-    for (const int level : {1, 2, 4}) {
+    for (const int level : {1, 2, 7}) {
         PlayFixture play({.level = std::to_string(level), .levelText = LevelFor(level)});
         play.OpenAndSettle();
         GameController& controller = *GameController::action;
@@ -95,6 +99,42 @@ TEST(StartUpTest, LevelsOneAndTwoOpenWithThePopupAndHoldTheClockUntilItCloses)
             EXPECT_EQ(eng::Canvas::Of(Timer::timer->Timebar->Object())->sortingOrder, 1);
             play.Runner().StepSeconds(2);
             EXPECT_EQ(Timer::timer->GameTime, 268) << level;
+        }
+    }
+}
+
+// The ice card of level 4, and on level 2 the two-layer card after the
+// first-level popup: each holds the clock until it closes, once per player.
+TEST(StartUpTest, ALevelThatBringsSomethingNewOpensWithItsCardOnce)
+{
+    for (const int level : {4, 2}) {
+        for (const bool seenBefore : {false, true}) {
+            PlayFixture play({.level = std::to_string(level), .levelText = LevelFor(level), .introCards = !seenBefore});
+            play.OpenAndSettle();
+            GameController& controller = *GameController::action;
+            const eng::SceneObject& card = controller.introCard->Object();
+            if (level == 2) {
+                EXPECT_FALSE(Shown(&card));
+                controller.HideFirstLevelPopup();
+            }
+            SCOPED_TRACE("level " + std::to_string(level) + (seenBefore ? ", seen before" : ""));
+            EXPECT_EQ(Shown(&card), !seenBefore);
+            EXPECT_EQ(Shown(Timer::timer->NoSelect), !seenBefore);
+            if (seenBefore) {
+                continue;
+            }
+            const Introduction& intro = *Introductions::At(level);
+            EXPECT_EQ(controller.introCard->title->text, intro.title);
+            EXPECT_EQ(controller.introCard->line->text, intro.line);
+            play.Runner().StepSeconds(3);
+            EXPECT_EQ(Timer::timer->GameTime, 270);
+            controller.HideIntroCard();
+            EXPECT_FALSE(Shown(&card));
+            EXPECT_FALSE(Shown(Timer::timer->NoSelect));
+            const std::string seen = std::string(StoredKeys::INTRO_SEEN_PREFIX) + std::string(intro.name);
+            EXPECT_EQ(eng::SettingsStore::Current().GetInt(seen, 0), 1);
+            play.Runner().StepSeconds(2);
+            EXPECT_EQ(Timer::timer->GameTime, 268);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "progress/StoredKeys.hpp"
 #include "services/AdController.hpp"
 #include "rules/BoosterInstruction.hpp"
+#include "rules/IntroCard.hpp"
 #include "rules/Timer.hpp"
 #include "shell/Shown.hpp"
 #include "support/AppFixture.hpp"
@@ -36,7 +37,8 @@ bool ArrowShown(const eng::SceneObject* button)
     return IsShown(button->Child(BoosterInstruction::ARROW_CHILD));
 }
 
-// Opens a map level as `glimmerix --level N` does and closes its first popup.
+// Opens a map level as `glimmerix --level N` does and closes its first popup
+// and the card of what the level brings.
 GameController& OpenLevel(AppFixture& app, int level)
 {
     app.Open(ChooseMapLevel(level));
@@ -45,8 +47,12 @@ GameController& OpenLevel(AppFixture& app, int level)
     if (!open) {
         throw std::runtime_error("the level did not open");
     }
-    app.Tap(*GameController::action->FirstLevelPopup->Find("Close"));
-    return *GameController::action;
+    GameController& controller = *GameController::action;
+    app.Tap(*controller.FirstLevelPopup->Find("Close"));
+    if (controller.introCard && IsShown(&controller.introCard->Object())) {
+        app.Tap(*controller.introCard->Object().Find("Close"));
+    }
+    return controller;
 }
 
 // Presses the offer's watch button, waits out the house video and collects its reward.

@@ -8,6 +8,7 @@
 #include "engine/Button.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Random.hpp"
+#include "engine/SettingsStore.hpp"
 #include "engine/backend/sdl/InputMapper.hpp"
 
 #include "SdlEvents.hpp"
@@ -17,12 +18,15 @@
 #include "layouts/Screens.hpp"
 #include "play/GameController.hpp"
 #include "progress/DataLoader.hpp"
+#include "progress/StoredKeys.hpp"
 #include "rules/Timer.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "support/AppFixture.hpp"
 #include "support/Required.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace glimmerix;
 
@@ -191,6 +195,8 @@ TEST(KeyboardCursor, PickThenArrowSwapsThroughTheSameSelectionAsATouch)
 {
     AppFixture app;
     eng::Random::Seed(SEED);
+    // A player who has met ice already: its card would hold the board.
+    eng::SettingsStore::Current().SetInt(std::string(StoredKeys::INTRO_SEEN_PREFIX) + "ice", 1);
     app.Open(ChooseMapLevel(4));
     ASSERT_TRUE(app.Runner().StepUntil([] { return PlayState::Playing() && PlayState::Settled() && !PlayState::BlockerUp(); },
                                        LEVEL_FRAMES_LIMIT));

@@ -13,11 +13,14 @@
 #include "engine/Engine.hpp"
 #include "engine/Random.hpp"
 #include "engine/Resources.hpp"
+#include "engine/SettingsStore.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Time.hpp"
 #include "layouts/PlayLayout.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
+#include "progress/StoredKeys.hpp"
+#include "rules/Introductions.hpp"
 #include "rules/Timer.hpp"
 #include "shell/SoundController.hpp"
 
@@ -170,6 +173,11 @@ PlayFixture::~PlayFixture()
 
 void PlayFixture::Open()
 {
+    // Into the store the level opens with: a test may have set its own.
+    for (const Introduction& intro : Introductions::ALL) {
+        eng::SettingsStore::Current().SetInt(
+            std::string(StoredKeys::INTRO_SEEN_PREFIX) + std::string(intro.name), options.introCards ? 0 : 1);
+    }
     runner.GetEngine().Screens().Load(PLAY_SCREEN);
     runner.Step();
 }

@@ -24,6 +24,9 @@ struct PlayOptions {
     uint64_t seed = 1;
     int screenWidth = 480;
     int screenHeight = 800;
+    // The level's introduction card comes up as for a new player; off, as for
+    // one who has seen every card, so a test of the board is not held by it.
+    bool introCards = false;
 };
 
 // The play screen on the headless backend, built from a level text and a seed.

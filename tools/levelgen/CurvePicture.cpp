@@ -31,6 +31,8 @@ const art::Rgb BAND = art::Hex(0x5C6BC0);
 const art::Rgb CASUAL = art::Hex(0x4FC3F7);
 const art::Rgb BOSS = art::Hex(0xFF8A65);
 const art::Rgb EXPERT = art::Hex(0x81C784);
+const art::Rgb POPULATION = art::Hex(0xFFF176);
+constexpr double BAND_ALPHA = 0.22;
 
 struct Plot {
     double width = CurvePicture::WIDTH - LEFT - RIGHT;
@@ -93,28 +95,76 @@ void Targets(cairo_t* cr, const Plot& plot)
     }
 }
 
-// The casual pass rate averaged over neighbouring levels of the same kind.
+using Member = const PlayerRecord& (*)(const LevelRow&);
+
+const PlayerRecord& Median(const LevelRow& row)
+{
+    return row.played.casual;
+}
+
+const PlayerRecord& Fast(const LevelRow& row)
+{
+    return row.played.fast;
+}
+
+const PlayerRecord& Slow(const LevelRow& row)
+{
+    return row.played.slow;
+}
+
+const PlayerRecord& Population(const LevelRow& row)
+{
+    return row.played.population;
+}
+
+// One player's pass rate averaged over neighbouring levels of one kind.
+std::vector<std::pair<int, double>> Trend(const std::vector<LevelRow>& rows, bool boss, Member member)
+{
+    std::vector<const LevelRow*> kind;
+    for (const LevelRow& row : rows) {
+        if (row.Boss() == boss) {
+            kind.push_back(&row);
+        }
+    }
+    std::sort(kind.begin(), kind.end(), [](const LevelRow* a, const LevelRow* b) { return a->level < b->level; });
+    std::vector<std::pair<int, double>> points;
+    for (size_t i = 0; i < kind.size(); ++i) {
+        const size_t from = i >= TREND ? i - TREND : 0;
+        const size_t to = std::min(kind.size() - 1, i + TREND);
+        double sum = 0;
+        for (size_t j = from; j <= to; ++j) {
+            sum += member(*kind[j]).PassRate();
+        }
+        points.emplace_back(kind[i]->level, sum / static_cast<double>(to - from + 1));
+    }
+    return points;
+}
+
+// The population from its fast to its slow member, on the normal levels.
+void Band(cairo_t* cr, const Plot& plot, const std::vector<LevelRow>& rows)
+{
+    const std::vector<std::pair<int, double>> fast = Trend(rows, false, Fast);
+    const std::vector<std::pair<int, double>> slow = Trend(rows, false, Slow);
+    if (fast.empty()) {
+        return;
+    }
+    cairo_move_to(cr, plot.X(fast.front().first), plot.Y(fast.front().second));
+    for (const auto& [level, rate] : fast) {
+        cairo_line_to(cr, plot.X(level), plot.Y(rate));
+    }
+    for (auto it = slow.rbegin(); it != slow.rend(); ++it) {
+        cairo_line_to(cr, plot.X(it->first), plot.Y(it->second));
+    }
+    cairo_close_path(cr);
+    art::SetColor(cr, CASUAL, BAND_ALPHA);
+    cairo_fill(cr);
+    Line(cr, plot, Trend(rows, false, Population), POPULATION, 2, 1);
+}
+
 void Trends(cairo_t* cr, const Plot& plot, const std::vector<LevelRow>& rows)
 {
     for (const bool boss : {false, true}) {
-        std::vector<const LevelRow*> kind;
-        for (const LevelRow& row : rows) {
-            if (row.Boss() == boss) {
-                kind.push_back(&row);
-            }
-        }
-        std::sort(kind.begin(), kind.end(), [](const LevelRow* a, const LevelRow* b) { return a->level < b->level; });
-        std::vector<std::pair<int, double>> points;
-        for (size_t i = 0; i < kind.size(); ++i) {
-            const size_t from = i >= TREND ? i - TREND : 0;
-            const size_t to = std::min(kind.size() - 1, i + TREND);
-            double sum = 0;
-            for (size_t j = from; j <= to; ++j) {
-                sum += kind[j]->played.casual.PassRate();
-            }
-            points.emplace_back(kind[i]->level, sum / static_cast<double>(to - from + 1));
-        }
-        Line(cr, plot, points, boss ? BOSS : CASUAL, 3, 1);
+        Line(cr, plot, Trend(rows, boss, Median), boss ? BOSS : CASUAL, 3, 1);
     }
 }
 
@@ -138,15 +188,16 @@ void Legend(cairo_t* cr)
     const struct {
         const char* text;
         art::Rgb colour;
-    } keys[] = {{"casual, normal level", CASUAL}, {"casual, boss level", BOSS}, {"expert", EXPERT},
-        {"target (line: casual average)", BAND}};
-    double x = LEFT + 330;
+        double width;
+    } keys[] = {{"median player, normal", CASUAL, 190}, {"median, boss", BOSS, 130}, {"expert", EXPERT, 90},
+        {"population (shade: fast to slow)", POPULATION, 270}, {"target", BAND, 90}};
+    double x = LEFT + 290;
     for (const auto& key : keys) {
         art::CirclePath(cr, x, 23, 5);
         art::SetColor(cr, key.colour);
         cairo_fill(cr);
         Label(cr, x + 10, 28, key.text, INK);
-        x += 210;
+        x += key.width;
     }
 }
 
@@ -164,6 +215,7 @@ bool CurvePicture::Write(const std::vector<LevelRow>& rows, const std::string& p
     cairo_set_font_size(cr, FONT);
     const Plot plot;
     Axes(cr, plot);
+    Band(cr, plot, rows);
     Targets(cr, plot);
     Dots(cr, plot, rows);
     Trends(cr, plot, rows);

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-// The difficulty curve as a picture: the casual and expert pass rates of every
-// level against its number, the target and its band behind them.
+// The difficulty curve as a picture: the median player's and the expert's pass
+// rates of every level against its number, the target behind them and the
+// population's band from its fast to its slow member.
 class CurvePicture {
 public:
     static constexpr int WIDTH = 1440;

@@ -3,8 +3,10 @@
 //   levelgen check --resources DIR [--from A] [--to B] [--only normal|boss|outside] [--jobs N] [--table FILE]
 //   levelgen merge --resources DIR --table FILE
 //   levelgen curve --resources DIR --picture FILE
+//   levelgen sheet --resources DIR --picture FILE
 //   levelgen show  --level L --seed S --difficulty P
 
+#include "tools/levelgen/BoardSheet.hpp"
 #include "tools/levelgen/CurvePicture.hpp"
 #include "tools/levelgen/DifficultyCurve.hpp"
 #include "tools/levelgen/LevelCheck.hpp"
@@ -36,6 +38,7 @@ constexpr const char* USAGE =
     "       levelgen check --resources DIR [--from A] [--to B] [--only normal|boss|outside] [--jobs N] [--table FILE]\n"
     "       levelgen merge --resources DIR --table FILE\n"
     "       levelgen curve --resources DIR --picture FILE\n"
+    "       levelgen sheet --resources DIR --picture FILE\n"
     "       levelgen show  --level L --seed S --difficulty P\n";
 
 struct Args {
@@ -311,6 +314,13 @@ int main(int argc, char** argv)
     }
     if (args->command == "curve" && !args->picture.empty()) {
         return Curve(*args);
+    }
+    if (args->command == "sheet" && !args->picture.empty()) {
+        if (!BoardSheet::Write(args->resources, args->picture)) {
+            std::fprintf(stderr, "levelgen: cannot draw %s\n", args->picture.c_str());
+            return 1;
+        }
+        return 0;
     }
     if (args->command == "show" && args->level > 0) {
         return Show(*args);

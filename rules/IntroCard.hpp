@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Behaviour.hpp"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class Image;
+class Text;
+}
+
+namespace glimmerix {
+
+struct Introduction;
+
+// The one-card introduction of what a level brings new (Introductions): its
+// picture and one line, shown once per player when the level opens.
+class IntroCard : public eng::Behaviour {
+public:
+    // Wired by the layout
+    eng::Text* title = nullptr;
+    eng::Text* line = nullptr;
+    eng::Image* cell = nullptr;
+    eng::Image* overlay = nullptr;
+    // The board's table of pictures: entry type - 1 shows a cell of that
+    // type, entry e the overlay of effect e.
+    std::vector<std::string> pictures;
+
+    // Shows the card of `level` unless the player has seen it; whether it is up.
+    bool ShowFor(int level);
+    // Closes the card and remembers it was seen.
+    void Close();
+
+private:
+    void Fill(const Introduction& intro);
+
+    // State
+    const Introduction* shown = nullptr;
+};
+
+} // namespace glimmerix
