@@ -1,4 +1,5 @@
 #include "bot/BotRunner.hpp"
+#include "bot/CasualPopulation.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 
@@ -58,8 +59,19 @@ BENCHMARK(BM_BotPlaysLevel)
 
 // Validation throughput: whole runs of a mid-map level, as the level
 // generator and `scripts/levels --check` play them (no invariant checker),
-// for the expert (0) and the casual player (1). The counter is bot runs per
-// second on one core.
+// for the expert (0), the median (1), fast (2) and slow (3) casual players
+// and members of the population (4). The counter is bot runs per second on
+// one core.
+CasualParams CasualFor(int64_t player, uint64_t seed)
+{
+    switch (player) {
+    case 2: return CasualPopulation::Fast();
+    case 3: return CasualPopulation::Slow();
+    case 4: return CasualPopulation::Member(seed);
+    default: return CasualPopulation::Median();
+    }
+}
+
 void BM_ValidationRuns(benchmark::State& state)
 {
     eng::Log::SetStderr(false);
@@ -67,6 +79,7 @@ void BM_ValidationRuns(benchmark::State& state)
     RunOptions options;
     options.level = static_cast<int>(state.range(0));
     options.player = state.range(1) != 0 ? PlayerKind::Casual : PlayerKind::Expert;
+    options.casual = CasualFor(state.range(1), WARM_UP_SEED);
     options.checkInvariants = false;
     BotRunner session;
     options.seed = WARM_UP_SEED;
@@ -75,6 +88,7 @@ void BM_ValidationRuns(benchmark::State& state)
     int won = 0;
     for (auto _ : state) {
         options.seed = seed++;
+        options.casual = CasualFor(state.range(1), options.seed);
         won += session.Play(options).outcome == RunOutcome::Won ? 1 : 0;
     }
     state.counters["runs_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -83,9 +97,12 @@ void BM_ValidationRuns(benchmark::State& state)
 }
 
 BENCHMARK(BM_ValidationRuns)
-    ->ArgNames({"level", "casual"})
+    ->ArgNames({"level", "player"})
     ->Args({361, 0})
     ->Args({361, 1})
+    ->Args({361, 2})
+    ->Args({361, 3})
+    ->Args({361, 4})
     ->Iterations(48)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -4,12 +4,10 @@
 #include "board/LevelFile.hpp"
 #include "tools/levelgen/DifficultyCurve.hpp"
 #include "tools/levelgen/LevelFiles.hpp"
-
-#include <cairo.h>
+#include "tools/levelgen/PngPicture.hpp"
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <string>
 
 using namespace glimmerix;
@@ -33,7 +31,6 @@ constexpr int BOARDS = DifficultyCurve::LEVELS / BoardSheet::EVERY;
 constexpr int ROWS = (BOARDS + BoardSheet::COLUMNS - 1) / BoardSheet::COLUMNS;
 constexpr int WIDTH = static_cast<int>(MARGIN + BoardSheet::COLUMNS * STEP_X);
 constexpr int HEIGHT = static_cast<int>(MARGIN + ROWS * STEP_Y);
-const art::Rgb BACK = art::Hex(0x1B1F3A);
 const art::Rgb INK = art::Hex(0xE8EAF6);
 const art::Rgb BOSS = art::Hex(0xFF8A65);
 // Plain, then one, two and three layers, darker with each.
@@ -83,20 +80,12 @@ void Board(cairo_t* cr, const std::filesystem::path& resources, int level, doubl
 
 bool BoardSheet::Write(const std::filesystem::path& resources, const std::string& path)
 {
-    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, WIDTH, HEIGHT), cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
-    cairo_t* cr = context.get();
-    art::SetColor(cr, BACK);
-    cairo_paint(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, FONT);
-    for (int i = 0; i < BOARDS; ++i) {
-        const double left = MARGIN + (i % COLUMNS) * STEP_X;
-        const double top = MARGIN + (i / COLUMNS) * STEP_Y;
-        // Stepping back by 0, 1 or 2 mixes boss levels with the others and ends on the last.
-        Board(cr, resources, (i + 1) * EVERY - (BOARD_KINDS - 1 - i % BOARD_KINDS), left, top);
-    }
-    cairo_surface_flush(surface.get());
-    return cairo_surface_write_to_png(surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+    return PngPicture::Write(WIDTH, HEIGHT, FONT, path, [&](cairo_t* cr) {
+        for (int i = 0; i < BOARDS; ++i) {
+            const double left = MARGIN + (i % COLUMNS) * STEP_X;
+            const double top = MARGIN + (i / COLUMNS) * STEP_Y;
+            // Stepping back by 0, 1 or 2 mixes boss levels with the others and ends on the last.
+            Board(cr, resources, (i + 1) * EVERY - (BOARD_KINDS - 1 - i % BOARD_KINDS), left, top);
+        }
+    });
 }

@@ -2,11 +2,9 @@
 
 #include "art/Pen.hpp"
 #include "tools/levelgen/DifficultyCurve.hpp"
-
-#include <cairo.h>
+#include "tools/levelgen/PngPicture.hpp"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 #include <string>
 
@@ -24,7 +22,6 @@ constexpr int LEVEL_TICK = 60;
 constexpr int RATE_TICKS = 10;
 // Levels of the same kind on each side that the trend line averages.
 constexpr size_t TREND = 6;
-const art::Rgb BACK = art::Hex(0x1B1F3A);
 const art::Rgb GRID = art::Hex(0x3A4070);
 const art::Rgb INK = art::Hex(0xE8EAF6);
 const art::Rgb BAND = art::Hex(0x5C6BC0);
@@ -189,7 +186,7 @@ void Legend(cairo_t* cr)
         const char* text;
         art::Rgb colour;
         double width;
-    } keys[] = {{"median player, normal", CASUAL, 190}, {"median, boss", BOSS, 130}, {"expert", EXPERT, 90},
+    } keys[] = {{"median player, normal", CASUAL, 205}, {"median, boss", BOSS, 130}, {"expert", EXPERT, 90},
         {"population (shade: fast to slow)", POPULATION, 270}, {"target", BAND, 90}};
     double x = LEFT + 290;
     for (const auto& key : keys) {
@@ -205,21 +202,13 @@ void Legend(cairo_t* cr)
 
 bool CurvePicture::Write(const std::vector<LevelRow>& rows, const std::string& path)
 {
-    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, WIDTH, HEIGHT), cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
-    cairo_t* cr = context.get();
-    art::SetColor(cr, BACK);
-    cairo_paint(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, FONT);
-    const Plot plot;
-    Axes(cr, plot);
-    Band(cr, plot, rows);
-    Targets(cr, plot);
-    Dots(cr, plot, rows);
-    Trends(cr, plot, rows);
-    Legend(cr);
-    cairo_surface_flush(surface.get());
-    return cairo_surface_write_to_png(surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+    return PngPicture::Write(WIDTH, HEIGHT, FONT, path, [&](cairo_t* cr) {
+        const Plot plot;
+        Axes(cr, plot);
+        Band(cr, plot, rows);
+        Targets(cr, plot);
+        Dots(cr, plot, rows);
+        Trends(cr, plot, rows);
+        Legend(cr);
+    });
 }

@@ -34,10 +34,11 @@ public:
 
     // Half the width of the band a generated level must hit on the making's
     // seeds, and of the wider band the median player's pass rate must stay in
-    // on the check's fresh seeds: the making's band, plus the 95 % sampling
-    // error of both measurements (5 and 10 points at a 50 % pass rate).
+    // on the check's fresh seeds: the making's band plus three standard errors
+    // of the difference of the two measurements (5.6 points at a 50 % pass
+    // rate), so among 720 unchanged levels hardly one fails by chance.
     static constexpr double MAKE_BAND = 0.08;
-    static constexpr double CHECK_BAND = 0.2;
+    static constexpr double CHECK_BAND = 0.25;
     // The expert must win this share of a level's seeds, and a generated
     // level one loss in 40 better, so a small change of the game keeps it.
     static constexpr double EXPERT_PASS = 0.95;

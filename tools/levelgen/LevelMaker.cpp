@@ -61,6 +61,7 @@ constexpr int INTRO_ON_LAYERS = 2;
 constexpr double ON_LAYERS_FIRST = 10;
 constexpr uint64_t LEVEL_MIX = 0x2545F4914F6CDD1Dull;
 constexpr uint64_t PLAN_MIX = 0x9FB21C651E98DF25ull;
+constexpr uint64_t OTHER_OUTLINE_MIX = 0xC2B2AE3D27D4EB4Full;
 
 struct Board {
     BoardGrid<bool> cell{};
@@ -525,7 +526,8 @@ void Tidy(Board& board)
 
 // A motif the level has not had before, unlike the level before's, within the
 // level's budget of holes; after many tries one seen further back will do.
-BoardGrid<bool> PickOutline(int level, uint64_t previous, const std::set<uint64_t>& used, SeededRandom& random)
+BoardGrid<bool> PickOutline(
+    int level, uint64_t previous, const std::set<uint64_t>& used, SeededRandom& random, int holeBudget)
 {
     if (level == DifficultyCurve::LEVELS) {
         Board finale = FullBoard();
@@ -550,7 +552,7 @@ BoardGrid<bool> PickOutline(int level, uint64_t previous, const std::set<uint64_
         Tidy(board);
         const int holes = BOARD_COLUMNS * BOARD_ROWS - board.Cells();
         const uint64_t code = OutlineCode(board.cell);
-        if (holes > 0 && holes <= HoleBudget(level) && board.Cells() >= LevelMaker::MIN_CELLS && code != previous
+        if (holes > 0 && holes <= holeBudget && board.Cells() >= LevelMaker::MIN_CELLS && code != previous
             && (attempt >= OUTLINE_TRIES || used.count(code) == 0)) {
             break;
         }
@@ -572,7 +574,7 @@ const std::vector<Plan>& Plans()
         for (int level = DifficultyCurve::HANDMADE + 1; level <= DifficultyCurve::LEVELS; ++level) {
             SeededRandom random(LevelMaker::SeedFor(level) ^ PLAN_MIX);
             Plan& plan = made[static_cast<size_t>(level)];
-            plan.cell = PickOutline(level, previous, used, random);
+            plan.cell = PickOutline(level, previous, used, random, HoleBudget(level));
             plan.symmetric = Symmetric(plan.cell);
             previous = OutlineCode(plan.cell);
             used.insert(previous);
@@ -591,6 +593,22 @@ const std::vector<Plan>& Plans()
         return made;
     }();
     return plans;
+}
+
+// Another outline for a level whose own the search cannot bring to its
+// target: one with at most half the holes, unlike every level's own.
+BoardGrid<bool> OtherOutline(int level, uint64_t layout)
+{
+    static const std::set<uint64_t> used = [] {
+        std::set<uint64_t> codes;
+        for (const Plan& plan : Plans()) {
+            codes.insert(OutlineCode(plan.cell));
+        }
+        return codes;
+    }();
+    SeededRandom random(LevelMaker::SeedFor(level) ^ OTHER_OUTLINE_MIX ^ layout);
+    const uint64_t previous = OutlineCode(Plans()[static_cast<size_t>(level - 1)].cell);
+    return PickOutline(level, previous, used, random, std::max(1, HoleBudget(level) / 2));
 }
 
 // How far a cell lies inside the outline: 0 on its edge.
@@ -842,9 +860,12 @@ MadeLevel LevelMaker::Make(int level, uint64_t seed, int permille)
     SeededRandom random(seed);
     const double d = std::clamp(permille, 0, MAX_PERMILLE) / static_cast<double>(MAX_PERMILLE);
     Board board = FullBoard();
-    board.cell = plan.cell;
+    const uint64_t layout = seed - SeedFor(level);
+    const bool other = layout >= OWN_OUTLINE_LAYOUTS && layout < OWN_OUTLINE_LAYOUTS + OTHER_OUTLINES;
+    board.cell = other ? OtherOutline(static_cast<int>(index), layout) : plan.cell;
     const bool lopsided = DifficultyCurve::Share(level, DifficultyCurve::LOPSIDED) > 0;
-    const bool mirrored = plan.symmetric && !(lopsided && random.Chance(LOPSIDED_CHANCE));
+    const bool symmetric = other ? Symmetric(board.cell) : plan.symmetric;
+    const bool mirrored = symmetric && !(lopsided && random.Chance(LOPSIDED_CHANCE));
     LayCells(board, plan, level, d, mirrored, random);
     LayIce(board, plan, level, d, mirrored, random);
     LayLocks(board, plan, level, d, mirrored, random);

@@ -35,6 +35,12 @@ public:
     static constexpr int MAX_BOSS_POWER = 1000;
     static constexpr int BOSS_TIME = 270;
 
+    // The seeds SeedFor(level) + 0, 1, 2 lay the level's own outline out in
+    // different ways; the next ones each bring another outline, for a level
+    // whose own the search cannot bring to its target.
+    static constexpr uint64_t OWN_OUTLINE_LAYOUTS = 3;
+    static constexpr uint64_t OTHER_OUTLINES = 3;
+
     static MadeLevel Make(int level, uint64_t seed, int permille);
     // The seed a level's search starts from.
     static uint64_t SeedFor(int level);

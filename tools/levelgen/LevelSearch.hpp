@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/levelgen/LevelMaker.hpp"
 #include "tools/levelgen/LevelRow.hpp"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ public:
     // Candidates of one board shape, and board shapes tried before the search
     // settles for the nearest candidate.
     static constexpr int MAX_ATTEMPTS = 6;
-    static constexpr uint64_t LAYOUTS = 3;
+    static constexpr uint64_t LAYOUTS = LevelMaker::OWN_OUTLINE_LAYOUTS + LevelMaker::OTHER_OUTLINES;
 
     explicit LevelSearch(LevelValidator& checker) : validator(checker) {}
 

@@ -229,6 +229,8 @@ int Check(const Args& args)
             if (!verdict.problem.empty()) {
                 failures.push_back("level " + std::to_string(level) + ": " + verdict.problem);
                 std::printf("FAIL level %d: %s\n", level, verdict.problem.c_str());
+                // Workers forked later would write out a copy of anything still buffered.
+                std::fflush(stdout);
             }
             if (verdict.row) {
                 rows.push_back(*verdict.row);
