@@ -477,6 +477,19 @@ void GameController::JewelSelecter()
         // The selection stays for a tap on a neighbour.
         ishold = false;
     }
+    ShowSelection();
+}
+
+// A selection the player cannot see turns every later touch into a puzzle:
+// the next press keeps it and only a held frame over another jewel moves it.
+// So the marker follows the selection, however it came about.
+void GameController::ShowSelection()
+{
+    if (Pointer && IsJewel(*Pointer)) {
+        EnableSelector(Pointer->WorldPosition());
+    } else {
+        SetShown(Selector, false);
+    }
 }
 
 void GameController::PointerWentDown()
@@ -507,7 +520,6 @@ bool GameController::BoosterTouch()
     if (!Pointer) {
         return true;
     }
-    EnableSelector(Pointer->WorldPosition());
     Selected = JewelTouchChecker(PointerScreenPosition());
     JewelObj* target = Selected && IsJewel(*Selected) ? JewelOf(*Selected) : nullptr;
     if (!target) {
@@ -521,8 +533,6 @@ bool GameController::BoosterTouch()
         currentBooster = BoosterType::None;
         Pointer = nullptr;
         Selected = nullptr;
-        // Nothing is selected any more, so the marker goes too.
-        SetShown(Selector, false);
         return true;
     case BoosterUse::Kept:
         return true;
@@ -554,7 +564,6 @@ GameController::BoosterUse GameController::SpendBooster(JewelObj& target)
 
 void GameController::PointerHeld()
 {
-    EnableSelector(Pointer->WorldPosition());
     Selected = JewelTouchChecker(PointerScreenPosition());
     eng::SceneObject* second = Selected.Get();
     if (!second || second == Pointer.Get() || !IsJewel(*second)) {
@@ -564,12 +573,10 @@ void GameController::PointerHeld()
         RuleChecker(*Pointer, *second);
         Pointer = nullptr;
         Selected = nullptr;
-        SetShown(Selector, false);
         return;
     }
     Pointer = Selected;
     Selected = nullptr;
-    EnableSelector(Pointer->WorldPosition());
 }
 
 eng::SceneObject* GameController::JewelTouchChecker(eng::Vec3 mousePos) const
