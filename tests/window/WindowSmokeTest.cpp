@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -49,6 +52,38 @@ TEST(WindowSmokeTest, RealWindowUnderXvfbDrawsTheArtSheet)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     ASSERT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(Colours(shot), 500u);
+}
+
+std::string ReadAll(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Under Xvfb the OpenGL driver is Mesa's llvmpipe, so the automatic choice is
+// SDL's software renderer: the first start decides from the probe, the second
+// from what the first remembered, and neither maps an OpenGL library.
+TEST(WindowSmokeTest, SoftwareRendererIsChosenWithoutMappingOpenGl)
+{
+    if (!HaveXvfb()) {
+        GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb xauth); the real-window check is skipped";
+    }
+    eng::TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    const std::string log = (dir.Path() / "log.txt").string();
+    const std::string maps = (dir.Path() / "maps.txt").string();
+    // Each run counts its OpenGL mappings once its window is open, then is stopped.
+    const std::string run = "rm -f '" + log + "'; '" + GLIMMERIX_EXE + "' --frames 6000 --data-dir '" + data +
+                            "' 2>'" + log + "' & pid=$!; for i in $(seq 400); do grep -q 'drawing with' '" + log +
+                            "' && break; sleep 0.05; done; grep -cE 'libGL|libLLVM|_dri' /proc/$pid/maps >>'" +
+                            maps + "'; grep -o 'drawing with [a-z]*' '" + log + "' >>'" + maps +
+                            "'; kill $pid; wait $pid; ";
+    const std::filesystem::path script = dir.Path() / "runs.sh";
+    std::ofstream(script) << run << run << "\n";
+    const std::string command = std::string("LSAN_OPTIONS=suppressions=") + GLIMMERIX_LSAN_SUPPRESSIONS +
+                                " xvfb-run -a -s '-screen 0 1024x1024x24' sh '" + script.string() + "'";
+    ASSERT_NE(std::system(command.c_str()), -1);
+    EXPECT_EQ(ReadAll(maps), "0\ndrawing with software\n0\ndrawing with software\n");
 }
 
 } // namespace

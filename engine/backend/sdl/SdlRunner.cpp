@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/Gamepads.hpp"
 #include "engine/backend/sdl/InputMapper.hpp"
 #include "engine/backend/sdl/OffscreenTarget.hpp"
+#include "engine/backend/sdl/RendererProbe.hpp"
 #include "engine/backend/sdl/SceneRenderer.hpp"
 #include "engine/backend/sdl/SdlAudioDevice.hpp"
 #include "engine/backend/sdl/SdlSession.hpp"
@@ -49,6 +50,7 @@ struct SdlRunner::State {
     InputMapper input;
     FrameGate gate;
     std::unique_ptr<Gamepads> gamepads;
+    std::unique_ptr<RendererProbe> probe;
     bool noDisplay = false;
     bool soundRunning = true;
     bool awake = false;
@@ -120,6 +122,9 @@ bool SdlRunner::OpenWindow()
         return false;
     }
     DesktopWindow::ApplyHints();
+    if (options.renderer == RendererChoice::Automatic) {
+        state->probe = std::make_unique<RendererProbe>();
+    }
     if (!session->StartVideo()) {
         return false;
     }
@@ -147,7 +152,7 @@ bool SdlRunner::OpenWindow()
     }
     DesktopWindow::SetIcon(window, pictures);
     state->gamepads = std::make_unique<Gamepads>();
-    renderer = CreateWindowRenderer(window, options.renderer);
+    renderer = CreateWindowRenderer(window, options.renderer, state->probe.get());
     if (!renderer) {
         return false;
     }
