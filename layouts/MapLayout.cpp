@@ -13,6 +13,7 @@
 #include "engine/Focusable.hpp"
 #include "engine/Button.hpp"
 #include "engine/Canvas.hpp"
+#include "engine/DrawBounds.hpp"
 #include "engine/Image.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/SpriteRenderer.hpp"
@@ -59,6 +60,9 @@ constexpr int LOADING_ORDER = 6;
 // A level button, in world units around its position.
 constexpr eng::Vec2 BUTTON_HIT{0.92f, 1.2f};
 constexpr float BUTTON_HIT_Y = -0.1f;
+// Everything a button draws (its face shaken, the boss mark above, the stars
+// below) lies within this far of its centre, with room to spare.
+constexpr eng::Vec2 BUTTON_REACH{1, 1};
 constexpr float FACE_Y = 0.08f;
 constexpr float NUMBER_HEIGHT = 0.34f;
 constexpr float STAR_SIZE = 0.3f;
@@ -332,6 +336,7 @@ void MapButtonTemplate(eng::SceneObject& root)
     root.AddComponent<eng::BoxCollider2D>(BUTTON_HIT).offset = {0, BUTTON_HIT_Y};
     root.AddComponent<eng::Focusable>();
     root.AddComponent<Map>();
+    root.AddComponent<eng::DrawBounds>(eng::Vec2{-BUTTON_REACH.x, -BUTTON_REACH.y}, BUTTON_REACH);
     WorldPicture(root, "Face", sprites::MAP_PICTURES[DataLoader::OPEN_FACE], FACE_ORDER, {0, FACE_Y, 0})
         .Object()
         .SetLocalScale({Map::FACE_SCALE, Map::FACE_SCALE, 1});

@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -57,7 +56,9 @@ TEST(WindowSmokeTest, RealWindowUnderXvfbDrawsTheArtSheet)
 std::string ReadAll(const std::filesystem::path& file)
 {
     std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // Under Xvfb the OpenGL driver is Mesa's llvmpipe, so the automatic choice is
