@@ -185,7 +185,8 @@ TEST_F(InputTest, NestedCanvasesTakeTheirOwnOrderAndADisabledOneHidesTheCanvases
     auto& outer = world.Create("outer");
     outer.AddComponent<eng::Canvas>().sortingOrder = 1;
     auto& inner = world.Create("inner", &outer);
-    inner.AddComponent<eng::Canvas>().sortingOrder = 7;
+    auto& innerCanvas = inner.AddComponent<eng::Canvas>();
+    innerCanvas.sortingOrder = 7;
     auto& hidden = world.Create("hidden");
     auto& hiddenCanvas = hidden.AddComponent<eng::Canvas>();
     hiddenCanvas.sortingOrder = 9;
@@ -209,7 +210,7 @@ TEST_F(InputTest, NestedCanvasesTakeTheirOwnOrderAndADisabledOneHidesTheCanvases
     runner.Tap(centre);
     runner.Step(3);
     EXPECT_EQ(laterClicks, 1);
-    inner.GetComponent<eng::Canvas>()->enabled = false;
+    innerCanvas.enabled = false;
     sameOrder.SetActive(false);
     runner.Tap(centre);
     runner.Step(3);
