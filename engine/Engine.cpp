@@ -27,6 +27,14 @@ std::vector<Engine*>& LiveEngines()
     return engines;
 }
 
+// The newest of them, asked for millions of times a bot run.
+Engine* newestEngine = nullptr;
+
+void FollowNewest()
+{
+    newestEngine = LiveEngines().empty() ? nullptr : LiveEngines().back();
+}
+
 // A press that moves further than this (canvas units) is a drag, not a click.
 constexpr float DRAG_THRESHOLD = 12;
 // Canvas units scrolled per notch of the mouse wheel.
@@ -113,6 +121,7 @@ void ForBehavioursOf(SceneObject& object, const char* what, Call call)
 Engine::Engine()
 {
     LiveEngines().push_back(this);
+    FollowNewest();
 }
 
 Engine::~Engine()
@@ -120,19 +129,20 @@ Engine::~Engine()
     world.DestroyAll();
     world.ReleaseDestroyed();
     std::erase(LiveEngines(), this);
+    FollowNewest();
 }
 
 Engine& Engine::Current()
 {
-    if (LiveEngines().empty()) {
+    if (!newestEngine) {
         std::abort();
     }
-    return *LiveEngines().back();
+    return *newestEngine;
 }
 
 bool Engine::HasCurrent()
 {
-    return !LiveEngines().empty();
+    return newestEngine != nullptr;
 }
 
 void Engine::SetScreenSize(int width, int height)
