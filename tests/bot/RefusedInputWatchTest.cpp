@@ -3,6 +3,7 @@
 #include "bot/StallDetector.hpp"
 #include "engine/BoxCollider2D.hpp"
 #include "engine/Engine.hpp"
+#include "engine/InputQueue.hpp"
 #include "engine/SceneObject.hpp"
 #include "play/GameController.hpp"
 #include "support/PlayFixture.hpp"
@@ -22,6 +23,8 @@ constexpr int DRAG_FRAMES = 4;
 constexpr int HOLD_FRAMES = 3;
 // Frames between the end of one gesture and the next press.
 constexpr int PAUSE_FRAMES = 30;
+// A press, a held frame over the target, the release.
+constexpr int SLOW_SWAP_FRAMES = 2;
 // Long enough for a swap's line to go and the board to refill.
 constexpr int SETTLE_FRAMES = 180;
 constexpr int FRAMES_PER_SECOND = 60;
@@ -43,7 +46,7 @@ struct Refusals {
     PlayFixture play{botboards::Level()};
     StallDetector detector;
     eng::SceneObject* glass = nullptr;
-    // The frame of every press, and of the frame the detector reported.
+    // The frame of every press, and the frame the detector reported in.
     std::vector<uint64_t> presses;
     uint64_t reported = 0;
 
@@ -89,10 +92,34 @@ struct Refusals {
         play.Runner().Drag(play.ScreenPointOf(fromX, fromY), play.ScreenPointOf(toX, toY), moveFrames);
         Play();
     }
+    // A drag whose press, motion and release all come within one frame of a
+    // slow window, as the window's input queue hands it to the game.
+    void SlowSwap(int fromX, int fromY, int toX, int toY)
+    {
+        eng::InputQueue events;
+        events.Press(play.ScreenPointOf(fromX, fromY));
+        events.Move(play.ScreenPointOf(toX, toY));
+        events.Release(play.ScreenPointOf(toX, toY));
+        for (bool released = false; !released;) {
+            const eng::InputFrame frame = events.Next();
+            play.Runner().Queue(frame);
+            released = frame.pointerUp;
+        }
+        Play();
+    }
     void Tap(int x, int y, int holdFrames = HOLD_FRAMES)
     {
         play.Runner().Tap(play.ScreenPointOf(x, y), holdFrames);
         Play();
+    }
+    // The board's one move, made and left to settle.
+    void AcceptedSwap(bool slow)
+    {
+        play.LayJewels(botboards::Diagram().Set(0, 0, '1').Set(2, 1, '1').Text());
+        const JewelObj* mover = play.JewelAt(2, 1);
+        slow ? SlowSwap(2, 1, 2, 0) : Swap(2, 1, 2, 0);
+        EXPECT_NE(play.JewelAt(2, 1), mover) << "the swap was refused";
+        Watch(SETTLE_FRAMES);
     }
     void Repeat(int times, const std::function<void()>& gesture)
     {
@@ -114,6 +141,8 @@ TEST(RefusedInputWatch, FiveAcceptedSwapsOrTapsThatTheBoardIgnoresAreAStallFromT
     const Case cases[] = {
         {"swaps under glass", &Refusals::LayGlass, [](Refusals& r) { r.Swap(2, 1, 2, 0); },
             DRAG_FRAMES + 1 + ANSWER_FRAMES},
+        {"slow swaps under glass", &Refusals::LayGlass, [](Refusals& r) { r.SlowSwap(2, 1, 2, 0); },
+            SLOW_SWAP_FRAMES + ANSWER_FRAMES},
         {"taps under glass", &Refusals::LayGlass, [](Refusals& r) { r.Tap(4, 4); }, HOLD_FRAMES + ANSWER_FRAMES},
         {"swaps losing their selection", &Refusals::StealSelection, [](Refusals& r) { r.Swap(2, 1, 2, 0); },
             DRAG_FRAMES + 1 + ANSWER_FRAMES},
@@ -157,13 +186,8 @@ TEST(RefusedInputWatch, AnsweredTouchesAndTouchesTheRulesMayIgnoreAreNoStall)
         std::function<void(Refusals&)> play;
     };
     const Case cases[] = {
-        {"accepted swaps", [&](Refusals& r) {
-             r.Repeat(many, [&] {
-                 r.play.LayJewels(botboards::Diagram().Set(0, 0, '1').Set(2, 1, '1').Text());
-                 r.Swap(2, 1, 2, 0);
-                 r.Watch(SETTLE_FRAMES);
-             });
-         }},
+        {"accepted swaps", [&](Refusals& r) { r.Repeat(many, [&] { r.AcceptedSwap(false); }); }},
+        {"accepted slow swaps", [&](Refusals& r) { r.Repeat(many, [&] { r.AcceptedSwap(true); }); }},
         {"quick taps that keep a selection",
             [&](Refusals& r) {
                 r.Tap(4, 4);
