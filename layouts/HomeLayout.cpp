@@ -160,8 +160,9 @@ void BuildHomeScreen()
         [share] { share->ShareScreenshotWithText(); });
 
     eng::Image& notice = ui::Picture(canvas, "SaveNotice", {0, NOTICE_Y}, NOTICE_SIZE, sprites::PANEL, NOTICE_BACK);
-    ui::Label(notice.Object(), "Text", {0, 0}, NOTICE_SIZE, StoreNotice::TEXT, NOTICE_FONT, ui::GOLD);
-    behaviours.AddComponent<StoreNotice>().Notice = &notice.Object();
+    StoreNotice& store = behaviours.AddComponent<StoreNotice>();
+    store.Label = &ui::Label(notice.Object(), "Text", {0, 0}, NOTICE_SIZE, StoreNotice::TEXT, NOTICE_FONT, ui::GOLD);
+    store.Notice = &notice.Object();
     notice.Object().SetActive(false);
 
     SoundMusicButtonControll* audio = parts.audio;

@@ -6,6 +6,7 @@
 #include "engine/Time.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
+#include "shell/StoreNotice.hpp"
 
 namespace glimmerix {
 
@@ -32,6 +33,18 @@ void PlayerNotice::Show(const std::string& title, const std::string& message)
     ui::Label(panel, "Title", {0, TITLE_RISE}, {380, 34}, title, TITLE_FONT, ui::GOLD);
     ui::Label(panel, "Message", {0, MESSAGE_DROP}, {380, 28}, message, MESSAGE_FONT);
     canvas.AddComponent<PlayerNotice>();
+}
+
+void PlayerNotice::TellSaving(eng::SettingsStore::SaveProblem now)
+{
+    if (!eng::Engine::HasCurrent()) {
+        return;
+    }
+    if (now == eng::SettingsStore::SaveProblem::None) {
+        Show("Progress saved", "Everything kept while it could not be saved");
+    } else if (StoreNotice::FirstTime(now)) {
+        Show(StoreNotice::Words(now), "Kept until it can be saved; the game goes on");
+    }
 }
 
 void PlayerNotice::Update()

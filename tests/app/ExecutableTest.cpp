@@ -107,7 +107,7 @@ TEST_F(ExecutableTest, ASecondGameOnTheSameDataFolderSaysSoAndStops)
 {
     std::filesystem::create_directories(dir.Path() / "data");
     const InstanceLock running(dir.Path() / "data");
-    ASSERT_TRUE(running.Held());
+    ASSERT_EQ(running.Granted(), InstanceLock::Access::Writable);
     EXPECT_EQ(RunGame("--headless --frames 5 " + dataDir, output), 1);
     EXPECT_NE(Read(output).find("already running"), std::string::npos) << Read(output);
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data" / "glimmerix.log"));

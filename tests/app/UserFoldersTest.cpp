@@ -87,13 +87,13 @@ TEST_F(UserFoldersTest, OneInstanceLockPerDataFolder)
     eng::LogCapture log;
     {
         const InstanceLock first(dir.Path());
-        ASSERT_TRUE(first.Held());
+        ASSERT_EQ(first.Granted(), InstanceLock::Access::Writable);
         const InstanceLock second(dir.Path());
-        EXPECT_FALSE(second.Held());
+        EXPECT_EQ(second.Granted(), InstanceLock::Access::Refused);
         EXPECT_TRUE(log.Contains("Glimmerix is already running with the data folder " + dir.Path().string()));
     }
     const InstanceLock again(dir.Path());
-    EXPECT_TRUE(again.Held());
+    EXPECT_EQ(again.Granted(), InstanceLock::Access::Writable);
 }
 
 } // namespace
