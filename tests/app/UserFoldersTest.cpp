@@ -1,7 +1,9 @@
 #include "app/InstanceLock.hpp"
 #include "app/UserFolders.hpp"
 
+#include "../engine/ScratchMount.hpp"
 #include "../engine/TempDir.hpp"
+#include "../engine/Unprivileged.hpp"
 #include "engine/Log.hpp"
 
 #include <gtest/gtest.h>
@@ -94,6 +96,44 @@ TEST_F(UserFoldersTest, OneInstanceLockPerDataFolder)
     }
     const InstanceLock again(dir.Path());
     EXPECT_EQ(again.Granted(), InstanceLock::Access::Writable);
+}
+
+// Games that only read may share a read-only folder; none of them can
+// write, so none can spoil another's progress.
+TEST_F(UserFoldersTest, AReadOnlyDataFolderIsLockedForReadingOnly)
+{
+    constexpr std::size_t DISK_BYTES = 64 * 1024;
+    for (const bool lockFileLeft : {true, false}) {
+        const fs::path data = dir.Path() / (lockFileLeft ? "left" : "none");
+        eng::ScratchMount disk(data, DISK_BYTES);
+        if (!disk.Mounted()) {
+            GTEST_SKIP() << disk.Why();
+        }
+        if (lockFileLeft) {
+            const InstanceLock earlier(data);
+        }
+        ASSERT_TRUE(disk.RemountReadOnly());
+        eng::LogCapture log;
+        const InstanceLock first(data);
+        const InstanceLock second(data);
+        EXPECT_EQ(first.Granted(), InstanceLock::Access::ReadOnly) << lockFileLeft;
+        EXPECT_EQ(second.Granted(), InstanceLock::Access::ReadOnly) << lockFileLeft;
+        EXPECT_EQ(log.Count("cannot be written (Read-only file system)"), 2) << lockFileLeft;
+    }
+}
+
+// A game that reads only while another writes would show progress that is
+// overwritten under it.
+TEST_F(UserFoldersTest, AGameThatWritesKeepsTheFolderFromOneThatCouldOnlyRead)
+{
+    const eng::Unprivileged user(dir.Path());
+    const InstanceLock writer(dir.Path());
+    ASSERT_EQ(writer.Granted(), InstanceLock::Access::Writable);
+    fs::permissions(dir.Path() / InstanceLock::FILE_NAME, fs::perms::owner_read);
+    eng::LogCapture log;
+    const InstanceLock reader(dir.Path());
+    EXPECT_EQ(reader.Granted(), InstanceLock::Access::Refused);
+    EXPECT_TRUE(log.Contains("already running"));
 }
 
 } // namespace
