@@ -397,12 +397,12 @@ fs::path BaseDataDir()
         return xdg;
     }
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') {
+    if (home != nullptr && fs::path(home).is_absolute()) {
         return fs::path(home) / ".local" / "share";
     }
     std::error_code ec;
     fs::path temp = fs::temp_directory_path(ec);
-    Log::Write("Settings: neither XDG_DATA_HOME nor HOME is set; using " + temp.string());
+    Log::Write("Settings: neither XDG_DATA_HOME nor HOME is an absolute path; using " + temp.string());
     return temp;
 }
 

@@ -33,6 +33,13 @@ TEST_F(UserFoldersTest, HomeVariableIsTakenAsItStands)
     EXPECT_TRUE(home.error.empty());
 }
 
+TEST_F(UserFoldersTest, ARelativeHomeIsRefusedWithAClearMessage)
+{
+    const UserFolders::Found home = UserFolders::Home("player", "/ignored", me);
+    EXPECT_TRUE(home.path.empty());
+    EXPECT_EQ(home.error, "HOME (player) is not an absolute path; set HOME or use --data-dir DIR");
+}
+
 TEST_F(UserFoldersTest, WithoutHomeTheAccountsOwnHomeIsUsed)
 {
     const fs::path home = dir.Path() / "home";
