@@ -67,7 +67,8 @@ TEST_F(ExecutableTest, HeadlessRunWritesItsLogInTheDataFolder)
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "settings.db"));
 }
 
-TEST_F(ExecutableTest, LevelOptionPlaysThatLevelAndABrokenOneIsOnlyLogged)
+// A broken level fails the run even when --frames stops it before the notice is over.
+TEST_F(ExecutableTest, LevelOptionPlaysThatLevelAndABrokenOneFailsTheRun)
 {
     const std::filesystem::path maps = dir.Path() / "resources" / "Maps";
     std::filesystem::create_directories(maps);
@@ -82,7 +83,7 @@ TEST_F(ExecutableTest, LevelOptionPlaysThatLevelAndABrokenOneIsOnlyLogged)
     EXPECT_NE(Read(output).find("Level number - 4"), std::string::npos) << Read(output);
     EXPECT_NE(Read(output).find("\"Maps/4\" read from " + (maps / "4.txt").string()), std::string::npos)
         << Read(output);
-    EXPECT_EQ(RunGame("--headless --frames 100 --level 5" + resources + dataDir, output), 0);
+    EXPECT_EQ(RunGame("--headless --frames 100 --level 5" + resources + dataDir, output), 1);
     EXPECT_NE(Read(output).find("Level 5 cannot be played"), std::string::npos) << Read(output);
 }
 
