@@ -71,10 +71,20 @@ constexpr const char* ROLLBACK = "ROLLBACK";
 constexpr const char* SELECT_ALL = "SELECT key, value FROM settings";
 constexpr const char* REPLACE_ALL_START = "BEGIN IMMEDIATE; DELETE FROM settings";
 constexpr const char* COMMIT = "COMMIT";
+// Every row the table still gives, read past its index; of a key held twice
+// the later row wins, as the later write would have.
+constexpr const char* ATTACH_DAMAGED = "ATTACH DATABASE ?1 AS damaged";
+constexpr const char* COPY_READABLE_ROWS = "INSERT INTO main.settings(key, value) "
+                                           "SELECT key, value FROM damaged.settings NOT INDEXED "
+                                           "WHERE key IS NOT NULL ORDER BY rowid "
+                                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* DETACH_DAMAGED = "DETACH DATABASE damaged";
 // A read-only folder cannot hold the companion files a WAL database is read
 // with; "immutable" reads the file as it stands, without them.
-constexpr std::string_view IMMUTABLE_URI_START = "file:";
+constexpr std::string_view URI_START = "file:";
 constexpr std::string_view IMMUTABLE_URI_END = "?immutable=1";
+// Reads with the companion files but never writes the file.
+constexpr std::string_view READ_ONLY_URI_END = "?mode=ro";
 
 constexpr int KEY_PARAM = 1;
 constexpr int VALUE_PARAM = 2;
@@ -98,6 +108,8 @@ struct OpenProblem {
     bool unusable;
     std::string reason;
     SettingsStore::SaveProblem kind = SettingsStore::SaveProblem::Unwritable;
+    // Damage that spares the table: its rows still read and go to the fresh file.
+    bool rowsRead = false;
 };
 
 // Damage only: a file that cannot be opened for want of permissions is not
@@ -260,7 +272,13 @@ std::optional<OpenProblem> CheckFile(sqlite3* db)
         return OpenProblem{false, "the file is read-only"};
     }
     std::optional<OpenProblem> problem = RunIntegrityCheck(db, FULL_CHECK);
-    if (!problem || !OnlyIndexesDamaged(db) || Exec(db, REBUILD_INDEXES)) {
+    if (!problem || !OnlyIndexesDamaged(db)) {
+        return problem;
+    }
+    // A key the table holds twice keeps the key index from being rebuilt.
+    if (auto failed = Exec(db, REBUILD_INDEXES)) {
+        problem->reason += "; the index cannot be rebuilt: " + failed->reason;
+        problem->rowsRead = true;
         return problem;
     }
     Log::Write("Settings: " + std::string(sqlite3_db_filename(db, "main")) + " had an index out of step with its"
@@ -268,11 +286,11 @@ std::optional<OpenProblem> CheckFile(sqlite3* db)
     return RunIntegrityCheck(db, FULL_CHECK);
 }
 
-// The URI that opens the file as it stands; characters that mean something
+// The URI that opens the file with `query`; characters that mean something
 // in a URI are escaped.
-std::string ImmutableUri(const fs::path& file)
+std::string FileUri(const fs::path& file, std::string_view query)
 {
-    std::string uri(IMMUTABLE_URI_START);
+    std::string uri(URI_START);
     for (char c : file.string()) {
         if (c == '%' || c == '?' || c == '#') {
             std::array<char, 4> escaped{};
@@ -282,7 +300,7 @@ std::string ImmutableUri(const fs::path& file)
             uri += c;
         }
     }
-    return uri + std::string(IMMUTABLE_URI_END);
+    return uri + std::string(query);
 }
 
 bool IsReadable(const fs::path& file)
@@ -448,6 +466,23 @@ void TellWritten()
     }
 }
 
+// The rows of a file whose table reads but cannot be kept, in memory.
+DatabaseHandle ReadableRows(const fs::path& file)
+{
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(MEMORY_DATABASE, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+    DatabaseHandle rows(raw);
+    Statement attach;
+    const std::string uri = FileUri(file, READ_ONLY_URI_END);
+    if (!raw || Exec(raw, CREATE_TABLE) || Prepare(raw, ATTACH_DAMAGED, attach)
+        || BindText(attach.get(), KEY_PARAM, uri) != SQLITE_OK || sqlite3_step(attach.get()) != SQLITE_DONE) {
+        return nullptr;
+    }
+    const bool copied = !Exec(raw, COPY_READABLE_ROWS);
+    Exec(raw, DETACH_DAMAGED);
+    return copied ? std::move(rows) : nullptr;
+}
+
 } // namespace
 
 struct SettingsStore::Connection {
@@ -514,7 +549,7 @@ std::optional<OpenProblem> SettingsStore::Connection::OpenCopy(const fs::path& o
 {
     DatabaseHandle source;
     std::optional<OpenProblem> problem;
-    for (const std::string& name : {original.string(), ImmutableUri(original)}) {
+    for (const std::string& name : {original.string(), FileUri(original, IMMUTABLE_URI_END)}) {
         sqlite3* raw = nullptr;
         const int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         source.reset(raw);
@@ -730,7 +765,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
     }
     connection.reset();
     if (problem->unusable && Exists(file)) {
-        return SetAside(file, problem->reason);
+        return SetAside(file, problem->reason, problem->rowsRead);
     }
     if (Exists(file) && !IsReadable(file)) {
         Log::Write("Settings: " + PermissionProblem(file)
@@ -757,8 +792,10 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
     return Unsaved(file, problem->kind);
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::SetAside(const std::filesystem::path& file, const std::string& reason)
+std::unique_ptr<SettingsStore> SettingsStore::SetAside(const std::filesystem::path& file, const std::string& reason,
+    bool rowsRead)
 {
+    const DatabaseHandle rows = rowsRead ? ReadableRows(file) : nullptr;
     const std::optional<fs::path> aside = MoveAside(file);
     if (!aside) {
         Log::Write("Settings: " + file.string() + " is unusable (" + reason
@@ -772,6 +809,9 @@ std::unique_ptr<SettingsStore> SettingsStore::SetAside(const std::filesystem::pa
         Log::Write("Settings: cannot start a fresh " + file.string() + " (" + again->reason
             + "); settings are not saved this run");
         return Unsaved(file, again->kind);
+    }
+    if (rows && connection->ReplaceAllFrom(rows.get())) {
+        Log::Write("Settings: copied every setting that still reads into the fresh " + file.string());
     }
     return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(connection), file));
 }

@@ -118,8 +118,10 @@ private:
     // For a file that was full when opened: opens it again and writes
     // every value held in memory; true when that worked.
     bool Reopen();
-    // Moves an unusable file aside and starts a fresh one in its place.
-    static std::unique_ptr<SettingsStore> SetAside(const std::filesystem::path& file, const std::string& reason);
+    // Moves an unusable file aside and starts a fresh one in its place,
+    // holding the rows the old one still gives when `rowsRead`.
+    static std::unique_ptr<SettingsStore> SetAside(const std::filesystem::path& file, const std::string& reason,
+        bool rowsRead = false);
 
     std::unique_ptr<Connection> connection;
     std::filesystem::path file;

@@ -290,6 +290,33 @@ TEST_F(SettingsStoreTest, KeyIndexOutOfStepIsRebuiltWithNothingLost)
     EXPECT_EQ(store->CheckIntegrity(), "ok");
 }
 
+// A write the stale index missed added the key a second time: the index can
+// no longer be rebuilt, and the whole file was set aside with its progress.
+TEST_F(SettingsStoreTest, AKeyHeldTwiceSetsTheFileAsideButKeepsEveryRow)
+{
+    SettingsStore::OpenFile(file)->SetInt("LevelComplete", 5);
+    const std::string before = ReadBytes(file);
+    SettingsStore::OpenFile(file)->SetString("DATA", "False,1,100,2,");
+    std::string bytes = ReadBytes(file);
+    constexpr std::size_t PAGE = 4096;
+    ASSERT_EQ(bytes.size(), before.size());
+    std::copy(before.begin() + 2 * PAGE, before.begin() + 3 * PAGE, bytes.begin() + 2 * PAGE);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO settings VALUES('DATA', 'False,3,870,2,')", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+
+    LogCapture log;
+    auto store = SettingsStore::OpenFile(file);
+    EXPECT_FALSE(FilesStartingWith(file.parent_path(), "settings.db.corrupt-").empty());
+    EXPECT_EQ(store->GetString("DATA"), "False,3,870,2,") << "the later write";
+    EXPECT_EQ(store->GetInt("LevelComplete"), 5);
+    EXPECT_EQ(store->CheckIntegrity(), "ok");
+    EXPECT_TRUE(log.Contains("copied every setting that still reads")) << log.Lines().front();
+}
+
 // Read-only settings, a folder the game cannot write and files of other
 // users: the values show, nothing is moved, the player is told.
 class SettingsStorePermissionTest : public testing::Test {
