@@ -738,19 +738,19 @@ std::unique_ptr<SettingsStore> SettingsStore::ReadCopy(const std::filesystem::pa
     return store;
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::OpenReadOnly(const std::filesystem::path& file)
+std::unique_ptr<SettingsStore> SettingsStore::OpenReadOnly(const std::filesystem::path& file, SaveProblem why)
 {
     if (!Exists(file)) {
-        return Unsaved(file, SaveProblem::ReadOnlyFolder);
+        return Unsaved(file, why);
     }
     std::string reason;
     bool unusable = false;
-    if (auto store = ReadCopy(file, SaveProblem::ReadOnlyFolder, reason, unusable)) {
+    if (auto store = ReadCopy(file, why, reason, unusable)) {
         return store;
     }
     Log::Write("Settings: cannot read " + file.string() + " (" + reason
-        + ") in a folder that cannot be written; left it untouched, settings are not saved this run");
-    return Unsaved(file, SaveProblem::ReadOnlyFolder);
+        + ") where it may not be written; left it untouched, settings are not saved this run");
+    return Unsaved(file, why);
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::path& file)

@@ -32,14 +32,17 @@ public:
     static constexpr float RETRY_SECONDS = 5;
 
     // Why changes do not reach the file, for the player's notice.
-    enum class SaveProblem { None, Unwritable, ReadOnlyFolder, DiskFull, NewerVersion };
+    // InUseElsewhere and StorageRefused come from the platform's own storage
+    // around the file (another browser tab holds it; the browser refused it).
+    enum class SaveProblem { None, Unwritable, ReadOnlyFolder, DiskFull, NewerVersion, InUseElsewhere, StorageRefused };
 
     // Never null.
     static std::unique_ptr<SettingsStore> OpenFile(const std::filesystem::path& file);
     static std::unique_ptr<SettingsStore> OpenMemory();
     // Reads the file without ever writing it or its folder, as for a file
-    // that cannot be written (the folder is known to be read-only).
-    static std::unique_ptr<SettingsStore> OpenReadOnly(const std::filesystem::path& file);
+    // that cannot be written (the folder is known to be read-only, or `why`).
+    static std::unique_ptr<SettingsStore> OpenReadOnly(const std::filesystem::path& file,
+        SaveProblem why = SaveProblem::ReadOnlyFolder);
     // DefaultDataDir(appFolder) / DEFAULT_FILE_NAME.
     static std::unique_ptr<SettingsStore> OpenDefault(std::string_view appFolder);
 

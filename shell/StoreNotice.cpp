@@ -29,6 +29,10 @@ std::string StoreNotice::Words(SaveProblem problem)
         return "Progress cannot be saved: the disk is full";
     case SaveProblem::NewerVersion:
         return "Progress cannot be saved: made by a newer version of " + std::string(eng::Application::ProductName());
+    case SaveProblem::InUseElsewhere:
+        return std::string(eng::Application::ProductName()) + " is open in another tab: progress is not saved here";
+    case SaveProblem::StorageRefused:
+        return "Progress cannot be saved: the browser does not store it now";
     case SaveProblem::Unwritable:
         break;
     }
