@@ -8,6 +8,8 @@
 #include "layouts/UiBuild.hpp"
 #include "shell/StoreNotice.hpp"
 
+#include <cctype>
+
 namespace glimmerix {
 
 namespace {
@@ -43,7 +45,12 @@ void PlayerNotice::TellSaving(eng::SettingsStore::SaveProblem now)
     if (now == eng::SettingsStore::SaveProblem::None) {
         Show("Progress saved", "Everything kept while it could not be saved");
     } else if (StoreNotice::FirstTime(now)) {
-        Show(StoreNotice::Words(now), "Kept until it can be saved; the game goes on");
+        // "Progress cannot be saved: the disk is full" as a title and its reason.
+        const std::string words = StoreNotice::Words(now);
+        const size_t colon = words.find(": ");
+        std::string reason = colon == std::string::npos ? "Kept until it can be saved" : words.substr(colon + 2);
+        reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
+        Show(words.substr(0, colon), reason);
     }
 }
 

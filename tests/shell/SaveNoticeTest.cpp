@@ -118,12 +118,17 @@ TEST_F(SaveNoticeTest, TheNoticeSaysWhyProgressCannotBeSaved)
     EXPECT_EQ(NoticeText(app), "Progress cannot be saved: the data folder is read-only");
 }
 
-std::string PlayerNoticeTitle(AppFixture& app)
+// The notice over every screen, title and message on one line.
+std::string PlayerNoticeText(AppFixture& app)
 {
     const eng::SceneObject* notice = app.Find(PlayerNotice::OBJECT);
-    const eng::SceneObject* title = notice ? notice->Find("Panel/Title") : nullptr;
-    const eng::Text* text = title ? title->GetComponent<eng::Text>() : nullptr;
-    return text ? text->text : "";
+    std::string said;
+    for (const char* part : {"Panel/Title", "Panel/Message"}) {
+        const eng::SceneObject* label = notice ? notice->Find(part) : nullptr;
+        const eng::Text* text = label ? label->GetComponent<eng::Text>() : nullptr;
+        said += text ? (said.empty() ? "" : " / ") + text->text : "";
+    }
+    return said;
 }
 
 // The disk fills while the player plays: the win is kept, the player is told
@@ -149,7 +154,7 @@ TEST(SaveNotice, AFullDiskDuringPlayIsToldOnceAndTheProgressSavedLater)
         DataLoader::MyData[4]->Stars = 3;
         PlayerUtils().Save(DataLoader::MyData);
         app.Runner().Step();
-        EXPECT_EQ(PlayerNoticeTitle(app), "Progress cannot be saved: the disk is full");
+        EXPECT_EQ(PlayerNoticeText(app), "Progress cannot be saved / The disk is full");
         EXPECT_TRUE(app.Log().Contains("disk full"));
         EXPECT_EQ(PlayerUtils().Load()[4]->Stars, 3) << "kept in memory";
         won = eng::SettingsStore::Current().GetString("DATA");
@@ -157,11 +162,11 @@ TEST(SaveNotice, AFullDiskDuringPlayIsToldOnceAndTheProgressSavedLater)
         app.Runner().StepSeconds(PlayerNotice::SHOW_SECONDS + 1);
         PlayerUtils().Save(DataLoader::MyData);
         app.Runner().Step();
-        EXPECT_EQ(PlayerNoticeTitle(app), "") << "told once";
+        EXPECT_EQ(PlayerNoticeText(app), "") << "told once";
 
         fs::remove(filler);
         app.Runner().StepSeconds(eng::SettingsStore::RETRY_SECONDS);
-        EXPECT_EQ(PlayerNoticeTitle(app), "Progress saved");
+        EXPECT_EQ(PlayerNoticeText(app), "Progress saved / Everything kept while it could not be saved");
         EXPECT_FALSE(eng::SettingsStore::Current().HasUnsaved());
     }
     EXPECT_TRUE(eng::SettingsStore::OpenFile(file)->GetString("DATA") == won);
