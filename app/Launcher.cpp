@@ -129,8 +129,8 @@ int Launcher::Run(const Options& options)
                     folders.data.string() + (folders.log.empty() ? "" : ", log in " + folders.log.string()));
     const std::filesystem::path settings = folders.data / eng::SettingsStore::DEFAULT_FILE_NAME;
     eng::SettingsStore::SetCurrent(lock.Granted() == InstanceLock::Access::Writable
-            ? eng::SettingsStore::OpenFile(settings)
-            : eng::SettingsStore::OpenReadOnly(settings));
+                                       ? eng::SettingsStore::OpenFile(settings)
+                                       : eng::SettingsStore::OpenReadOnly(settings));
     const uint64_t seed = Prepare(options);
     ChoosePlatform(options);
     // Only a level the command line names ends the game when it cannot be played.

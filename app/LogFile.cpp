@@ -22,9 +22,9 @@ constexpr const char* APPEND_CLOSE_ON_EXEC = "ae";
 // renamed it); `named` is what the name stands for.
 bool NamesTheOpenFile(std::FILE* out, const std::filesystem::path& path, struct stat& named)
 {
-    struct stat mine{};
-    return fstat(fileno(out), &mine) == 0 && stat(path.c_str(), &named) == 0 && mine.st_ino == named.st_ino &&
-           mine.st_dev == named.st_dev;
+    struct stat mine {};
+    return fstat(fileno(out), &mine) == 0 && stat(path.c_str(), &named) == 0 && mine.st_ino == named.st_ino
+           && mine.st_dev == named.st_dev;
 }
 
 } // namespace
@@ -70,7 +70,7 @@ void LogFile::Close()
 
 std::uintmax_t LogFile::FollowedSize()
 {
-    struct stat named{};
+    struct stat named {};
     if (!NamesTheOpenFile(out, path, named)) {
         Close();
         out = std::fopen(path.c_str(), APPEND_CLOSE_ON_EXEC);
@@ -82,11 +82,11 @@ std::uintmax_t LogFile::FollowedSize()
 void LogFile::Rotate()
 {
     flock(fileno(out), LOCK_EX);
-    struct stat named{};
+    struct stat named {};
     const bool stillOurs = NamesTheOpenFile(out, path, named) && static_cast<std::uintmax_t>(named.st_size) >= limit;
     if (stillOurs && std::rename(path.c_str(), RotatedName(path).c_str()) != 0) {
-        Write("The log file is full and cannot be renamed to " + RotatedName(path).string() + " (" +
-              std::strerror(errno) + "); nothing more is written to it this run");
+        Write("The log file is full and cannot be renamed to " + RotatedName(path).string() + " ("
+              + std::strerror(errno) + "); nothing more is written to it this run");
         Close();
         return;
     }

@@ -114,9 +114,10 @@ int Launcher::RunInBrowser(const Options& options, bool botPlays)
 extern "C" EMSCRIPTEN_KEEPALIVE void page_storage(int state)
 {
     using SaveProblem = eng::SettingsStore::SaveProblem;
-    constexpr std::array<SaveProblem, 3> PROBLEMS = {
-        SaveProblem::None, SaveProblem::StorageRefused, SaveProblem::InUseElsewhere};
-    constexpr std::array<const char*, 3> LINES = {"Storage: the settings reach the browser's storage again",
+    constexpr std::array<SaveProblem, 3> PROBLEMS = {SaveProblem::None, SaveProblem::StorageRefused,
+                                                     SaveProblem::InUseElsewhere};
+    constexpr std::array<const char*, 3> LINES = {
+        "Storage: the settings reach the browser's storage again",
         "Storage: the browser did not store the settings; kept in the page and tried again",
         "Storage: another tab took over the progress; this one no longer saves"};
     if (state < 0 || state >= static_cast<int>(PROBLEMS.size())) {

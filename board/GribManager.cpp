@@ -69,8 +69,8 @@ std::optional<BoardGrid<int32_t>> GribManager::MapReader(const std::string& mapN
     const std::string resource = MAP_FOLDER + mapName;
     std::string whyNot;
     const std::optional<std::string> text = eng::Resources::LoadText(resource, &whyNot);
-    const LevelFile::Result read = text ? LevelFile::Parse(mapName, *text)
-                                        : LevelFile::Result{std::nullopt, resource + " " + whyNot};
+    const LevelFile::Result read =
+        text ? LevelFile::Parse(mapName, *text) : LevelFile::Result{std::nullopt, resource + " " + whyNot};
     if (!read.content) {
         eng::Log::Write("Level " + mapName + " cannot be played: " + read.error);
         return std::nullopt;

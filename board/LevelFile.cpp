@@ -84,8 +84,8 @@ std::string EmptyToken(const Place& place)
     if (place.column == 1) {
         return Line(place) + (lineEnds ? " is empty" : " starts with a tab");
     }
-    return Line(place) + (lineEnds ? " ends with a tab"
-                                   : " has two tabs in a row at column " + std::to_string(place.column - 1));
+    return Line(place)
+           + (lineEnds ? " ends with a tab" : " has two tabs in a row at column " + std::to_string(place.column - 1));
 }
 
 std::string Where(const Place& place)
@@ -135,9 +135,9 @@ LevelFile::Result LevelFile::Parse(std::string_view mapName, std::string_view te
         const Token& token = tokens.grid[static_cast<size_t>(t)];
         const std::optional<int32_t> code = ParseInteger(token.text);
         if (!code) {
-            return {std::nullopt, token.text.empty() ? EmptyToken(token.place)
-                                                     : Where(token.place) + ": " + eng::Log::Quote(token.text)
-                                                           + " is not an integer"};
+            return {std::nullopt, token.text.empty()
+                                      ? EmptyToken(token.place)
+                                      : Where(token.place) + ": " + eng::Log::Quote(token.text) + " is not an integer"};
         }
         if (!IsCellCode(*code)) {
             return {std::nullopt, Where(token.place) + ": " + std::to_string(*code) + " is not a cell code"};

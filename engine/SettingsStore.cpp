@@ -225,8 +225,10 @@ std::optional<OpenProblem> InspectSchema(sqlite3* db, bool& isEmpty)
     // An older game cannot know what a newer one keeps: it reads, never
     // changes, and never sets the file aside.
     if (version > SCHEMA_VERSION) {
-        return OpenProblem{false, "made by a newer version of " + std::string(Application::ProductName())
-                + " (schema version " + std::to_string(version) + ")", SettingsStore::SaveProblem::NewerVersion};
+        return OpenProblem{false,
+                           "made by a newer version of " + std::string(Application::ProductName()) + " (schema version "
+                               + std::to_string(version) + ")",
+                           SettingsStore::SaveProblem::NewerVersion};
     }
     if (version != SCHEMA_VERSION && !isEmpty) {
         return OpenProblem{true, "not a settings file of this game (schema version "
@@ -604,7 +606,7 @@ std::optional<OpenProblem> SettingsStore::Connection::PrepareStatements()
 bool SettingsStore::Connection::StartPending()
 {
     return !Exec(db.get(), ATTACH_PENDING) && !Prepare(db.get(), SELECT_PENDING, selectPending)
-        && !Prepare(db.get(), UPSERT_PENDING, upsertPending) && !Prepare(db.get(), DELETE_PENDING, removePending);
+           && !Prepare(db.get(), UPSERT_PENDING, upsertPending) && !Prepare(db.get(), DELETE_PENDING, removePending);
 }
 
 bool SettingsStore::Connection::SavePending()
@@ -627,9 +629,9 @@ bool SettingsStore::Connection::ReplaceAllFrom(sqlite3* source)
     while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
         sqlite3_value* value = sqlite3_column_value(rows.get(), 1);
-        if (Write(upsert.get(), key ? key : "", [value](sqlite3_stmt* st) {
-                return sqlite3_bind_value(st, VALUE_PARAM, value);
-            }) != SQLITE_DONE) {
+        if (Write(upsert.get(), key ? key : "",
+                  [value](sqlite3_stmt* st) { return sqlite3_bind_value(st, VALUE_PARAM, value); })
+            != SQLITE_DONE) {
             break;
         }
     }
@@ -650,7 +652,8 @@ T SettingsStore::Connection::Read(std::string_view key, int wantedType, T def, R
             if (sqlite3_column_int(selectPending.get(), 1) != 0) {
                 return def;
             }
-            const bool typeMatches = wantedType == ANY_TYPE || sqlite3_column_type(selectPending.get(), 0) == wantedType;
+            const bool typeMatches =
+                wantedType == ANY_TYPE || sqlite3_column_type(selectPending.get(), 0) == wantedType;
             return typeMatches ? read(selectPending.get()).value_or(def) : def;
         }
     }
@@ -688,7 +691,7 @@ SettingsStore::~SettingsStore()
     if (saveProblem == SaveProblem::DiskFull && IsReadOnly() && connection) {
         if (!Reopen()) {
             Log::Write("Settings: the game ends without saving this run's settings to " + readOnlyFile.string()
-                + " (disk full)");
+                       + " (disk full)");
         }
         return;
     }
@@ -700,7 +703,7 @@ SettingsStore::~SettingsStore()
         TellWritten();
     } else {
         Log::Write("Settings: the game ends with changes " + file.string()
-            + " could not take (the disk is still full or the file cannot be written); they are lost");
+                   + " could not take (the disk is still full or the file cannot be written); they are lost");
     }
 }
 
@@ -724,7 +727,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Unsaved(const std::filesystem::pat
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::ReadCopy(const std::filesystem::path& file, SaveProblem why,
-    std::string& problemReason, bool& unusable)
+                                                       std::string& problemReason, bool& unusable)
 {
     auto connection = std::make_unique<Connection>();
     if (const std::optional<OpenProblem> copyProblem = connection->OpenCopy(file)) {
@@ -749,7 +752,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenReadOnly(const std::filesystem
         return store;
     }
     Log::Write("Settings: cannot read " + file.string() + " (" + reason
-        + ") where it may not be written; left it untouched, settings are not saved this run");
+               + ") where it may not be written; left it untouched, settings are not saved this run");
     return Unsaved(file, why);
 }
 
@@ -780,7 +783,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
         bool unusable = false;
         if (auto store = ReadCopy(file, problem->kind, copyReason, unusable)) {
             Log::Write("Settings: " + file.string() + (newer ? " was " : " cannot be written (") + problem->reason
-                + (newer ? "" : ")") + "; read its settings, changes are not saved" + later);
+                       + (newer ? "" : ")") + "; read its settings, changes are not saved" + later);
             return store;
         }
         if (unusable && !newer) {
@@ -788,12 +791,12 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
         }
     }
     Log::Write("Settings: cannot open " + file.string() + " (" + problem->reason
-        + "); left it untouched, settings are not saved" + later);
+               + "); left it untouched, settings are not saved" + later);
     return Unsaved(file, problem->kind);
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::SetAside(const std::filesystem::path& file, const std::string& reason,
-    bool rowsRead)
+                                                       bool rowsRead)
 {
     const DatabaseHandle rows = rowsRead ? ReadableRows(file) : nullptr;
     const std::optional<fs::path> aside = MoveAside(file);
@@ -844,8 +847,8 @@ void SettingsStore::Change(bool removal, std::string_view key, Binder bindValue)
     c.unsaved = true;
     sinceRetry = 0;
     Log::Write("Settings: cannot save " + Log::Quote(key) + " to " + file.string() + " (" + why.reason
-        + "); kept in memory and saved with the next change or within "
-        + std::to_string(static_cast<int>(RETRY_SECONDS)) + " s once the file takes it");
+               + "); kept in memory and saved with the next change or within "
+               + std::to_string(static_cast<int>(RETRY_SECONDS)) + " s once the file takes it");
     Told(why.kind);
 }
 

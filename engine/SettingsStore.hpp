@@ -42,7 +42,7 @@ public:
     // Reads the file without ever writing it or its folder, as for a file
     // that cannot be written (the folder is known to be read-only, or `why`).
     static std::unique_ptr<SettingsStore> OpenReadOnly(const std::filesystem::path& file,
-        SaveProblem why = SaveProblem::ReadOnlyFolder);
+                                                       SaveProblem why = SaveProblem::ReadOnlyFolder);
     // DefaultDataDir(appFolder) / DEFAULT_FILE_NAME.
     static std::unique_ptr<SettingsStore> OpenDefault(std::string_view appFolder);
 
@@ -112,7 +112,7 @@ private:
     // A store of the file's values in memory, for a file that cannot take
     // changes; null when the file cannot be read either.
     static std::unique_ptr<SettingsStore> ReadCopy(const std::filesystem::path& file, SaveProblem why,
-        std::string& problemReason, bool& unusable);
+                                                   std::string& problemReason, bool& unusable);
     // A write or (`removal`) a deletion; kept in memory when the file refuses it.
     template <typename Binder>
     void Change(bool removal, std::string_view key, Binder bindValue);
@@ -124,7 +124,7 @@ private:
     // Moves an unusable file aside and starts a fresh one in its place,
     // holding the rows the old one still gives when `rowsRead`.
     static std::unique_ptr<SettingsStore> SetAside(const std::filesystem::path& file, const std::string& reason,
-        bool rowsRead = false);
+                                                   bool rowsRead = false);
 
     std::unique_ptr<Connection> connection;
     std::filesystem::path file;

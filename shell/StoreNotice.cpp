@@ -21,20 +21,15 @@ void StoreNotice::Start()
 std::string StoreNotice::Words(SaveProblem problem)
 {
     switch (problem) {
-    case SaveProblem::None:
-        return {};
-    case SaveProblem::ReadOnlyFolder:
-        return "Progress cannot be saved: the data folder is read-only";
-    case SaveProblem::DiskFull:
-        return "Progress cannot be saved: the disk is full";
+    case SaveProblem::None: return {};
+    case SaveProblem::ReadOnlyFolder: return "Progress cannot be saved: the data folder is read-only";
+    case SaveProblem::DiskFull: return "Progress cannot be saved: the disk is full";
     case SaveProblem::NewerVersion:
         return "Progress cannot be saved: made by a newer version of " + std::string(eng::Application::ProductName());
     case SaveProblem::InUseElsewhere:
         return std::string(eng::Application::ProductName()) + " is open in another tab: progress is not saved here";
-    case SaveProblem::StorageRefused:
-        return "Progress cannot be saved: the browser does not store it now";
-    case SaveProblem::Unwritable:
-        break;
+    case SaveProblem::StorageRefused: return "Progress cannot be saved: the browser does not store it now";
+    case SaveProblem::Unwritable: break;
     }
     return TEXT;
 }

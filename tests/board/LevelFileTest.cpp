@@ -87,7 +87,7 @@ TEST(LevelFileTest, BrokenFilesSayWhyInOneSentence)
         {"4", Rows("1 1 1 1 1 1 100"), "line 1, column 13: 100 is not a cell code"},
         // Where the eye sees the fault, not the grid position it shifted.
         {"4", "1\t1\t1\t1\t1\t1\t1\n1\t1\t1\t1\t1\t1\t1\n1\t1\t1\t1\t1\t1\t1\t\n" + Rows("1 1 1 1 1 1 1").substr(42),
-            "line 3 ends with a tab"},
+         "line 3 ends with a tab"},
         {"4", "1\t1\t1\t1\t1\t1\t1\n\n" + Rows("1 1 1 1 1 1 1").substr(14), "line 2 is empty"},
         {"4", "1\t1\t\t1\t1\t1\t1\n" + Rows("1 1 1 1 1 1 1").substr(14), "line 1 has two tabs in a row at column 4"},
         {"4", "", "the file is empty"},

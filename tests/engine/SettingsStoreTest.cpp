@@ -305,7 +305,7 @@ TEST_F(SettingsStoreTest, AKeyHeldTwiceSetsTheFileAsideButKeepsEveryRow)
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "INSERT INTO settings VALUES('DATA', 'False,3,870,2,')", nullptr, nullptr, nullptr),
-        SQLITE_OK);
+              SQLITE_OK);
     sqlite3_close(db);
 
     LogCapture log;

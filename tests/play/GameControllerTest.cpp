@@ -187,7 +187,7 @@ TEST(StartUpTest, ALevelThatCannotBePlayedShowsANoticeAndNeverOpens)
         {PlayFixture::FullBoard() + "\tx", ""},
         {PlayFixture::LevelText("1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n1 1 1 10 1 1 1\n1 1 1 1 1 1 1\n"
                                 "1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n1 1 1 1 1 1 1"),
-            "line 4, column 7: 10 is not a cell code"},
+         "line 4, column 7: 10 is not a cell code"},
         {"1\ty\t1", "it holds 3 tokens"},
     };
     for (const Case& c : cases) {
