@@ -73,7 +73,10 @@ uint64_t Launcher::Prepare(const Options& options)
 
 void Launcher::ChoosePlatform(const Options& options)
 {
-    ChooseAds({options.ads == Options::Ads::House ? HouseAds() : NoAds(), !options.noAds});
+    // A preview is there to look at a card, so its interstitial comes at once.
+    const bool preview = options.adPreview != Options::AdPreview::None;
+    const platform::AdPacing::Rules pacing = preview ? platform::AdPacing::UNPACED : platform::AdPacing::Rules{};
+    ChooseAds({options.ads == Options::Ads::House ? HouseAds(pacing) : NoAds(), !options.noAds});
     InstallShareSheet(CopyToMemory);
 }
 
