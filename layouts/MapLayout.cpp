@@ -22,6 +22,7 @@
 #include "engine/WorldText.hpp"
 #include "layouts/ButtonMarks.hpp"
 #include "layouts/LockedTap.hpp"
+#include "layouts/ScreenEdge.hpp"
 #include "layouts/ScreenParts.hpp"
 #include "layouts/SharedObjects.hpp"
 #include "layouts/SpriteNames.hpp"
@@ -194,11 +195,15 @@ eng::Image& ToggleImage(const eng::Button& button)
     return *button.Object().GetComponent<eng::Image>();
 }
 
+// The bar keeps to the top of the screen, below the top banner while one shows.
 void BuildBar(eng::SceneObject& cameraObject)
 {
-    Shield(cameraObject, "BarShield", {0, BAR_SHIELD_Y}, BAR_SHIELD_SIZE);
+    eng::BoxCollider2D& shield = Shield(cameraObject, "BarShield", {0, BAR_SHIELD_Y}, BAR_SHIELD_SIZE);
 
-    eng::SceneObject& bar = ui::CanvasRoot("BarCanvas", BAR_ORDER);
+    eng::SceneObject& bar = TheWorld().Create("Bar", &ui::CanvasRoot("BarCanvas", BAR_ORDER));
+    auto& edge = bar.AddComponent<ScreenEdge>();
+    edge.edge = platform::AdPosition::Top;
+    edge.worldTwin = &shield.Object();
     ui::TextButton(bar, "Home", {HOME_X, BAR_Y}, BAR_BUTTON, sprites::BUTTON_HOME, "", [] {
         if (ButtonActionController::Click) {
             ButtonActionController::Click->HomeScene();
@@ -353,6 +358,7 @@ void BuildMapScreen()
 {
     BuildNavigation();
     BuildAudioPlayers();
+    BuildAdController();
     eng::SceneObject& cameraObject = screen::Camera();
     auto& view = cameraObject.AddComponent<CameraMovement>();
     screen::Backdrop(sprites::BACKGROUNDS[0], &cameraObject);
