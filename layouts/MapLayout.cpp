@@ -22,6 +22,7 @@
 #include "engine/WorldText.hpp"
 #include "layouts/ButtonMarks.hpp"
 #include "layouts/LockedTap.hpp"
+#include "layouts/PopupGoal.hpp"
 #include "layouts/ScreenEdge.hpp"
 #include "layouts/ScreenParts.hpp"
 #include "layouts/SharedObjects.hpp"
@@ -241,7 +242,8 @@ eng::SceneObject& BuildPopup(CameraMovement& view)
         [camera] { camera->ArcadeScene(); });
     ui::TextButton(popup, "Close", {POPUP_CLOSE_AT, POPUP_CLOSE_AT}, POPUP_CLOSE, sprites::BUTTON_CLOSE, "",
         [camera] { camera->UnfreezeMap(); });
-    ui::Label(popup, "Goal", {0, GOAL_Y}, {340, 24}, "Clear the bright cells, then bring the star down", GOAL_FONT);
+    popup.AddComponent<PopupGoal>().line =
+        &ui::Label(popup, "Goal", {0, GOAL_Y}, {340, 24}, PopupGoal::CELLS_GOAL, GOAL_FONT);
 
     auto pop = Clip(CameraMovement::POPUP_CLIP, POP_TIME, false);
     const std::vector<eng::Keyframe> keys = {{0, POP_START}, {POP_TIME * 0.7f, POP_OVERSHOOT}, {POP_TIME, 1}};

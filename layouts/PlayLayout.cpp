@@ -33,6 +33,7 @@
 #include "layouts/PlayHud.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
+#include "layouts/LastCells.hpp"
 #include "layouts/WinFinale.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
@@ -219,8 +220,14 @@ void BuildLockWaits(const BoardParents& board)
     Node("LockWaits", board.board).AddComponent<LockWait>();
 }
 
-void BuildWinFinale(const BoardParents& board)
+void BuildLastCells(const BoardParents& board)
 {
+    Node("LastCells", board.board).AddComponent<LastCells>();
+}
+
+void BuildWinFinale(const BoardParents& board, Timer& timer)
+{
+    timer.boardFinale = true;
     Node("WinFinale", board.board).AddComponent<WinFinale>();
 }
 
@@ -306,7 +313,8 @@ void BuildPlayScreen()
     BuildBoardCursor();
     BuildRedGlass(board, *play.effects);
     BuildLockWaits(board);
-    BuildWinFinale(board);
+    BuildWinFinale(board, *play.timer);
+    BuildLastCells(board);
     BuildPlayHud({*play.game, *play.info, *play.effects, *play.timer, *play.spawner});
     BuildCharacters(*play.effects, *play.game);
     BuildBoosters(*play.game, *play.timer);
