@@ -203,7 +203,7 @@ void BuildBar(eng::SceneObject& cameraObject)
 
     eng::SceneObject& bar = TheWorld().Create("Bar", &ui::CanvasRoot("BarCanvas", BAR_ORDER));
     auto& edge = bar.AddComponent<ScreenEdge>();
-    edge.edge = platform::AdPosition::Top;
+    edge.edge = ScreenEdge::Edge::Top;
     edge.worldTwin = &shield.Object();
     ui::TextButton(bar, "Home", {HOME_X, BAR_Y}, BAR_BUTTON, sprites::BUTTON_HOME, "", [] {
         if (ButtonActionController::Click) {

@@ -36,7 +36,7 @@ void PlayerNotice::Show(const std::string& title, const std::string& message)
     eng::SceneObject& canvas = ui::CanvasRoot(OBJECT, ORDER);
     canvas.SurviveScreenLoads();
     eng::SceneObject& panel = ui::Picture(canvas, "Panel", {0, PANEL_Y}, PANEL_SIZE, sprites::PANEL).Object();
-    panel.AddComponent<ScreenEdge>().edge = platform::AdPosition::Top;
+    panel.AddComponent<ScreenEdge>().edge = ScreenEdge::Edge::Top;
     ui::Label(panel, "Title", {0, TITLE_RISE}, {380, 34}, title, TITLE_FONT, ui::GOLD);
     ui::Label(panel, "Message", {0, MESSAGE_DROP}, {380, 28}, message, MESSAGE_FONT);
     canvas.AddComponent<PlayerNotice>();

@@ -4,22 +4,32 @@
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SceneObject.hpp"
+#include "platform/AdProvider.hpp"
 #include "services/AdController.hpp"
-
-#include <algorithm>
 
 namespace glimmerix {
 
-float ScreenEdge::ExtraHalfHeight()
+float ScreenEdge::Shift(Edge edge, bool bandKept)
 {
-    const float shown = static_cast<float>(eng::Engine::Current().ScreenHeight()) / eng::Canvas::ScaleFactor();
-    return std::max(0.0f, (shown - eng::Canvas::REFERENCE_HEIGHT) / 2);
+    constexpr float HALF = eng::Canvas::REFERENCE_HEIGHT / 2;
+    switch (edge) {
+    case Edge::Top: {
+        const float band = bandKept ? 0 : AdController::BannerBand(platform::AdPosition::Top);
+        return eng::Canvas::ShownTop() - HALF - band;
+    }
+    case Edge::Bottom: {
+        const float band = bandKept ? 0 : AdController::BannerBand(platform::AdPosition::Bottom);
+        return eng::Canvas::ShownBottom() + HALF + band;
+    }
+    case Edge::Middle: return eng::Canvas::ShownMiddle();
+    }
+    return 0;
 }
 
-float ScreenEdge::Shift(platform::AdPosition edge)
+// Placed as it comes up, so it is never drawn a frame at the layout's place.
+void ScreenEdge::OnEnable()
 {
-    const float outward = ExtraHalfHeight() - AdController::BannerBand(edge);
-    return edge == platform::AdPosition::Top ? outward : -outward;
+    Place();
 }
 
 void ScreenEdge::Update()
@@ -29,7 +39,7 @@ void ScreenEdge::Update()
 
 void ScreenEdge::Place()
 {
-    const float shift = Shift(edge);
+    const float shift = Shift(edge, bandKept);
     if (placed && shift == placedShift) {
         return;
     }
@@ -42,8 +52,8 @@ void ScreenEdge::Place()
     Object().SetLocalPosition({rest.x, rest.y + shift, rest.z});
     const eng::Camera* camera = eng::Camera::Main();
     if (worldTwin && camera) {
-        const float canvasHeight = static_cast<float>(eng::Engine::Current().ScreenHeight()) / eng::Canvas::ScaleFactor();
-        const float worldPerCanvas = 2 * camera->orthographicSize / canvasHeight;
+        const float shownHeight = eng::Canvas::REFERENCE_HEIGHT + eng::Canvas::ExtraHeight();
+        const float worldPerCanvas = 2 * camera->orthographicSize / shownHeight;
         worldTwin->SetLocalPosition({twinRest.x, twinRest.y + shift * worldPerCanvas, twinRest.z});
     }
 }

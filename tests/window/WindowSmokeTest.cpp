@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -49,6 +50,55 @@ TEST(WindowSmokeTest, RealWindowUnderXvfbDrawsTheArtSheet)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     ASSERT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(Colours(shot), 500u);
+}
+
+// The share of pixels where two pictures of one size differ clearly in a
+// colour channel; 1 when their sizes differ.
+double Differing(const PngPicture& a, const PngPicture& b)
+{
+    if (a.width != b.width || a.height != b.height || a.Empty()) {
+        return 1;
+    }
+    constexpr int CLEAR = 48;
+    size_t differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        for (const int shift : {0, 8, 16}) {
+            const int ca = static_cast<int>((a.pixels[i] >> shift) & 0xFF);
+            const int cb = static_cast<int>((b.pixels[i] >> shift) & 0xFF);
+            if (std::abs(ca - cb) > CLEAR) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return static_cast<double>(differing) / static_cast<double>(a.pixels.size());
+}
+
+// A phone-shaped window shows the tall layout over the whole window, no bars,
+// and the same picture as the headless run of that size: the same board, HUD
+// and banner in the same places (the jewels' own movement aside).
+TEST(WindowSmokeTest, ATallWindowShowsTheTallLayoutAsTheHeadlessPictureDoes)
+{
+    if (!HaveXvfb()) {
+        GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb xauth); the real-window check is skipped";
+    }
+    for (const char* size : {"390x844", "1080x2340"}) {
+        eng::TempDir dir;
+        const std::string game = "'" + std::string(GLIMMERIX_EXE) + "' --level 4 --seed 7 --frames 90 --size " + size +
+                                 " --data-dir '" + (dir.Path() / "data").string() + "' --screenshot ";
+        const std::filesystem::path window = dir.Path() / "window.png";
+        const std::filesystem::path headless = dir.Path() / "headless.png";
+        const std::string quiet = " >'" + (dir.Path() / "output.txt").string() + "' 2>&1";
+        const std::string windowRun = std::string("LSAN_OPTIONS=suppressions=") + GLIMMERIX_LSAN_SUPPRESSIONS +
+                                      " xvfb-run -a -s '-screen 0 1200x2400x24' " + game + "'" + window.string() +
+                                      "'" + quiet;
+        ASSERT_EQ(std::system(windowRun.c_str()), 0) << size;
+        ASSERT_EQ(std::system((game + "'" + headless.string() + "' --headless" + quiet).c_str()), 0) << size;
+        const PngPicture shown(window);
+        const PngPicture drawn(headless);
+        EXPECT_EQ(std::to_string(shown.width) + "x" + std::to_string(shown.height), size);
+        EXPECT_LT(Differing(shown, drawn), 0.05) << size;
+    }
 }
 
 } // namespace
