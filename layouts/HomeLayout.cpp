@@ -10,6 +10,7 @@
 #include "engine/Image.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
+#include "layouts/ScreenEdge.hpp"
 #include "layouts/ScreenParts.hpp"
 #include "layouts/SharedObjects.hpp"
 #include "layouts/SpriteNames.hpp"
@@ -75,7 +76,8 @@ ButtonActionController* Navigation()
     return ButtonActionController::Click;
 }
 
-// A button of the home screen's corners and bottom row.
+// A button of the home screen's top corners or bottom row, which keep to
+// the screen's edges on a tall screen.
 void SmallButton(eng::SceneObject& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const char* words,
     std::function<void()> click)
 {
@@ -83,6 +85,7 @@ void SmallButton(eng::SceneObject& parent, const char* name, eng::Vec2 at, eng::
     if (eng::Text* label = button.Object().GetComponentInChildren<eng::Text>()) {
         label->fontSize = SMALL_BUTTON_FONT;
     }
+    button.Object().AddComponent<ScreenEdge>().edge = at.y > 0 ? ScreenEdge::Edge::Top : ScreenEdge::Edge::Bottom;
 }
 
 void BuildMenu(eng::SceneObject& canvas, const HomeParts& parts)
@@ -176,6 +179,7 @@ void BuildHomeScreen()
     StoreNotice& store = behaviours.AddComponent<StoreNotice>();
     store.Label = &ui::Label(notice.Object(), "Text", {0, 0}, NOTICE_SIZE, StoreNotice::TEXT, NOTICE_FONT, ui::GOLD);
     store.Notice = &notice.Object();
+    notice.Object().AddComponent<ScreenEdge>().edge = ScreenEdge::Edge::Bottom;
     notice.Object().SetActive(false);
 
     SoundMusicButtonControll* audio = parts.audio;
