@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -99,6 +102,53 @@ TEST(WindowSmokeTest, ATallWindowShowsTheTallLayoutAsTheHeadlessPictureDoes)
         EXPECT_EQ(std::to_string(shown.width) + "x" + std::to_string(shown.height), size);
         EXPECT_LT(Differing(shown, drawn), 0.05) << size;
     }
+}
+
+bool HaveX11Tools()
+{
+    return std::system("command -v xdotool >/dev/null 2>&1 && command -v xwd >/dev/null 2>&1 && "
+                       "command -v xwininfo >/dev/null 2>&1") == 0;
+}
+
+// Distinct colours in an xwd capture of a 32-bit window: a header of 32-bit
+// big-endian fields (its size first, the colour count 20th), the colour
+// table, then one word per pixel.
+size_t XwdColours(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto field = [&bytes](size_t index) {
+        const size_t at = index * 4;
+        return at + 4 <= bytes.size() ? (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
+                                            (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]}
+                                      : 0u;
+    };
+    constexpr size_t HEADER_SIZE = 0;
+    constexpr size_t COLOUR_COUNT = 19;
+    constexpr size_t COLOUR_ENTRY = 12;
+    std::set<uint32_t> colours;
+    for (size_t at = field(HEADER_SIZE) + field(COLOUR_COUNT) * COLOUR_ENTRY; at + 4 <= bytes.size(); at += 4 * 7) {
+        colours.insert(uint32_t{bytes[at]} | (uint32_t{bytes[at + 1]} << 8) | (uint32_t{bytes[at + 2]} << 16));
+    }
+    return colours.size();
+}
+
+// A window uncovered while it has no focus (its frames and clock standing
+// still) is drawn again at once, not left blank until the focus comes back.
+TEST(WindowSmokeTest, AnUnfocusedWindowIsDrawnAgainWhenUncovered)
+{
+    if (!HaveXvfb() || !HaveX11Tools()) {
+        GTEST_SKIP() << "xvfb-run, xdotool or xwd is missing (apt-get install xvfb xauth xdotool x11-apps x11-utils); "
+                        "the uncovered-window check is skipped";
+    }
+    eng::TempDir dir;
+    const std::filesystem::path capture = dir.Path() / "window.xwd";
+    const std::string command = std::string("LSAN_OPTIONS=suppressions=") + GLIMMERIX_LSAN_SUPPRESSIONS +
+                                " xvfb-run -a -s '-screen 0 1024x1024x24' bash '" + GLIMMERIX_UNCOVER_SCRIPT + "' '" +
+                                GLIMMERIX_EXE + "' '" + capture.string() + "' '" + (dir.Path() / "data").string() +
+                                "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_GT(XwdColours(capture), 500u);
 }
 
 } // namespace

@@ -264,8 +264,16 @@ void SdlRunner::HandleWindowEvent(const SDL_WindowEvent& event)
     }
 }
 
+// A window uncovered, resized or shown again while its frames stand still
+// (unfocused, minimised) is drawn again at once from the world as it stands:
+// no frame runs and the clock stays, but nothing another window left on it
+// stays there (X11 without a compositor keeps no picture of a covered window).
 void SdlRunner::WaitWhileStopped()
 {
+    if (window && state->redraw) {
+        UpdateGeometry();
+        RenderFrame(false);
+    }
     SDL_WaitEventTimeout(nullptr, STOPPED_WAIT_MS);
 }
 
