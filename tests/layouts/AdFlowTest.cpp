@@ -17,6 +17,7 @@
 #include "shell/Shown.hpp"
 #include "support/AppFixture.hpp"
 #include "support/PlayToWin.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ TEST(AdFlowTest, StartingAMapLevelShowsAnInterstitialTheLevelOpensAfter)
 std::pair<float, float> Band(const eng::SceneObject& object)
 {
     const float y = object.WorldPosition().y;
-    const float half = object.GetComponent<eng::UiRect>()->size.y / 2;
+    const float half = Required(object.GetComponent<eng::UiRect>()).size.y / 2;
     return {y - half, y + half};
 }
 
@@ -131,9 +132,7 @@ TEST(AdFlowTest, TheMapsBarKeepsClearOfTheTopBannerAndItsHomeButtonTakesATap)
         if (eng::Button* close = ScreenButtons::Find("PopUp", "Close")) {
             app.Tap(close->Object());
         }
-        const eng::SceneObject* strip = app.Find(HouseAdCards::BANNER_TOP)->Find("Strip");
-        ASSERT_NE(strip, nullptr);
-        const float bannerBottom = Band(*strip).first;
+        const float bannerBottom = Band(Required(Required(app.Find(HouseAdCards::BANNER_TOP)).Find("Strip"))).first;
         for (const char* name : {"Home", "Music", "Sound"}) {
             const eng::Button* button = ScreenButtons::Find("Bar", name);
             ASSERT_NE(button, nullptr) << name << " at " << width;
