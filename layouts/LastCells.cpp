@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char* BOB_CLIP = "Bob";
 constexpr eng::Vec2 ARROW_SIZE{0.36f, 0.48f};
+// The bright cells' own colour, unlike the gold of the boosters' hint arrows.
+constexpr eng::Color ARROW_TINT{0.55f, 1, 0.95f, 1};
 
 } // namespace
 
@@ -34,7 +36,9 @@ void LastCells::Build()
     for (eng::SceneObject*& arrow : arrows) {
         arrow = &TheWorld().Create("LastCell", &Object());
         eng::SceneObject& picture = TheWorld().Create("Picture", arrow);
-        picture.AddComponent<eng::SpriteRenderer>(sprites::HINT_ARROW, EFFECT_ORDER).size = ARROW_SIZE;
+        auto& look = picture.AddComponent<eng::SpriteRenderer>(sprites::HINT_ARROW, EFFECT_ORDER);
+        look.size = ARROW_SIZE;
+        look.color = ARROW_TINT;
         auto& animation = arrow->AddComponent<eng::Animation>();
         animation.AddClip(bob);
         animation.Play(BOB_CLIP);
