@@ -120,10 +120,10 @@ std::string SessionRunner::Line(const SessionResult& result)
     }
     char text[256];
     std::snprintf(text, sizeof text,
-        "session minutes %g levels_played %d levels_won %d highest_level %d cards %zu first_card_s %s "
-        "cards_per_hour %.1f levels_per_card %.1f",
-        result.minutes, result.levelsPlayed, result.levelsWon, result.highestLevel, result.cardsAt.size(),
-        firstCard.c_str(), hours > 0 ? cards / hours : 0, cards > 0 ? result.levelsPlayed / cards : 0.0);
+                  "session minutes %g levels_played %d levels_won %d highest_level %d cards %zu first_card_s %s "
+                  "cards_per_hour %.1f levels_per_card %.1f",
+                  result.minutes, result.levelsPlayed, result.levelsWon, result.highestLevel, result.cardsAt.size(),
+                  firstCard.c_str(), hours > 0 ? cards / hours : 0, cards > 0 ? result.levelsPlayed / cards : 0.0);
     return text;
 }
 

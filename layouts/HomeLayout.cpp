@@ -79,7 +79,7 @@ ButtonActionController* Navigation()
 // A button of the home screen's top corners or bottom row, which keep to
 // the screen's edges on a tall screen.
 void SmallButton(eng::SceneObject& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const char* words,
-    std::function<void()> click)
+                 std::function<void()> click)
 {
     eng::Button& button = ui::TextButton(parent, name, at, size, sprites::BUTTON_WIDE, words, std::move(click));
     if (eng::Text* label = button.Object().GetComponentInChildren<eng::Text>()) {
@@ -173,7 +173,7 @@ void BuildHomeScreen()
     // The invitation, and the store page's link alone.
     SmallButton(canvas, "Share", {SHARE_X, SHARE_Y}, SHARE_SIZE, "Invite", [share] { share->onShareTouched(); });
     SmallButton(canvas, "CopyLink", {-SHARE_X, SHARE_Y}, SHARE_SIZE, "Share link",
-        [share] { share->ShareScreenshotWithText(); });
+                [share] { share->ShareScreenshotWithText(); });
 
     eng::Image& notice = ui::Picture(canvas, "SaveNotice", {0, NOTICE_Y}, NOTICE_SIZE, sprites::PANEL, NOTICE_BACK);
     StoreNotice& store = behaviours.AddComponent<StoreNotice>();

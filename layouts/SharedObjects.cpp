@@ -60,8 +60,8 @@ AdSettings& ChosenAds()
 platform::AdProviderFactory HouseAds(platform::AdPacing::Rules rules)
 {
     return [rules](eng::SceneObject& host) -> std::unique_ptr<platform::AdProvider> {
-        return std::make_unique<platform::HouseAdProvider>(
-            std::make_unique<HouseAdCards>(host), platform::AdPacing(rules, LevelWon));
+        return std::make_unique<platform::HouseAdProvider>(std::make_unique<HouseAdCards>(host),
+                                                           platform::AdPacing(rules, LevelWon));
     };
 }
 

@@ -4,10 +4,8 @@
 
 namespace glimmerix::platform {
 
-AdPacing::AdPacing(Rules pacingRules, std::function<bool(int level)> won)
-    : rules(pacingRules), levelWon(std::move(won))
-{
-}
+AdPacing::AdPacing(Rules pacingRules, std::function<bool(int level)> won) : rules(pacingRules), levelWon(std::move(won))
+{}
 
 void AdPacing::Play(float realSeconds)
 {

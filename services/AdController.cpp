@@ -156,8 +156,8 @@ void AdController::LoadPromdBanner()
     if (!promoOn) {
         return;
     }
-    if (auto banner = NewBanner(platform::AdPosition::Bottom,
-            BannerEvents("", &AdController::isBottomBannerShowing, &AdController::bottomBannerUp))) {
+    if (auto banner = NewBanner(platform::AdPosition::Bottom, BannerEvents("", &AdController::isBottomBannerShowing,
+                                                                           &AdController::bottomBannerUp))) {
         Replace(bannerViewPromo, std::move(banner));
     }
 }
@@ -185,7 +185,7 @@ void AdController::LoadPromdTopBanner()
         return;
     }
     if (auto banner = NewBanner(platform::AdPosition::Top,
-            BannerEvents("Top", &AdController::isTopBannerShowing, &AdController::topBannerUp))) {
+                                BannerEvents("Top", &AdController::isTopBannerShowing, &AdController::topBannerUp))) {
         Replace(topBanner, std::move(banner));
     }
 }
@@ -294,7 +294,8 @@ float AdController::BannerBand(platform::AdPosition edge)
     return up ? BANNER_BAND : 0;
 }
 
-platform::AdEvents AdController::BannerEvents(const std::string& suffix, bool AdController::*showing, bool AdController::*up)
+platform::AdEvents AdController::BannerEvents(const std::string& suffix, bool AdController::*showing,
+                                              bool AdController::*up)
 {
     // The top banner's lines carry "Top" after the handler's name.
     const auto line = [suffix](const char* handler, const char* rest) {
@@ -306,8 +307,8 @@ platform::AdEvents AdController::BannerEvents(const std::string& suffix, bool Ad
             Log(text);
             this->*up = true;
         },
-        [this, up, text = line("HandleFailedToReceiveAd", " event received with message: "), set](
-            const std::string& message) {
+        [this, up, text = line("HandleFailedToReceiveAd", " event received with message: "),
+         set](const std::string& message) {
             Log(text + message);
             set(false);
             this->*up = false;

@@ -3,13 +3,13 @@
 #include "bot/ScreenButtons.hpp"
 #include "engine/Button.hpp"
 #include "engine/Canvas.hpp"
-#include "engine/UiRect.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/UiRect.hpp"
 #include "layouts/HouseAdCards.hpp"
 #include "layouts/LoadingLayout.hpp"
+#include "layouts/Screens.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
-#include "layouts/Screens.hpp"
 #include "progress/DataLoader.hpp"
 #include "rules/Timer.hpp"
 #include "services/AdController.hpp"
@@ -124,8 +124,8 @@ TEST(AdFlowTest, TheMapsBarKeepsClearOfTheTopBannerAndItsHomeButtonTakesATap)
         options.houseAds = true;
         AppFixture app(options);
         app.Open(LOADING_SCREEN);
-        ASSERT_TRUE(app.Runner().StepUntil(
-            [&] { return app.CurrentScreen() == ButtonActionController::HOME_SCENE; }, 200));
+        ASSERT_TRUE(
+            app.Runner().StepUntil([&] { return app.CurrentScreen() == ButtonActionController::HOME_SCENE; }, 200));
         app.OpenMap();
         ASSERT_TRUE(app.Runner().StepUntil([&] { return Shown(app, HouseAdCards::BANNER_TOP); }, 10)) << width;
         app.Runner().Step();
@@ -139,8 +139,8 @@ TEST(AdFlowTest, TheMapsBarKeepsClearOfTheTopBannerAndItsHomeButtonTakesATap)
             EXPECT_LE(Band(button->Object()).second, bannerBottom) << name << " at " << width;
         }
         app.Runner().Tap(ScreenButtons::ScreenPoint(*ScreenButtons::Find("Bar", "Home")));
-        EXPECT_TRUE(app.Runner().StepUntil(
-            [&] { return app.CurrentScreen() == ButtonActionController::HOME_SCENE; }, 2 * FRAMES_PER_SECOND))
+        EXPECT_TRUE(app.Runner().StepUntil([&] { return app.CurrentScreen() == ButtonActionController::HOME_SCENE; },
+                                           2 * FRAMES_PER_SECOND))
             << width;
     }
 }

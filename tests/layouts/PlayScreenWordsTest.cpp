@@ -106,7 +106,7 @@ TEST(MapGame, TheLosePanelSaysWhatWasLeft)
         Timer::timer->TimeUp();
         ASSERT_TRUE(play.Runner().StepUntil([] { return Timer::timer->LoseUI->ActiveSelf(); }, FRAMES_PER_SECOND));
         EXPECT_EQ(TextOf("LoseUI", "Left"),
-            cellsLeft ? "2 cells were left to clear" : "The star was 5 cells from the bottom");
+                  cellsLeft ? "2 cells were left to clear" : "The star was 5 cells from the bottom");
     }
     DataLoader::MyData.clear();
     eng::SettingsStore::SetCurrent(nullptr);

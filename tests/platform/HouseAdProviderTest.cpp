@@ -69,8 +69,10 @@ struct House {
         eng::Log::SetStderr(false);
         auto cards = std::make_unique<SeenView>(seen);
         view = cards.get();
-        house = std::make_unique<platform::HouseAdProvider>(std::move(cards),
-            platform::AdPacing(pacing, [this](int level) { return graceLevelWon && level == platform::AdPacing::GRACE_LEVEL; }));
+        house = std::make_unique<platform::HouseAdProvider>(
+            std::move(cards), platform::AdPacing(pacing, [this](int level) {
+                return graceLevelWon && level == platform::AdPacing::GRACE_LEVEL;
+            }));
         eng::SceneObject& object = runner.GetWorld().Create("House");
         object.AddComponent<Pump>().provider = house.get();
         watcher = &object.AddComponent<PauseWatcher>();
@@ -78,8 +80,10 @@ struct House {
     platform::AdEvents Events(const std::string& who)
     {
         return {[this, who] { heard.push_back(who + " loaded"); },
-            [this, who](const std::string& message) { heard.push_back(who + " " + message); },
-            [this, who] { heard.push_back(who + " opened"); }, [this, who] { heard.push_back(who + " closed"); }, {}};
+                [this, who](const std::string& message) { heard.push_back(who + " " + message); },
+                [this, who] { heard.push_back(who + " opened"); },
+                [this, who] { heard.push_back(who + " closed"); },
+                {}};
     }
     void Seconds(double seconds) { runner.Step(static_cast<int>(seconds * FRAMES_PER_SECOND)); }
 };

@@ -109,8 +109,8 @@ TEST(StartUpTest, TallDisplaysSeeTheLayoutsWidthAndMoreWorldBelow)
         int height;
         float halfHeight;
     };
-    for (const Case c : {Case{1080, 2160, 6}, Case{390, 844, 5 * 1038.769f / 800}, Case{480, 800, 5},
-             Case{1280, 720, 5}}) {
+    for (const Case c :
+         {Case{1080, 2160, 6}, Case{390, 844, 5 * 1038.769f / 800}, Case{480, 800, 5}, Case{1280, 720, 5}}) {
         PlayFixture play({.level = "4", .levelText = LevelFor(4), .screenWidth = c.width, .screenHeight = c.height});
         play.Open();
         const eng::Camera& camera = Required(eng::Camera::Main());

@@ -158,12 +158,12 @@ TEST(WatchAdPopup, EachBoosterFillsThePopupAsItsOfferReads)
     };
     for (const Offer& offer : {
              Offer{&GameController::EnableRawBooster, WatchAdBooster::RAW_LOG, "booster_row",
-                 WatchAdBooster::BOOSTER_HEADLINE, WatchAdBooster::RAW_NAME, WatchAdBooster::RAW_LINE, false},
+                   WatchAdBooster::BOOSTER_HEADLINE, WatchAdBooster::RAW_NAME, WatchAdBooster::RAW_LINE, false},
              Offer{&GameController::EnableMultiColor, WatchAdBooster::MULTICOLOR_LOG, "booster_multicolor",
-                 WatchAdBooster::BOOSTER_HEADLINE, WatchAdBooster::MULTICOLOR_NAME, WatchAdBooster::MULTICOLOR_LINE,
-                 false},
+                   WatchAdBooster::BOOSTER_HEADLINE, WatchAdBooster::MULTICOLOR_NAME, WatchAdBooster::MULTICOLOR_LINE,
+                   false},
              Offer{&GameController::EnableExtraTimeBooster, WatchAdBooster::EXTRA_TIME_LOG, "booster_time",
-                 WatchAdBooster::TIME_HEADLINE, "", WatchAdBooster::TIME_DESCRIPTION, true},
+                   WatchAdBooster::TIME_HEADLINE, "", WatchAdBooster::TIME_DESCRIPTION, true},
          }) {
         Settings settings;
         Level level;

@@ -1,7 +1,7 @@
-#include "ScreenDrawing.hpp"
 #include "support/AppFixture.hpp"
 #include "support/PlayFixture.hpp"
 #include "support/Required.hpp"
+#include "ScreenDrawing.hpp"
 
 #include "board/JewelSpawner.hpp"
 #include "bot/ScreenButtons.hpp"
@@ -148,7 +148,8 @@ TEST_P(FirstMinutes, TheBoosterOfferTheLosePanelAndTheWinPanelWithItsShareNotice
     app.Runner().StepSeconds(0.5);
     drawing.Draw();
     drawing.Keep(Name("lose_panel"));
-    EXPECT_NE(Required(Named("LoseUI", "Left").GetComponent<eng::Text>()).text.find("cells were left"), std::string::npos);
+    EXPECT_NE(Required(Named("LoseUI", "Left").GetComponent<eng::Text>()).text.find("cells were left"),
+              std::string::npos);
 
     app.Open(ChooseMapLevel(5));
     app.Runner().StepSeconds(3);
@@ -177,16 +178,17 @@ TEST_P(FirstMinutes, TheLastCellToClearIsMarkedBesideAPowerJewelsGlow)
     eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory());
     {
         PlayFixture play({.level = "5",
-            .levelText = PlayFixture::FullBoardWith({{3, 4, 2}}),
-            .screenWidth = GetParam().width,
-            .screenHeight = GetParam().height});
+                          .levelText = PlayFixture::FullBoardWith({{3, 4, 2}}),
+                          .screenWidth = GetParam().width,
+                          .screenHeight = GetParam().height});
         play.OpenAndSettle();
         JewelSpawner::spawn->SpawnJewelPower(0, GameController::BOOM, {3, 3, 0});
         play.Runner().StepSeconds(0.5);
         ScreenDrawing drawing(GetParam().width, GetParam().height);
         drawing.Draw();
         drawing.Keep(Name("last_cell"));
-        const auto* marks = Required(eng::Engine::Current().GetWorld().FindByName("LastCells")).GetComponent<LastCells>();
+        const auto* marks =
+            Required(eng::Engine::Current().GetWorld().FindByName("LastCells")).GetComponent<LastCells>();
         EXPECT_EQ(Required(marks).Marked(), 1);
     }
     DataLoader::MyData.clear();
@@ -194,8 +196,8 @@ TEST_P(FirstMinutes, TheLastCellToClearIsMarkedBesideAPowerJewelsGlow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FirstMinutes, testing::Values(Size{480, 800}, Size{390, 844}, Size{1280, 720}),
-    [](const testing::TestParamInfo<Size>& shown) {
-        return std::to_string(shown.param.width) + "x" + std::to_string(shown.param.height);
-    });
+                         [](const testing::TestParamInfo<Size>& shown) {
+                             return std::to_string(shown.param.width) + "x" + std::to_string(shown.param.height);
+                         });
 
 } // namespace

@@ -15,7 +15,7 @@ ScreenDrawing::ScreenDrawing(int width, int height)
       renderer(target.Renderer(), sprites, texts)
 {
     sprites.Prepare(std::min(static_cast<double>(width) / eng::Canvas::REFERENCE_WIDTH,
-        static_cast<double>(height) / eng::Canvas::REFERENCE_HEIGHT));
+                             static_cast<double>(height) / eng::Canvas::REFERENCE_HEIGHT));
 }
 
 void ScreenDrawing::Draw()

@@ -105,15 +105,16 @@ TEST_P(TallScreenTest, PhonesNarrowerThanTheLayoutSeeItsWidthAndMoreWorldUpAndDo
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TallScreenTest,
-    testing::Values(TallCase{1080, 2160, LOADING_SCREEN, true}, TallCase{480, 800, LOADING_SCREEN, false},
-        TallCase{1080, 2340, ButtonActionController::HOME_SCENE, true},
-        TallCase{1280, 720, ButtonActionController::HOME_SCENE, false},
-        TallCase{390, 844, ButtonActionController::MAP_SCENE, true},
-        TallCase{720, 1280, ButtonActionController::MAP_SCENE, true}),
-    [](const testing::TestParamInfo<TallCase>& testInfo) {
-        return std::string(testInfo.param.screen) + "_" + std::to_string(testInfo.param.width) + "x" +
-               std::to_string(testInfo.param.height);
-    });
+                         testing::Values(TallCase{1080, 2160, LOADING_SCREEN, true},
+                                         TallCase{480, 800, LOADING_SCREEN, false},
+                                         TallCase{1080, 2340, ButtonActionController::HOME_SCENE, true},
+                                         TallCase{1280, 720, ButtonActionController::HOME_SCENE, false},
+                                         TallCase{390, 844, ButtonActionController::MAP_SCENE, true},
+                                         TallCase{720, 1280, ButtonActionController::MAP_SCENE, true}),
+                         [](const testing::TestParamInfo<TallCase>& testInfo) {
+                             return std::string(testInfo.param.screen) + "_" + std::to_string(testInfo.param.width)
+                                    + "x" + std::to_string(testInfo.param.height);
+                         });
 
 TEST(LoadingScreenTest, TheAspectBeforeTheRuleIsLogged)
 {

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <vector>
-#include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,14 +87,14 @@ TEST(WindowSmokeTest, ATallWindowShowsTheTallLayoutAsTheHeadlessPictureDoes)
     }
     for (const char* size : {"390x844", "1080x2340"}) {
         eng::TempDir dir;
-        const std::string game = "'" + std::string(GLIMMERIX_EXE) + "' --level 4 --seed 7 --frames 90 --size " + size +
-                                 " --data-dir '" + (dir.Path() / "data").string() + "' --screenshot ";
+        const std::string game = "'" + std::string(GLIMMERIX_EXE) + "' --level 4 --seed 7 --frames 90 --size " + size
+                                 + " --data-dir '" + (dir.Path() / "data").string() + "' --screenshot ";
         const std::filesystem::path window = dir.Path() / "window.png";
         const std::filesystem::path headless = dir.Path() / "headless.png";
         const std::string quiet = " >'" + (dir.Path() / "output.txt").string() + "' 2>&1";
-        const std::string windowRun = std::string("LSAN_OPTIONS=suppressions=") + GLIMMERIX_LSAN_SUPPRESSIONS +
-                                      " xvfb-run -a -s '-screen 0 1200x2400x24' " + game + "'" + window.string() +
-                                      "'" + quiet;
+        const std::string windowRun = std::string("LSAN_OPTIONS=suppressions=") + GLIMMERIX_LSAN_SUPPRESSIONS
+                                      + " xvfb-run -a -s '-screen 0 1200x2400x24' " + game + "'" + window.string() + "'"
+                                      + quiet;
         ASSERT_EQ(std::system(windowRun.c_str()), 0) << size;
         ASSERT_EQ(std::system((game + "'" + headless.string() + "' --headless" + quiet).c_str()), 0) << size;
         const PngPicture shown(window);
@@ -107,7 +107,8 @@ TEST(WindowSmokeTest, ATallWindowShowsTheTallLayoutAsTheHeadlessPictureDoes)
 bool HaveX11Tools()
 {
     return std::system("command -v xdotool >/dev/null 2>&1 && command -v xwd >/dev/null 2>&1 && "
-                       "command -v xwininfo >/dev/null 2>&1") == 0;
+                       "command -v xwininfo >/dev/null 2>&1")
+           == 0;
 }
 
 // Distinct colours in an xwd capture of a 32-bit window: a header of 32-bit
@@ -119,8 +120,8 @@ size_t XwdColours(const std::filesystem::path& file)
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto field = [&bytes](size_t index) {
         const size_t at = index * 4;
-        return at + 4 <= bytes.size() ? (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
-                                            (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]}
+        return at + 4 <= bytes.size() ? (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16)
+                                            | (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]}
                                       : 0u;
     };
     constexpr size_t HEADER_SIZE = 0;
@@ -143,10 +144,10 @@ TEST(WindowSmokeTest, AnUnfocusedWindowIsDrawnAgainWhenUncovered)
     }
     eng::TempDir dir;
     const std::filesystem::path capture = dir.Path() / "window.xwd";
-    const std::string command = std::string("LSAN_OPTIONS=suppressions=") + GLIMMERIX_LSAN_SUPPRESSIONS +
-                                " xvfb-run -a -s '-screen 0 1024x1024x24' bash '" + GLIMMERIX_UNCOVER_SCRIPT + "' '" +
-                                GLIMMERIX_EXE + "' '" + capture.string() + "' '" + (dir.Path() / "data").string() +
-                                "' >/dev/null 2>&1";
+    const std::string command = std::string("LSAN_OPTIONS=suppressions=") + GLIMMERIX_LSAN_SUPPRESSIONS
+                                + " xvfb-run -a -s '-screen 0 1024x1024x24' bash '" + GLIMMERIX_UNCOVER_SCRIPT + "' '"
+                                + GLIMMERIX_EXE + "' '" + capture.string() + "' '" + (dir.Path() / "data").string()
+                                + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_GT(XwdColours(capture), 500u);
 }
