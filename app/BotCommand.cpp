@@ -3,6 +3,7 @@
 #include "bot/BotRunner.hpp"
 #include "bot/MonkeyRunner.hpp"
 #include "bot/RunReport.hpp"
+#include "bot/SessionRunner.hpp"
 #include "engine/Log.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
 
@@ -32,6 +33,14 @@ int BotCommand::Run(const Options& options, uint64_t seed)
 
 int BotCommand::RunBot(const Options& options, uint64_t seed)
 {
+    if (options.sessionMinutes > 0) {
+        SessionOptions session;
+        session.minutes = options.sessionMinutes;
+        session.seed = seed;
+        session.player = options.player;
+        Print(SessionRunner::Line(SessionRunner::Run(session)));
+        return 0;
+    }
     RunOptions run;
     run.level = options.level ? *options.level : DEFAULT_LEVEL;
     run.classic = options.classic && !options.level;

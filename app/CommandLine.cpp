@@ -138,6 +138,10 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
          }},
         {"--save-progress", "", "with --bot: play on the progress in the data folder and save each win, as a player would",
          [](Options& o, std::string_view) { return o.saveProgress = true; }},
+        {"--session", "MINUTES",
+         "with --bot: a new player's first MINUTES from the home screen on, through the map and the end panels, "
+         "counting the advertising cards",
+         [](Options& o, std::string_view v) { return ParsePositive(v, o.sessionMinutes); }},
         {"--monkey", "", "random touches, drags, back keys and button presses for --frames N (default 100000), headless",
          [](Options& o, std::string_view) { return o.monkey = true; }},
     };

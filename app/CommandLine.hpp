@@ -44,6 +44,8 @@ struct Options {
     bool boosters = false;
     // The bot's runs use the stored progress instead of a fresh one in memory.
     bool saveProgress = false;
+    // With --bot: minutes of a new player's session through the screens, counting the cards; 0 plays runs.
+    int sessionMinutes = 0;
     // Random input on every screen for --frames frames, headless.
     bool monkey = false;
     int width = 480;
@@ -100,8 +102,9 @@ private:
     }};
     // Options that mean something only beside one of the other two (an empty
     // name is no option).
-    static constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 2>>, 4> NEEDS = {{
+    static constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 2>>, 5> NEEDS = {{
         {"--runs", {"--bot", ""}},
+        {"--session", {"--bot", ""}},
         {"--boosters", {"--bot", ""}},
         {"--save-progress", {"--bot", ""}},
         {"--json", {"--bot", "--monkey"}},

@@ -8,6 +8,7 @@
 #include "engine/Collider2D.hpp"
 #include "engine/Physics2D.hpp"
 #include "engine/ScrollView.hpp"
+#include "engine/SettingsStore.hpp"
 #include "engine/UiRect.hpp"
 
 #include <algorithm>
@@ -156,6 +157,7 @@ void Engine::RunFrame(float realFrameTime, const InputFrame& frameInput, const s
     input = frameInput;
     focus.Apply(*this, input);
     time.Advance(realFrameTime);
+    SettingsStore::Tick(realFrameTime);
     screens.ApplyPending(world);
     world.StartPending();
     DeliverPointerEvents();

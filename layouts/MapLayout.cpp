@@ -10,10 +10,10 @@
 #include "engine/Animation.hpp"
 #include "engine/AnimationClip.hpp"
 #include "engine/BoxCollider2D.hpp"
-#include "engine/Focusable.hpp"
 #include "engine/Button.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/DrawBounds.hpp"
+#include "engine/Focusable.hpp"
 #include "engine/Image.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/SpriteRenderer.hpp"
@@ -23,6 +23,8 @@
 #include "engine/WorldText.hpp"
 #include "layouts/ButtonMarks.hpp"
 #include "layouts/LockedTap.hpp"
+#include "layouts/PopupGoal.hpp"
+#include "layouts/ScreenEdge.hpp"
 #include "layouts/ScreenParts.hpp"
 #include "layouts/SharedObjects.hpp"
 #include "layouts/SpriteNames.hpp"
@@ -198,11 +200,15 @@ eng::Image& ToggleImage(const eng::Button& button)
     return *button.Object().GetComponent<eng::Image>();
 }
 
+// The bar keeps to the top of the screen, below the top banner while one shows.
 void BuildBar(eng::SceneObject& cameraObject)
 {
-    Shield(cameraObject, "BarShield", {0, BAR_SHIELD_Y}, BAR_SHIELD_SIZE);
+    eng::BoxCollider2D& shield = Shield(cameraObject, "BarShield", {0, BAR_SHIELD_Y}, BAR_SHIELD_SIZE);
 
-    eng::SceneObject& bar = ui::CanvasRoot("BarCanvas", BAR_ORDER);
+    eng::SceneObject& bar = TheWorld().Create("Bar", &ui::CanvasRoot("BarCanvas", BAR_ORDER));
+    auto& edge = bar.AddComponent<ScreenEdge>();
+    edge.edge = ScreenEdge::Edge::Top;
+    edge.worldTwin = &shield.Object();
     ui::TextButton(bar, "Home", {HOME_X, BAR_Y}, BAR_BUTTON, sprites::BUTTON_HOME, "", [] {
         if (ButtonActionController::Click) {
             ButtonActionController::Click->HomeScene();
@@ -240,7 +246,8 @@ eng::SceneObject& BuildPopup(CameraMovement& view)
         [camera] { camera->ArcadeScene(); });
     ui::TextButton(popup, "Close", {POPUP_CLOSE_AT, POPUP_CLOSE_AT}, POPUP_CLOSE, sprites::BUTTON_CLOSE, "",
         [camera] { camera->UnfreezeMap(); });
-    ui::Label(popup, "Goal", {0, GOAL_Y}, {340, 24}, "Clear the bright cells, then bring the star down", GOAL_FONT);
+    popup.AddComponent<PopupGoal>().line =
+        &ui::Label(popup, "Goal", {0, GOAL_Y}, {340, 24}, PopupGoal::CELLS_GOAL, GOAL_FONT);
 
     auto pop = Clip(CameraMovement::POPUP_CLIP, POP_TIME, false);
     const std::vector<eng::Keyframe> keys = {{0, POP_START}, {POP_TIME * 0.7f, POP_OVERSHOOT}, {POP_TIME, 1}};
@@ -358,6 +365,7 @@ void BuildMapScreen()
 {
     BuildNavigation();
     BuildAudioPlayers();
+    BuildAdController();
     eng::SceneObject& cameraObject = screen::Camera();
     auto& view = cameraObject.AddComponent<CameraMovement>();
     screen::Backdrop(sprites::BACKGROUNDS[0], &cameraObject);

@@ -183,6 +183,10 @@ eng::Routine GameController::StartUp()
     grid->StartRoutine(grid->GribMapCreate(mapName));
     if (grid->MapLoadFailed) {
         ShowBrokenLevel(mapName);
+        // A script that stops the game before the notice is over still sees the refusal.
+        if (quitIfBroken) {
+            eng::Application::FailAtExit();
+        }
         co_await eng::WaitSeconds(BROKEN_LEVEL_NOTICE_TIME);
         if (quitIfBroken) {
             eng::Application::QuitWithFailure();

@@ -42,7 +42,6 @@ double RefreshSeconds(SDL_Window* window)
     }
     return FRAME_TIME;
 }
-constexpr float REFERENCE_ASPECT = Canvas::REFERENCE_WIDTH / Canvas::REFERENCE_HEIGHT;
 
 } // namespace
 
@@ -72,19 +71,6 @@ struct SdlRunner::State {
     int drawnFrames = 0;
     int exitCode = 0;
 };
-
-SDL_Rect FitViewport(int drawableWidth, int drawableHeight, float aspect)
-{
-    const int w = std::max(drawableWidth, 1);
-    const int h = std::max(drawableHeight, 1);
-    int vw = w;
-    int vh = static_cast<int>(std::lround(static_cast<float>(w) / aspect));
-    if (vh > h) {
-        vh = h;
-        vw = std::min(w, static_cast<int>(std::lround(static_cast<float>(h) * aspect)));
-    }
-    return {(w - vw) / 2, (h - vh) / 2, std::max(vw, 1), std::max(vh, 1)};
-}
 
 SdlRunner::SdlRunner(WindowOptions opts, const PictureSource& source)
     : options(std::move(opts)), pictures(source), state(std::make_unique<State>())
@@ -207,10 +193,12 @@ void SdlRunner::UpdateGeometry()
     state->drawableWidth = drawW;
     state->drawableHeight = drawH;
     state->redraw = true;
-    state->viewport = FitViewport(drawW, drawH, REFERENCE_ASPECT);
+    // The whole window: the screens fit themselves to its shape, the
+    // portrait layout in the middle of a wide one, all of a tall one used.
+    state->viewport = {0, 0, std::max(drawW, 1), std::max(drawH, 1)};
     engine.SetScreenSize(state->viewport.w, state->viewport.h);
     state->input.SetGeometry(winW, winH, drawW, drawH, state->viewport);
-    sprites->Prepare(static_cast<double>(state->viewport.h) / Canvas::REFERENCE_HEIGHT);
+    sprites->Prepare(Canvas::ScaleFactor());
     MakeCanvas();
 }
 
@@ -281,8 +269,16 @@ void SdlRunner::HandleWindowEvent(const SDL_WindowEvent& event)
     }
 }
 
+// A window uncovered, resized or shown again while its frames stand still
+// (unfocused, minimised) is drawn again at once from the world as it stands:
+// no frame runs and the clock stays, but nothing another window left on it
+// stays there (X11 without a compositor keeps no picture of a covered window).
 void SdlRunner::WaitWhileStopped()
 {
+    if (window && state->redraw) {
+        UpdateGeometry();
+        RenderFrame(false);
+    }
     SDL_WaitEventTimeout(nullptr, STOPPED_WAIT_MS);
 }
 

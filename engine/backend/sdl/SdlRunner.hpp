@@ -35,10 +35,6 @@ struct WindowOptions {
     RendererChoice renderer = RendererChoice::Automatic;
 };
 
-// The largest rectangle of the given aspect centred in a drawable: the game's
-// viewport, with bars on the longer side.
-SDL_Rect FitViewport(int drawableWidth, int drawableHeight, float aspect);
-
 // Runs the engine in a real window: frames driven by real time, one per
 // display refresh, SDL input, pictures drawn at the display's pixel scale,
 // sound through SDL audio. A frame whose picture is the one on screen is not
