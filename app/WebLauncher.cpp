@@ -62,6 +62,12 @@ int Launcher::RunWindow(const Options&)
     return 1;
 }
 
+int Launcher::RunDriven(const Options&, uint64_t, const FramePlayerMaker&)
+{
+    eng::Log::Write("The browser build plays the bot on its page (?bot-plays), not with --window");
+    return 1;
+}
+
 bool Launcher::SaveOffscreen(const std::filesystem::path&)
 {
     eng::Log::Write("The browser build takes screenshots through the browser");

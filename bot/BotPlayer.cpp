@@ -13,7 +13,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
-#include "engine/backend/headless/HeadlessRunner.hpp"
+#include "engine/Hand.hpp"
 #include "play/GameController.hpp"
 #include "rules/Timer.hpp"
 
@@ -85,15 +85,15 @@ int BestColourClear(BoardSpot at)
 
 } // namespace
 
-BotPlayer::BotPlayer(eng::HeadlessRunner& driven, bool boosters, CasualPlayer* model)
-    : watchVideos(boosters), runner(driven), casual(model), useBoosters(boosters)
+BotPlayer::BotPlayer(eng::Hand& driven, bool boosters, CasualPlayer* model)
+    : watchVideos(boosters), hand(driven), casual(model), useBoosters(boosters)
 {
 }
 
 void BotPlayer::Think()
 {
     // A gesture is still being played out.
-    if (runner.QueuedFrames() > 0) {
+    if (hand.Busy()) {
         return;
     }
     if (swapSent) {
@@ -118,7 +118,7 @@ bool BotPlayer::Looking()
         return false;
     }
     if (lookFramesLeft < 0) {
-        lookFramesLeft = static_cast<int>(std::lround(casual->ThinkSeconds(Busy()) / runner.FrameTime()));
+        lookFramesLeft = static_cast<int>(std::lround(casual->ThinkSeconds(Busy()) / hand.FrameTime()));
     }
     return lookFramesLeft-- > 0;
 }
@@ -127,7 +127,7 @@ bool BotPlayer::AnswerAdvertisement()
 {
     // A video plays to its end, so its reward is paid.
     if (const eng::Button* close = AdCard::CloseButton(false)) {
-        runner.Tap(ScreenButtons::ScreenPoint(*close));
+        hand.Tap(ScreenButtons::ScreenPoint(*close));
         ++adsClosed;
         return true;
     }
@@ -154,7 +154,7 @@ bool BotPlayer::AnswerAdvertisement()
     if (!button) {
         return false;
     }
-    runner.Tap(ScreenButtons::ScreenPoint(*button));
+    hand.Tap(ScreenButtons::ScreenPoint(*button));
     watchedOffer = true;
     return true;
 }
@@ -169,7 +169,7 @@ bool BotPlayer::AnswerPopup()
     framesToPopupLook = POPUP_LOOK_FRAMES;
     for (const Answer& answer : ANSWERS) {
         if (const eng::Button* button = ScreenButtons::Find(answer.panel, answer.button)) {
-            runner.Tap(ScreenButtons::ScreenPoint(*button));
+            hand.Tap(ScreenButtons::ScreenPoint(*button));
             ++popupsAnswered;
             return true;
         }
@@ -250,7 +250,7 @@ void BotPlayer::PlaySwap()
     sentTo = chosen.to;
     sent = {PlayState::JewelAt(chosen.from), PlayState::JewelAt(chosen.to)};
     swapSent = true;
-    runner.Drag(PlayState::ScreenPointOf(chosen.from), PlayState::ScreenPointOf(chosen.to), DRAG_FRAMES);
+    hand.Drag(PlayState::ScreenPointOf(chosen.from), PlayState::ScreenPointOf(chosen.to), DRAG_FRAMES);
 }
 
 bool BotPlayer::UseBooster()
@@ -265,7 +265,7 @@ bool BotPlayer::UseBooster()
         if (!plan.found) {
             return false;
         }
-        runner.Tap(PlayState::ScreenPointOf(plan.target));
+        hand.Tap(PlayState::ScreenPointOf(plan.target));
         boosterSent = true;
         return true;
     }
@@ -315,7 +315,7 @@ bool BotPlayer::PressBoosterButton(const eng::SceneObject* button)
     if (!press || !ScreenButtons::Pressable(*press)) {
         return false;
     }
-    runner.Tap(ScreenButtons::ScreenPoint(*press));
+    hand.Tap(ScreenButtons::ScreenPoint(*press));
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bot/SeededRandom.hpp"
+#include "engine/SeededRandom.hpp"
 #include "bot/SwapLister.hpp"
 
 #include <cstdint>
@@ -48,7 +48,7 @@ public:
 
 private:
     CasualParams params;
-    SeededRandom random;
+    eng::SeededRandom random;
 };
 
 } // namespace glimmerix

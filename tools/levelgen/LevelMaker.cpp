@@ -1,6 +1,6 @@
 #include "tools/levelgen/LevelMaker.hpp"
 
-#include "bot/SeededRandom.hpp"
+#include "engine/SeededRandom.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "tools/levelgen/DifficultyCurve.hpp"
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace glimmerix;
+using eng::SeededRandom;
 
 namespace {
 

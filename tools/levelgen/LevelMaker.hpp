@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace glimmerix {
+namespace eng {
 class SeededRandom;
 }
 

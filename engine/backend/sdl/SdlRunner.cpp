@@ -3,7 +3,9 @@
 #include "engine/Application.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Log.hpp"
+#include "engine/SeededRandom.hpp"
 #include "engine/backend/sdl/DesktopWindow.hpp"
+#include "engine/backend/sdl/EventHand.hpp"
 #include "engine/backend/sdl/FrameGate.hpp"
 #include "engine/backend/sdl/FramePacer.hpp"
 #include "engine/backend/sdl/Gamepads.hpp"
@@ -46,7 +48,12 @@ double RefreshSeconds(SDL_Window* window)
 } // namespace
 
 struct SdlRunner::State {
+    explicit State(uint64_t seed) : hand(seed), slowFrames(seed) {}
+
     InputMapper input;
+    EventHand hand;
+    SeededRandom slowFrames;
+    std::function<bool()> beforeFrame;
     FrameGate gate;
     std::unique_ptr<Gamepads> gamepads;
     std::unique_ptr<RendererProbe> probe;
@@ -73,7 +80,7 @@ struct SdlRunner::State {
 };
 
 SdlRunner::SdlRunner(WindowOptions opts, const PictureSource& source)
-    : options(std::move(opts)), pictures(source), state(std::make_unique<State>())
+    : options(std::move(opts)), pictures(source), state(std::make_unique<State>(options.seed))
 {
 }
 
@@ -137,6 +144,7 @@ bool SdlRunner::OpenWindow()
         return false;
     }
     DesktopWindow::SetIcon(window, pictures);
+    state->hand.SetWindow(SDL_GetWindowID(window));
     state->gamepads = std::make_unique<Gamepads>();
     renderer = CreateWindowRenderer(window, options.renderer, state->probe.get());
     if (!renderer) {
@@ -198,6 +206,7 @@ void SdlRunner::UpdateGeometry()
     state->viewport = {0, 0, std::max(drawW, 1), std::max(drawH, 1)};
     engine.SetScreenSize(state->viewport.w, state->viewport.h);
     state->input.SetGeometry(winW, winH, drawW, drawH, state->viewport);
+    state->hand.SetGeometry(winW, winH, drawW, drawH, state->viewport);
     sprites->Prepare(Canvas::ScaleFactor());
     MakeCanvas();
 }
@@ -282,6 +291,25 @@ void SdlRunner::WaitWhileStopped()
     SDL_WaitEventTimeout(nullptr, STOPPED_WAIT_MS);
 }
 
+EventHand& SdlRunner::GetHand()
+{
+    return state->hand;
+}
+
+void SdlRunner::SetFrameHook(std::function<bool()> beforeFrame)
+{
+    state->beforeFrame = std::move(beforeFrame);
+}
+
+void SdlRunner::SlowDown()
+{
+    if (options.slowFramesMaxMs <= 0) {
+        return;
+    }
+    const int ms = state->slowFrames.Range(options.slowFramesMinMs, options.slowFramesMaxMs + 1);
+    SDL_Delay(static_cast<Uint32>(ms));
+}
+
 double SdlRunner::Now() const
 {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -349,7 +377,17 @@ int SdlRunner::Run()
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 previous = SDL_GetPerformanceCounter();
     bool resumed = true;
+    // The hook thinks once for each frame played, however often the loop
+    // waits in between.
+    bool hookDue = true;
     for (int frame = 0; !state->quit; ++frame) {
+        if (hookDue && state->beforeFrame) {
+            if (!state->beforeFrame()) {
+                break;
+            }
+            hookDue = false;
+        }
+        state->hand.PushDue();
         PollEvents();
         if (state->quit || Application::QuitRequested()) {
             break;
@@ -370,6 +408,9 @@ int SdlRunner::Run()
         UpdateGeometry();
         const bool last = options.frames > 0 && frame + 1 >= options.frames;
         engine.RunFrame(frameTime, state->input.NextFrame(), [this, last] { RenderFrame(last); });
+        state->hand.FramePlayed(frameTime);
+        hookDue = true;
+        SlowDown();
         if (window) {
             WaitForNextFrame();
         }
