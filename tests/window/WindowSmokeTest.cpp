@@ -1,6 +1,7 @@
 #include "../engine/TempDir.hpp"
 
 #include "../sdl/PngPicture.hpp"
+#include "Xvfb.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -15,11 +16,6 @@
 #include <vector>
 
 namespace {
-
-bool HaveXvfb()
-{
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-}
 
 // Distinct colours in a picture: a blank or failed frame has one or two.
 size_t Colours(const std::filesystem::path& file)
@@ -37,19 +33,14 @@ size_t Colours(const std::filesystem::path& file)
 TEST(WindowSmokeTest, RealWindowUnderXvfbDrawsTheArtSheet)
 {
     if (!HaveXvfb()) {
-        GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb xauth); the real-window check is skipped";
+        GTEST_SKIP() << NO_XVFB;
     }
     eng::TempDir dir;
     const std::filesystem::path shot = dir.Path() / "window.png";
     const std::filesystem::path output = dir.Path() / "output.txt";
-    // A real window loads the system's GL driver and D-Bus, which keep
-    // allocations until the process ends; those are suppressed by library
-    // name, so a leak of our own still fails the run.
-    const std::string command = std::string("LSAN_OPTIONS=suppressions=") + GLIMMERIX_LSAN_SUPPRESSIONS +
-                                " xvfb-run -a -s '-screen 0 1024x1024x24' '" + GLIMMERIX_EXE +
-                                "' --art-sheet --frames 30 --data-dir '" + (dir.Path() / "data").string() +
-                                "' --screenshot '" + shot.string() + "' >'" + output.string() + "' 2>&1";
-    const int status = std::system(command.c_str());
+    const int status = RunUnderXvfb("--art-sheet --frames 30 --data-dir '" + (dir.Path() / "data").string() +
+                                        "' --screenshot '" + shot.string() + "'",
+        output);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     ASSERT_TRUE(std::filesystem::exists(shot));
