@@ -11,9 +11,10 @@
 #include "bot/ScreenButtons.hpp"
 #include "engine/Button.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Hand.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
-#include "engine/Hand.hpp"
+#include "engine/Time.hpp"
 #include "play/GameController.hpp"
 #include "rules/Timer.hpp"
 
@@ -112,6 +113,12 @@ void BotPlayer::Think()
     PlaySwap();
 }
 
+int BotPlayer::FramesPassed() const
+{
+    const auto frames = std::lround(eng::Time::UnscaledDeltaTime() / hand.FrameTime());
+    return std::max(1, static_cast<int>(frames));
+}
+
 bool BotPlayer::Looking()
 {
     if (!casual) {
@@ -120,7 +127,9 @@ bool BotPlayer::Looking()
     if (lookFramesLeft < 0) {
         lookFramesLeft = static_cast<int>(std::lround(casual->ThinkSeconds(Busy()) / hand.FrameTime()));
     }
-    return lookFramesLeft-- > 0;
+    const bool looking = lookFramesLeft > 0;
+    lookFramesLeft -= FramesPassed();
+    return looking;
 }
 
 bool BotPlayer::AnswerAdvertisement()
@@ -146,7 +155,7 @@ bool BotPlayer::AnswerAdvertisement()
         return false;
     }
     // One video an offer: an offer still open after it (more time, or no video to be had) is closed.
-    if (--framesToOfferLook > 0) {
+    if ((framesToOfferLook -= FramesPassed()) > 0) {
         return true;
     }
     framesToOfferLook = POPUP_LOOK_FRAMES;
@@ -163,7 +172,7 @@ bool BotPlayer::AnswerPopup()
 {
     const int32_t state = PlayState::GameState();
     // Every popup that asks for an answer holds the board while it is up.
-    if (!PlayState::BlockerUp() || (state != Timer::PLAYING && state != Timer::PAUSE) || --framesToPopupLook > 0) {
+    if (!PlayState::BlockerUp() || (state != Timer::PLAYING && state != Timer::PAUSE) || (framesToPopupLook -= FramesPassed()) > 0) {
         return false;
     }
     framesToPopupLook = POPUP_LOOK_FRAMES;

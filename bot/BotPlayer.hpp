@@ -94,6 +94,10 @@ private:
     void ReviewLastSwap();
     // The index of the best swap not refused before, or -1; its score in `score`.
     int BestSwap(int& score);
+    // Frames of the hand's frame time the last frame stood for: one headless,
+    // several for a slow frame in the window, so a look or a read of a popup
+    // takes the same game time however the frames go.
+    int FramesPassed() const;
     // Whether the casual player is still looking at the board.
     bool Looking();
     // The casual player's pick among the swaps not refused before.
