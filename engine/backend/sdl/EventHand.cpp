@@ -39,18 +39,7 @@ void EventHand::SetWindow(uint32_t windowId)
 
 void EventHand::SetGeometry(int winW, int winH, int drawW, int drawH, SDL_Rect view)
 {
-    windowWidth = static_cast<float>(winW > 0 ? winW : 1);
-    windowHeight = static_cast<float>(winH > 0 ? winH : 1);
-    pointsToPixelsX = static_cast<float>(drawW) / windowWidth;
-    pointsToPixelsY = static_cast<float>(drawH) / windowHeight;
-    viewport = view;
-}
-
-SDL_FPoint EventHand::ToWindow(Vec2 screenPoint) const
-{
-    const float px = screenPoint.x + static_cast<float>(viewport.x);
-    const float py = static_cast<float>(viewport.h) - screenPoint.y + static_cast<float>(viewport.y);
-    return {px / pointsToPixelsX, py / pointsToPixelsY};
+    geometry.Set(winW, winH, drawW, drawH, view);
 }
 
 double EventHand::Now() const
@@ -76,7 +65,7 @@ double EventHand::Jittered(double seconds)
 
 SDL_FPoint EventHand::Aim(Vec2 screenPoint)
 {
-    const SDL_FPoint point = ToWindow(screenPoint);
+    const SDL_FPoint point = geometry.ToWindow(screenPoint);
     const auto dx = static_cast<float>(Between(-AIM_POINTS, AIM_POINTS));
     const auto dy = static_cast<float>(Between(-AIM_POINTS, AIM_POINTS));
     return {point.x + dx, point.y + dy};
@@ -101,9 +90,9 @@ SDL_FPoint EventHand::OutsideBeyond(SDL_FPoint from)
     const auto beyond = static_cast<float>(Between(MIN_OUTSIDE_POINTS, MAX_OUTSIDE_POINTS));
     switch (random.Range(0, 4)) {
     case 0: return {-beyond, from.y};
-    case 1: return {windowWidth + beyond, from.y};
+    case 1: return {geometry.Width() + beyond, from.y};
     case 2: return {from.x, -beyond};
-    default: return {from.x, windowHeight + beyond};
+    default: return {from.x, geometry.Height() + beyond};
     }
 }
 
@@ -114,10 +103,10 @@ SDL_Event EventHand::PointerEvent(Pointer pointer, uint32_t type, SDL_FPoint poi
     if (pointer != Pointer::Mouse) {
         event.tfinger.touchId = TOUCH_DEVICE;
         event.tfinger.fingerId = pointer == Pointer::FirstFinger ? FIRST_FINGER : SECOND_FINGER;
-        event.tfinger.x = point.x / windowWidth;
-        event.tfinger.y = point.y / windowHeight;
-        event.tfinger.dx = (point.x - from.x) / windowWidth;
-        event.tfinger.dy = (point.y - from.y) / windowHeight;
+        event.tfinger.x = point.x / geometry.Width();
+        event.tfinger.y = point.y / geometry.Height();
+        event.tfinger.dx = (point.x - from.x) / geometry.Width();
+        event.tfinger.dy = (point.y - from.y) / geometry.Height();
         event.tfinger.pressure = type == SDL_FINGERUP ? 0.0f : 1.0f;
         event.tfinger.windowID = window;
         return event;
@@ -167,7 +156,7 @@ void EventHand::SecondPress(Pointer main, double start, double end)
     if (main != Pointer::Mouse) {
         other = random.Range(0, 2) == 0 ? Pointer::Mouse : Pointer::SecondFinger;
     }
-    const SDL_FPoint point{static_cast<float>(Between(0, windowWidth)), static_cast<float>(Between(0, windowHeight))};
+    const SDL_FPoint point{static_cast<float>(Between(0, geometry.Width())), static_cast<float>(Between(0, geometry.Height()))};
     const double down = Between(start, end);
     AddPointer(down, other, Phase::Down, point, point);
     AddPointer(down + Between(MIN_HOLD_SECONDS, MAX_HOLD_SECONDS), other, Phase::Up, point, point);

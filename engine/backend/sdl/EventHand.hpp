@@ -2,6 +2,7 @@
 
 #include "engine/Hand.hpp"
 #include "engine/SeededRandom.hpp"
+#include "engine/backend/sdl/WindowGeometry.hpp"
 
 #include <SDL.h>
 
@@ -48,9 +49,6 @@ public:
     // in pixels and the game's viewport inside the drawable.
     void SetWindow(uint32_t windowId);
     void SetGeometry(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight, SDL_Rect viewport);
-    // A point of the engine's screen space in window points: the inverse of
-    // the input mapping's.
-    SDL_FPoint ToWindow(Vec2 screenPoint) const;
 
     // Pushes every event that is due into SDL's queue.
     void PushDue();
@@ -101,11 +99,7 @@ private:
     SeededRandom random;
     Style style;
     uint32_t window = 0;
-    float windowWidth = 1;
-    float windowHeight = 1;
-    float pointsToPixelsX = 1;
-    float pointsToPixelsY = 1;
-    SDL_Rect viewport{0, 0, 1, 1};
+    WindowGeometry geometry;
     // Sorted by time; `next` is the first not pushed yet.
     std::vector<Timed> timeline;
     size_t next = 0;

@@ -30,18 +30,12 @@ int StickStep(int value, int last)
 
 void InputMapper::SetGeometry(int winW, int winH, int drawW, int drawH, SDL_Rect view)
 {
-    windowWidth = static_cast<float>(winW > 0 ? winW : 1);
-    windowHeight = static_cast<float>(winH > 0 ? winH : 1);
-    pointsToPixelsX = static_cast<float>(drawW) / windowWidth;
-    pointsToPixelsY = static_cast<float>(drawH) / windowHeight;
-    viewport = view;
+    geometry.Set(winW, winH, drawW, drawH, view);
 }
 
 Vec2 InputMapper::ToScreen(float windowX, float windowY) const
 {
-    const float px = windowX * pointsToPixelsX - static_cast<float>(viewport.x);
-    const float py = windowY * pointsToPixelsY - static_cast<float>(viewport.y);
-    return {px, static_cast<float>(viewport.h) - py};
+    return geometry.ToScreen(windowX, windowY);
 }
 
 bool InputMapper::TakeFullscreenToggle()
@@ -128,18 +122,18 @@ void InputMapper::Handle(const SDL_Event& event)
         if (!fingerDown) {
             fingerDown = true;
             finger = event.tfinger.fingerId;
-            frames.Press(ToScreen(event.tfinger.x * windowWidth, event.tfinger.y * windowHeight));
+            frames.Press(geometry.FingerToScreen(event.tfinger.x, event.tfinger.y));
         }
         break;
     case SDL_FINGERMOTION:
         if (fingerDown && event.tfinger.fingerId == finger) {
-            frames.Move(ToScreen(event.tfinger.x * windowWidth, event.tfinger.y * windowHeight));
+            frames.Move(geometry.FingerToScreen(event.tfinger.x, event.tfinger.y));
         }
         break;
     case SDL_FINGERUP:
         if (fingerDown && event.tfinger.fingerId == finger) {
             fingerDown = false;
-            frames.Release(ToScreen(event.tfinger.x * windowWidth, event.tfinger.y * windowHeight));
+            frames.Release(geometry.FingerToScreen(event.tfinger.x, event.tfinger.y));
         }
         break;
     case SDL_KEYDOWN: Key(event.key); break;

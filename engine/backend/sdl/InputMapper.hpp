@@ -2,6 +2,7 @@
 
 #include "engine/Input.hpp"
 #include "engine/InputQueue.hpp"
+#include "engine/backend/sdl/WindowGeometry.hpp"
 
 #include <SDL.h>
 
@@ -36,11 +37,7 @@ private:
     InputQueue frames;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
-    float pointsToPixelsX = 1;
-    float pointsToPixelsY = 1;
-    float windowWidth = 1;
-    float windowHeight = 1;
-    SDL_Rect viewport{0, 0, 1, 1};
+    WindowGeometry geometry;
     bool fullscreenToggle = false;
     // The stick's last step along each axis (-1, 0, 1): it steps once per push.
     int stickX = 0;
