@@ -231,8 +231,8 @@ void EventHand::PushDue()
     const double now = Now();
     int transitions = 0;
     for (; next < timeline.size() && timeline[next].at <= now; ++next) {
+        // SDL stamps the time as it queues the event.
         SDL_Event event = timeline[next].event;
-        event.common.timestamp = SDL_GetTicks();
         if (SDL_PushEvent(&event) > 0) {
             ++pushed;
         }
@@ -244,7 +244,7 @@ void EventHand::PushDue()
     }
     // The mapping hands on one press or release a frame, with held frames
     // between: what came in together reaches the game over the next frames.
-    owedFrames = std::max(owedFrames - 1, 2 * transitions - 1);
+    owedFrames = std::max({owedFrames - 1, 2 * transitions - 1, 0});
 }
 
 void EventHand::FramePlayed(float seconds)
