@@ -43,14 +43,15 @@ Vec2 Mapped(const InputMapper& mapper, const SDL_Event& event, const HandCase& c
     }
 }
 
-std::vector<SDL_Event> Queued()
+// Takes what SDL's queue holds; how many it took.
+size_t Drain(std::vector<SDL_Event>& into)
 {
-    std::vector<SDL_Event> events;
+    const size_t before = into.size();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        events.push_back(event);
+        into.push_back(event);
     }
-    return events;
+    return into.size() - before;
 }
 
 class EventHandTest : public testing::TestWithParam<HandCase> {
@@ -58,7 +59,8 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-        Queued();
+        std::vector<SDL_Event> earlier;
+        Drain(earlier);
     }
     void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
 };
@@ -78,12 +80,12 @@ TEST_P(EventHandTest, ADragArrivesAsTheSystemsEventsInOrderWhereItWasAimed)
     const Vec2 to{160, 300};
     hand.Drag(from, to, 4);
     hand.PushDue();
-    const std::vector<SDL_Event> first = Queued();
-    ASSERT_EQ(first.size(), 1u);
+    std::vector<SDL_Event> events;
+    events.reserve(EventHand::MAX_DRAG_STEPS + 2);
+    ASSERT_EQ(Drain(events), 1u);
     SDL_Delay(SLOW_FRAME_MS);
     hand.PushDue();
-    std::vector<SDL_Event> events = Queued();
-    events.insert(events.begin(), first.front());
+    Drain(events);
     const bool touch = c.touchShare > 0;
     ASSERT_GE(events.size(), static_cast<size_t>(EventHand::MIN_DRAG_STEPS + 2));
     ASSERT_LE(events.size(), static_cast<size_t>(EventHand::MAX_DRAG_STEPS + 2));
