@@ -54,8 +54,8 @@ bool ParseMsRange(std::string_view text, int& low, int& high)
     const size_t dash = text.find('-');
     int lo = 0;
     int hi = 0;
-    if (dash == std::string_view::npos || !ParseNumber(text.substr(0, dash), lo) ||
-        !ParseNumber(text.substr(dash + 1), hi) || lo < 0 || hi < lo || hi > MAX_MS) {
+    if (dash == std::string_view::npos || !ParseNumber(text.substr(0, dash), lo)
+        || !ParseNumber(text.substr(dash + 1), hi) || lo < 0 || hi < lo || hi > MAX_MS) {
         return false;
     }
     low = lo;
@@ -160,9 +160,11 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
          [](Options& o, std::string_view v) { return ParsePositive(v, o.sessionMinutes); }},
         {"--monkey", "", "random touches, drags, back keys and button presses for --frames N (default 100000), headless unless --window",
          [](Options& o, std::string_view) { return o.monkey = true; }},
-        {"--window", "", "with --bot or --monkey: play in a real window, through real mouse, touch and key events at a person's pace",
+        {"--window", "",
+         "with --bot or --monkey: play in a real window, through real mouse, touch and key events at a person's pace",
          [](Options& o, std::string_view) { return o.window = true; }},
-        {"--slow-frames", "MIN-MAX", "with --window: every frame takes MIN to MAX ms more, as on a loaded machine (e.g. 100-300)",
+        {"--slow-frames", "MIN-MAX",
+         "with --window: every frame takes MIN to MAX ms more, as on a loaded machine (e.g. 100-300)",
          [](Options& o, std::string_view v) { return ParseMsRange(v, o.slowFramesMinMs, o.slowFramesMaxMs); }},
     };
     return table;

@@ -92,7 +92,7 @@ private:
     // What the value of an option may not start with: the next option.
     static constexpr std::string_view OPTION_START = "--";
     // Options that ask for two different runs.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> EXCLUSIVE = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 13> EXCLUSIVE = {{
         {"--level", "--classic"},
         {"--map", "--level"},
         {"--map", "--classic"},
@@ -105,6 +105,7 @@ private:
         {"--screenshot", "--bot"},
         {"--screenshot", "--monkey"},
         {"--window", "--headless"},
+        {"--window", "--session"},
     }};
     // Options that mean something only beside one of the other two (an empty
     // name is no option).

@@ -172,7 +172,8 @@ bool BotPlayer::AnswerPopup()
 {
     const int32_t state = PlayState::GameState();
     // Every popup that asks for an answer holds the board while it is up.
-    if (!PlayState::BlockerUp() || (state != Timer::PLAYING && state != Timer::PAUSE) || (framesToPopupLook -= FramesPassed()) > 0) {
+    if (!PlayState::BlockerUp() || (state != Timer::PLAYING && state != Timer::PAUSE)
+        || (framesToPopupLook -= FramesPassed()) > 0) {
         return false;
     }
     framesToPopupLook = POPUP_LOOK_FRAMES;

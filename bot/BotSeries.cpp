@@ -3,7 +3,7 @@
 namespace glimmerix {
 
 BotSeries::BotSeries(eng::Engine& played, eng::Hand& playing, const RunOptions& options, int count,
-    std::function<void(const RunResult&)> heard)
+                     std::function<void(const RunResult&)> heard)
     : engine(played), hand(playing), next(options), runs(count), each(std::move(heard))
 {
     results.reserve(static_cast<size_t>(runs > 0 ? runs : 0));

@@ -11,7 +11,7 @@
 namespace eng {
 class Engine;
 class Hand;
-}
+} // namespace eng
 
 namespace glimmerix {
 
@@ -22,7 +22,7 @@ class BotSeries {
 public:
     // `each` hears of every run as it ends; the engine and hand outlive the series.
     BotSeries(eng::Engine& engine, eng::Hand& hand, const RunOptions& options, int runs,
-        std::function<void(const RunResult&)> each);
+              std::function<void(const RunResult&)> each);
 
     // Call before every frame; false once the last run is over.
     bool BeforeFrame();

@@ -54,10 +54,7 @@ bool CasualPlays(const RunOptions& options)
 } // namespace
 
 BotSession::BotSession(eng::Engine& played, eng::Hand& hand, const RunOptions& chosen)
-    : options(chosen),
-      engine(played),
-      start(std::chrono::steady_clock::now()),
-      casual(chosen.seed),
+    : options(chosen), engine(played), start(std::chrono::steady_clock::now()), casual(chosen.seed),
       // The casual player never uses boosters.
       bot(hand, chosen.useBoosters && !CasualPlays(chosen), CasualPlays(chosen) ? &casual : nullptr)
 {

@@ -14,7 +14,7 @@
 namespace eng {
 class Engine;
 class Hand;
-}
+} // namespace eng
 
 namespace glimmerix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/SeededRandom.hpp"
 #include "bot/SwapLister.hpp"
+#include "engine/SeededRandom.hpp"
 
 #include <cstdint>
 

@@ -12,10 +12,7 @@
 namespace glimmerix {
 
 MonkeySession::MonkeySession(eng::Engine& played, eng::Hand& hand, const MonkeyOptions& chosen)
-    : options(chosen),
-      engine(played),
-      start(std::chrono::steady_clock::now()),
-      monkey(hand, chosen.seed),
+    : options(chosen), engine(played), start(std::chrono::steady_clock::now()), monkey(hand, chosen.seed),
       state(PlayState::NO_GAME)
 {
     result.seed = options.seed;

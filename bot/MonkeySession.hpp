@@ -11,7 +11,7 @@
 namespace eng {
 class Engine;
 class Hand;
-}
+} // namespace eng
 
 namespace glimmerix {
 

@@ -34,12 +34,14 @@ void PrintTo(const HandCase& c, std::ostream* os)
 Vec2 Mapped(const InputMapper& mapper, const SDL_Event& event, const HandCase& c)
 {
     switch (event.type) {
-    case SDL_MOUSEMOTION: return mapper.ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+    case SDL_MOUSEMOTION:
+        return mapper.ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         return mapper.ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
     default:
-        return mapper.ToScreen(event.tfinger.x * static_cast<float>(c.windowW), event.tfinger.y * static_cast<float>(c.windowH));
+        return mapper.ToScreen(event.tfinger.x * static_cast<float>(c.windowW),
+                               event.tfinger.y * static_cast<float>(c.windowH));
     }
 }
 
@@ -103,9 +105,10 @@ TEST_P(EventHandTest, ADragArrivesAsTheSystemsEventsInOrderWhereItWasAimed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EventHandTest,
-    testing::Values(HandCase{"Mouse", 480, 800, 480, 800, {0, 0, 480, 800}, 0},
-        HandCase{"MouseHighDpiWithBars", 600, 800, 1200, 1600, {120, 0, 960, 1600}, 0},
-        HandCase{"FingerBarsAboveAndBelow", 480, 1000, 480, 1000, {0, 100, 480, 800}, 100}),
-    [](const testing::TestParamInfo<HandCase>& testInfo) { return testInfo.param.name; });
+                         testing::Values(HandCase{"Mouse", 480, 800, 480, 800, {0, 0, 480, 800}, 0},
+                                         HandCase{"MouseHighDpiWithBars", 600, 800, 1200, 1600, {120, 0, 960, 1600}, 0},
+                                         HandCase{
+                                             "FingerBarsAboveAndBelow", 480, 1000, 480, 1000, {0, 100, 480, 800}, 100}),
+                         [](const testing::TestParamInfo<HandCase>& testInfo) { return testInfo.param.name; });
 
 } // namespace

@@ -25,8 +25,9 @@ std::string PlayInWindow(const std::string& arguments)
     eng::TempDir dir;
     const std::filesystem::path output = dir.Path() / "output.txt";
     // The display has no sound card; SDL's silent driver keeps the log quiet.
-    const int status = RunUnderXvfb(arguments + " --window --seed 1 --data-dir '" + (dir.Path() / "data").string() + "'",
-        output, "SDL_AUDIODRIVER=dummy");
+    const int status =
+        RunUnderXvfb(arguments + " --window --seed 1 --data-dir '" + (dir.Path() / "data").string() + "'", output,
+                     "SDL_AUDIODRIVER=dummy");
     const std::string text = ReadAll(output);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
     return text;
@@ -40,8 +41,8 @@ TEST(WindowRunTest, TheBotPlaysALevelToItsEndInTheWindow)
         GTEST_SKIP() << NO_XVFB;
     }
     const std::string text = PlayInWindow("--bot --level 1");
-    EXPECT_TRUE(text.find("level 1 seed 1 result won ") != std::string::npos ||
-                text.find("level 1 seed 1 result lost ") != std::string::npos)
+    EXPECT_TRUE(text.find("level 1 seed 1 result won ") != std::string::npos
+                || text.find("level 1 seed 1 result lost ") != std::string::npos)
         << text;
     EXPECT_NE(text.find("summary runs 1 "), std::string::npos) << text;
     EXPECT_NE(text.find(" stalls 0 "), std::string::npos) << text;

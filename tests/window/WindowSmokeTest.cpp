@@ -38,9 +38,9 @@ TEST(WindowSmokeTest, RealWindowUnderXvfbDrawsTheArtSheet)
     eng::TempDir dir;
     const std::filesystem::path shot = dir.Path() / "window.png";
     const std::filesystem::path output = dir.Path() / "output.txt";
-    const int status = RunUnderXvfb("--art-sheet --frames 30 --data-dir '" + (dir.Path() / "data").string() +
-                                        "' --screenshot '" + shot.string() + "'",
-        output);
+    const int status = RunUnderXvfb("--art-sheet --frames 30 --data-dir '" + (dir.Path() / "data").string()
+                                        + "' --screenshot '" + shot.string() + "'",
+                                    output);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     ASSERT_TRUE(std::filesystem::exists(shot));

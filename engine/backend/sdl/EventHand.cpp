@@ -134,7 +134,7 @@ SDL_Event EventHand::PointerEvent(Pointer pointer, uint32_t type, SDL_FPoint poi
 void EventHand::Add(double at, const SDL_Event& event)
 {
     const auto later = std::upper_bound(timeline.begin() + static_cast<std::ptrdiff_t>(next), timeline.end(), at,
-        [](double time, const Timed& timed) { return time < timed.at; });
+                                        [](double time, const Timed& timed) { return time < timed.at; });
     timeline.insert(later, Timed{at, event});
 }
 
@@ -156,7 +156,8 @@ void EventHand::SecondPress(Pointer main, double start, double end)
     if (main != Pointer::Mouse) {
         other = random.Range(0, 2) == 0 ? Pointer::Mouse : Pointer::SecondFinger;
     }
-    const SDL_FPoint point{static_cast<float>(Between(0, geometry.Width())), static_cast<float>(Between(0, geometry.Height()))};
+    const SDL_FPoint point{static_cast<float>(Between(0, geometry.Width())),
+                           static_cast<float>(Between(0, geometry.Height()))};
     const double down = Between(start, end);
     AddPointer(down, other, Phase::Down, point, point);
     AddPointer(down + Between(MIN_HOLD_SECONDS, MAX_HOLD_SECONDS), other, Phase::Up, point, point);
