@@ -47,6 +47,22 @@ bool ParseSize(std::string_view text, int& width, int& height)
     return true;
 }
 
+// "MIN-MAX" milliseconds, MIN <= MAX, neither above a second.
+bool ParseMsRange(std::string_view text, int& low, int& high)
+{
+    constexpr int MAX_MS = 1000;
+    const size_t dash = text.find('-');
+    int lo = 0;
+    int hi = 0;
+    if (dash == std::string_view::npos || !ParseNumber(text.substr(0, dash), lo)
+        || !ParseNumber(text.substr(dash + 1), hi) || lo < 0 || hi < lo || hi > MAX_MS) {
+        return false;
+    }
+    low = lo;
+    high = hi;
+    return true;
+}
+
 } // namespace
 
 const std::vector<CommandLine::Option>& CommandLine::Table()
@@ -104,7 +120,7 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
              o.renderer = std::string(v);
              return v == "gl" || v == "software";
          }},
-        {"--bot", "", "the bot plays --level N (default 1) or --classic, headless, and prints each result",
+        {"--bot", "", "the bot plays --level N (default 1) or --classic, headless unless --window, and prints each result",
          [](Options& o, std::string_view) { return o.bot = true; }},
         {"--runs", "K", "with --bot: play K runs, seeds S, S+1, ... (default 1)",
          [](Options& o, std::string_view v) { return ParsePositive(v, o.runs); }},
@@ -138,8 +154,18 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
          }},
         {"--save-progress", "", "with --bot: play on the progress in the data folder and save each win, as a player would",
          [](Options& o, std::string_view) { return o.saveProgress = true; }},
-        {"--monkey", "", "random touches, drags, back keys and button presses for --frames N (default 100000), headless",
+        {"--session", "MINUTES",
+         "with --bot: a new player's first MINUTES from the home screen on, through the map and the end panels, "
+         "counting the advertising cards",
+         [](Options& o, std::string_view v) { return ParsePositive(v, o.sessionMinutes); }},
+        {"--monkey", "", "random touches, drags, back keys and button presses for --frames N (default 100000), headless unless --window",
          [](Options& o, std::string_view) { return o.monkey = true; }},
+        {"--window", "",
+         "with --bot or --monkey: play in a real window, through real mouse, touch and key events at a person's pace",
+         [](Options& o, std::string_view) { return o.window = true; }},
+        {"--slow-frames", "MIN-MAX",
+         "with --window: every frame takes MIN to MAX ms more, as on a loaded machine (e.g. 100-300)",
+         [](Options& o, std::string_view v) { return ParseMsRange(v, o.slowFramesMinMs, o.slowFramesMaxMs); }},
     };
     return table;
 }

@@ -44,8 +44,15 @@ struct Options {
     bool boosters = false;
     // The bot's runs use the stored progress instead of a fresh one in memory.
     bool saveProgress = false;
+    // With --bot: minutes of a new player's session through the screens, counting the cards; 0 plays runs.
+    int sessionMinutes = 0;
     // Random input on every screen for --frames frames, headless.
     bool monkey = false;
+    // The bot's or the monkey's runs in a real window, through real events.
+    bool window = false;
+    // With --window: each frame takes this many milliseconds more (a loaded machine).
+    int slowFramesMinMs = 0;
+    int slowFramesMaxMs = 0;
     int width = 480;
     int height = 800;
     // The advertising network: the game's own offline promotions, or none that ever fills.
@@ -85,7 +92,7 @@ private:
     // What the value of an option may not start with: the next option.
     static constexpr std::string_view OPTION_START = "--";
     // Options that ask for two different runs.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> EXCLUSIVE = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 13> EXCLUSIVE = {{
         {"--level", "--classic"},
         {"--map", "--level"},
         {"--map", "--classic"},
@@ -97,14 +104,19 @@ private:
         {"--bot", "--monkey"},
         {"--screenshot", "--bot"},
         {"--screenshot", "--monkey"},
+        {"--window", "--headless"},
+        {"--window", "--session"},
     }};
     // Options that mean something only beside one of the other two (an empty
     // name is no option).
-    static constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 2>>, 4> NEEDS = {{
+    static constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 2>>, 7> NEEDS = {{
         {"--runs", {"--bot", ""}},
+        {"--session", {"--bot", ""}},
         {"--boosters", {"--bot", ""}},
         {"--save-progress", {"--bot", ""}},
         {"--json", {"--bot", "--monkey"}},
+        {"--window", {"--bot", "--monkey"}},
+        {"--slow-frames", {"--window", ""}},
     }};
 
     static const std::vector<Option>& Table();

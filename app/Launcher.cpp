@@ -73,7 +73,10 @@ uint64_t Launcher::Prepare(const Options& options)
 
 void Launcher::ChoosePlatform(const Options& options)
 {
-    ChooseAds({options.ads == Options::Ads::House ? HouseAds() : NoAds(), !options.noAds});
+    // A preview is there to look at a card, so its interstitial comes at once.
+    const bool preview = options.adPreview != Options::AdPreview::None;
+    const platform::AdPacing::Rules pacing = preview ? platform::AdPacing::UNPACED : platform::AdPacing::Rules{};
+    ChooseAds({options.ads == Options::Ads::House ? HouseAds(pacing) : NoAds(), !options.noAds});
     InstallShareSheet(CopyToMemory);
 }
 
@@ -118,7 +121,7 @@ int Launcher::Run(const Options& options)
         return EXIT_FAILED;
     }
     const InstanceLock lock(folders.data);
-    if (!lock.Held()) {
+    if (lock.Granted() == InstanceLock::Access::Refused) {
         return EXIT_FAILED;
     }
     std::optional<LogFile> log;
@@ -127,7 +130,10 @@ int Launcher::Run(const Options& options)
     }
     eng::Log::Write(std::string(eng::Application::ProductName()) + " starting (version " GLIMMERIX_VERSION "); data in " +
                     folders.data.string() + (folders.log.empty() ? "" : ", log in " + folders.log.string()));
-    eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenFile(folders.data / eng::SettingsStore::DEFAULT_FILE_NAME));
+    const std::filesystem::path settings = folders.data / eng::SettingsStore::DEFAULT_FILE_NAME;
+    eng::SettingsStore::SetCurrent(lock.Granted() == InstanceLock::Access::Writable
+                                       ? eng::SettingsStore::OpenFile(settings)
+                                       : eng::SettingsStore::OpenReadOnly(settings));
     const uint64_t seed = Prepare(options);
     ChoosePlatform(options);
     // Only a level the command line names ends the game when it cannot be played.
@@ -139,6 +145,7 @@ int Launcher::Run(const Options& options)
         code = options.headless ? RunHeadless(options) : RunWindow(options);
     }
     GameController::QuitOnBrokenLevel = false;
+    eng::SettingsStore::SetProblemListener(nullptr);
     eng::SettingsStore::SetCurrent(nullptr);
     return eng::Application::FailureRequested() ? EXIT_FAILED : code;
 }

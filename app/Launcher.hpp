@@ -9,6 +9,7 @@
 
 namespace eng {
 class Engine;
+class Hand;
 }
 
 namespace glimmerix {
@@ -21,7 +22,17 @@ public:
     static constexpr int SCREENSHOT_FRAMES = 30;
     static constexpr const char* LOG_FILE_NAME = "glimmerix.log";
 
+    // Plays one frame of a driven run: called before every frame; false ends the run.
+    using FramePlayer = std::function<bool()>;
+    // Makes the frame player once the window's engine (its screens
+    // registered) and hand exist; both outlive it.
+    using FramePlayerMaker = std::function<FramePlayer(eng::Engine&, eng::Hand&)>;
+
     static int Run(const Options& options);
+    // A run of the bot or the monkey in a real window (--window), played by
+    // what `make` returns through the window's own event queue. Returns the
+    // process exit code; 1 when no window could be opened.
+    static int RunDriven(const Options& options, uint64_t seed, const FramePlayerMaker& make);
     // The browser page's start: everything Run sets up, then the page's frames
     // (played by the bot, drawn as it goes, when `botPlays`). Returns while the
     // game goes on; what it sets up lives as long as the page.

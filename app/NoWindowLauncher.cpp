@@ -12,6 +12,12 @@ int Launcher::RunWindow(const Options&)
     return 1;
 }
 
+int Launcher::RunDriven(const Options&, uint64_t, const FramePlayerMaker&)
+{
+    eng::Log::Write("This build has no window; run the bot and the monkey without --window");
+    return 1;
+}
+
 bool Launcher::SaveOffscreen(const std::filesystem::path&)
 {
     eng::Log::Write("This build cannot draw screenshots (no window backend)");

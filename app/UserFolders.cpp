@@ -45,10 +45,14 @@ std::string OwnershipProblem(const struct stat& info, uid_t user)
 
 UserFolders::Found UserFolders::Home(const char* homeVariable, const std::filesystem::path& accountHome, uid_t user)
 {
+    const std::string advice = "; set HOME or use --data-dir DIR";
+    // A relative HOME would put the progress wherever the game happens to be started.
     if (homeVariable != nullptr && *homeVariable != '\0') {
+        if (!std::filesystem::path(homeVariable).is_absolute()) {
+            return {{}, "HOME (" + std::string(homeVariable) + ") is not an absolute path" + advice};
+        }
         return {homeVariable, {}};
     }
-    const std::string advice = "; set HOME or use --data-dir DIR";
     if (accountHome.empty() || !accountHome.is_absolute()) {
         return {{}, "HOME is not set and the account has no home folder" + advice};
     }

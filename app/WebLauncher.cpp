@@ -12,6 +12,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <memory>
 
 namespace glimmerix {
@@ -27,6 +28,8 @@ EM_JS(int, CanShareNatively, (), { return Module.share.native() ? 1 : 0; });
 EM_JS(void, ShareNatively, (const char* title, const char* text),
       { Module.share.send(UTF8ToString(title), UTF8ToString(text)); });
 EM_JS(int, CopyToClipboard, (const char* text), { return Module.share.copy(UTF8ToString(text)) ? 1 : 0; });
+// Whether this tab holds the page's storage lock: one tab at a time writes.
+EM_JS(int, MayWriteStorage, (), { return Module.storage.writable ? 1 : 0; });
 
 // The browser's own share sheet (Web Share) where it has one, as a phone
 // would show; elsewhere the clipboard and a notice, as on the desktop.
@@ -59,6 +62,12 @@ int Launcher::RunWindow(const Options&)
     return 1;
 }
 
+int Launcher::RunDriven(const Options&, uint64_t, const FramePlayerMaker&)
+{
+    eng::Log::Write("The browser build plays the bot on its page (?bot-plays), not with --window");
+    return 1;
+}
+
 bool Launcher::SaveOffscreen(const std::filesystem::path&)
 {
     eng::Log::Write("The browser build takes screenshots through the browser");
@@ -77,7 +86,14 @@ int Launcher::RunInBrowser(const Options& options, bool botPlays)
     eng::Log::Write(std::string(eng::Application::ProductName()) + " starting in the browser; data in " +
                     options.dataDir.string());
     eng::SettingsStore::SetWriteListener(SyncStorage);
-    eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenFile(options.dataDir / eng::SettingsStore::DEFAULT_FILE_NAME));
+    const std::filesystem::path settings = options.dataDir / eng::SettingsStore::DEFAULT_FILE_NAME;
+    if (MayWriteStorage() != 0) {
+        eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenFile(settings));
+    } else {
+        eng::Log::Write("Storage: the game is open in another tab, which keeps the progress; this one only reads it");
+        eng::SettingsStore::SetCurrent(
+            eng::SettingsStore::OpenReadOnly(settings, eng::SettingsStore::SaveProblem::InUseElsewhere));
+    }
     Prepare(options);
     ChoosePlatform(options);
     runner = std::make_unique<eng::WebRunner>(pictures);
@@ -98,3 +114,21 @@ int Launcher::RunInBrowser(const Options& options, bool botPlays)
 }
 
 } // namespace glimmerix
+
+// The page tells how its copies to the browser's storage go: 0 they work
+// again, 1 the browser refused or never answered, 2 another tab took over.
+extern "C" EMSCRIPTEN_KEEPALIVE void page_storage(int state)
+{
+    using SaveProblem = eng::SettingsStore::SaveProblem;
+    constexpr std::array<SaveProblem, 3> PROBLEMS = {SaveProblem::None, SaveProblem::StorageRefused,
+                                                     SaveProblem::InUseElsewhere};
+    constexpr std::array<const char*, 3> LINES = {
+        "Storage: the settings reach the browser's storage again",
+        "Storage: the browser did not store the settings; kept in the page and tried again",
+        "Storage: another tab took over the progress; this one no longer saves"};
+    if (state < 0 || state >= static_cast<int>(PROBLEMS.size())) {
+        return;
+    }
+    eng::Log::Write(LINES[static_cast<size_t>(state)]);
+    glimmerix::PlayerNotice::TellSaving(PROBLEMS[static_cast<size_t>(state)]);
+}

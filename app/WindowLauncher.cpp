@@ -2,8 +2,10 @@
 
 #include "art/ArtPictures.hpp"
 #include "engine/Engine.hpp"
+#include "engine/backend/sdl/EventHand.hpp"
 #include "engine/backend/sdl/OffscreenSnapshot.hpp"
 #include "engine/backend/sdl/SdlRunner.hpp"
+#include "layouts/Screens.hpp"
 
 #include <SDL.h>
 
@@ -13,6 +15,12 @@ namespace glimmerix {
 
 namespace {
 
+// The bot plays with the mouse, as in the reports it answers; the monkey
+// also with fingers, and now and then clumsily.
+constexpr eng::EventHand::Style BOT_HAND{};
+constexpr int MONKEY_TOUCH_PERCENT = 35;
+constexpr eng::EventHand::Style MONKEY_HAND{MONKEY_TOUCH_PERCENT, true};
+
 // The game's art, painted for the window and for screenshots.
 const art::ArtPictures& Pictures()
 {
@@ -20,9 +28,7 @@ const art::ArtPictures& Pictures()
     return pictures;
 }
 
-} // namespace
-
-int Launcher::RunWindow(const Options& options)
+eng::WindowOptions WindowChoice(const Options& options)
 {
     eng::WindowOptions window;
     window.width = options.width;
@@ -34,6 +40,19 @@ int Launcher::RunWindow(const Options& options)
     } else if (options.renderer == "software") {
         window.renderer = eng::RendererChoice::Software;
     }
+    return window;
+}
+
+bool CopyToClipboard(const std::string& text)
+{
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+} // namespace
+
+int Launcher::RunWindow(const Options& options)
+{
+    eng::WindowOptions window = WindowChoice(options);
     if (window.frames == 0 && !window.screenshot.empty()) {
         window.frames = SCREENSHOT_FRAMES;
     }
@@ -44,8 +63,27 @@ int Launcher::RunWindow(const Options& options)
     if (!runner.Open()) {
         return 1;
     }
-    InstallShareSheet([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+    InstallShareSheet(CopyToClipboard);
     OpenFirstScreen(runner.GetEngine(), options);
+    return runner.Run();
+}
+
+int Launcher::RunDriven(const Options& options, uint64_t seed, const FramePlayerMaker& make)
+{
+    eng::WindowOptions window = WindowChoice(options);
+    // The run's own frame limit is the player's; the window runs until it ends.
+    window.frames = 0;
+    window.slowFramesMinMs = options.slowFramesMinMs;
+    window.slowFramesMaxMs = options.slowFramesMaxMs;
+    window.seed = seed;
+    eng::SdlRunner runner(window, Pictures());
+    if (!runner.Open()) {
+        return 1;
+    }
+    InstallShareSheet(CopyToClipboard);
+    RegisterScreens(runner.GetEngine().Screens());
+    runner.GetHand().SetStyle(options.monkey ? MONKEY_HAND : BOT_HAND);
+    runner.SetFrameHook(make(runner.GetEngine(), runner.GetHand()));
     return runner.Run();
 }
 

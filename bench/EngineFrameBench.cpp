@@ -1,4 +1,7 @@
 #include "engine/Behaviour.hpp"
+#include "engine/Button.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/UiRect.hpp"
 #include "engine/Engine.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
 
@@ -47,6 +50,41 @@ void BM_EngineFrame(benchmark::State& state)
     bench::ReportAllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_EngineFrame);
+
+constexpr int BOARD_OBJECTS = 63 * 4;
+constexpr int CANVASES = 4;
+constexpr int BUTTONS_PER_CANVAS = 12;
+constexpr eng::Vec2 BUTTON_SIZE{40, 40};
+
+// What a press asks first: the button under it, on a play screen's worth of
+// world objects (a board's jewels and cells) and a few canvases of buttons,
+// the topmost of which holds the one pressed.
+void BM_ButtonUnderAPress(benchmark::State& state)
+{
+    eng::HeadlessRunner runner;
+    eng::World& world = runner.GetWorld();
+    eng::SceneObject& board = world.Create("board");
+    for (int i = 0; i < BOARD_OBJECTS; ++i) {
+        world.Create("jewel", &board);
+    }
+    for (int c = 0; c < CANVASES; ++c) {
+        eng::SceneObject& canvas = world.Create("canvas");
+        canvas.AddComponent<eng::Canvas>().sortingOrder = c;
+        for (int b = 0; b < BUTTONS_PER_CANVAS; ++b) {
+            eng::SceneObject& button = world.Create("button", &canvas);
+            button.AddComponent<eng::UiRect>(BUTTON_SIZE);
+            button.AddComponent<eng::Button>();
+        }
+    }
+    runner.Step();
+    const eng::Vec2 centre = eng::Canvas::CanvasToScreen({0, 0});
+    const uint64_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(runner.GetEngine().ButtonAt(centre));
+    }
+    bench::ReportAllocationsPerIteration(state, before);
+}
+BENCHMARK(BM_ButtonUnderAPress);
 
 } // namespace
 

@@ -67,9 +67,10 @@ eng::Routine GribManager::GribMapCreate(std::string MapName)
 std::optional<BoardGrid<int32_t>> GribManager::MapReader(const std::string& mapName)
 {
     const std::string resource = MAP_FOLDER + mapName;
-    const std::optional<std::string> text = eng::Resources::LoadText(resource);
-    const LevelFile::Result read = text ? LevelFile::Parse(mapName, *text)
-                                        : LevelFile::Result{std::nullopt, resource + " is missing"};
+    std::string whyNot;
+    const std::optional<std::string> text = eng::Resources::LoadText(resource, &whyNot);
+    const LevelFile::Result read =
+        text ? LevelFile::Parse(mapName, *text) : LevelFile::Result{std::nullopt, resource + " " + whyNot};
     if (!read.content) {
         eng::Log::Write("Level " + mapName + " cannot be played: " + read.error);
         return std::nullopt;

@@ -16,12 +16,25 @@ constexpr char LINE_FEED = '\n';
 // the first 63 and a short ring of the latest ones.
 constexpr size_t TAIL_TOKENS = LevelFile::BOSS_TOKENS;
 
+// Where a token stands in the file, as an editor shows it: lines and
+// columns from 1; and what ended it (a tab, a line feed, or the end).
+struct Place {
+    size_t line = 1;
+    size_t column = 1;
+    char end = '\0';
+};
+
+struct Token {
+    std::string_view text;
+    Place place;
+};
+
 struct Tokens {
-    std::array<std::string_view, LevelFile::GRID_TOKENS> grid{};
-    std::array<std::string_view, TAIL_TOKENS> tail{};
+    std::array<Token, LevelFile::GRID_TOKENS> grid{};
+    std::array<Token, TAIL_TOKENS> tail{};
     size_t count = 0;
 
-    void Add(std::string_view token)
+    void Add(Token token)
     {
         if (count < grid.size()) {
             grid[count] = token;
@@ -30,20 +43,27 @@ struct Tokens {
         ++count;
     }
     // Token count - 3, count - 2 or count - 1, for back = 3, 2, 1.
-    std::string_view FromEnd(size_t back) const { return tail[(count - back) % TAIL_TOKENS]; }
+    const Token& FromEnd(size_t back) const { return tail[(count - back) % TAIL_TOKENS]; }
 };
 
 Tokens Cut(std::string_view text)
 {
     Tokens tokens;
     size_t start = 0;
+    Place place;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == TAB || text[i] == LINE_FEED) {
-            tokens.Add(text.substr(start, i - start));
+            place.end = text[i];
+            tokens.Add({text.substr(start, i - start), place});
+            place.column += i + 1 - start;
             start = i + 1;
+            if (text[i] == LINE_FEED) {
+                place = {place.line + 1, 1, '\0'};
+            }
         }
     }
-    tokens.Add(text.substr(start));
+    place.end = '\0';
+    tokens.Add({text.substr(start), place});
     return tokens;
 }
 
@@ -52,11 +72,25 @@ bool IsSpace(char c)
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-std::string Where(int token)
+std::string Line(const Place& place)
 {
-    const int x = token % BOARD_COLUMNS;
-    const int y = BOARD_TOP_ROW - token / BOARD_COLUMNS;
-    return "token " + std::to_string(token) + " (column " + std::to_string(x) + ", row " + std::to_string(y) + ")";
+    return "line " + std::to_string(place.line);
+}
+
+// An empty token is a separator out of place; says which, as the eye sees it.
+std::string EmptyToken(const Place& place)
+{
+    const bool lineEnds = place.end != TAB;
+    if (place.column == 1) {
+        return Line(place) + (lineEnds ? " is empty" : " starts with a tab");
+    }
+    return Line(place)
+           + (lineEnds ? " ends with a tab" : " has two tabs in a row at column " + std::to_string(place.column - 1));
+}
+
+std::string Where(const Place& place)
+{
+    return Line(place) + ", column " + std::to_string(place.column);
 }
 
 } // namespace
@@ -87,21 +121,26 @@ bool LevelFile::IsCellCode(int32_t code)
 
 LevelFile::Result LevelFile::Parse(std::string_view mapName, std::string_view text)
 {
+    if (text.empty()) {
+        return {std::nullopt, "the file is empty"};
+    }
     const Tokens tokens = Cut(text);
     if (tokens.count < static_cast<size_t>(GRID_TOKENS)) {
-        return {std::nullopt, "it holds " + std::to_string(tokens.count) + " tokens, the board needs "
-                                  + std::to_string(GRID_TOKENS)};
+        return {std::nullopt, "it holds " + std::to_string(tokens.count) + (tokens.count == 1 ? " token" : " tokens")
+                                  + ", the board needs " + std::to_string(GRID_TOKENS)};
     }
     Content content;
     bool anyCell = false;
     for (int t = 0; t < GRID_TOKENS; ++t) {
-        const std::string_view token = tokens.grid[static_cast<size_t>(t)];
-        const std::optional<int32_t> code = ParseInteger(token);
+        const Token& token = tokens.grid[static_cast<size_t>(t)];
+        const std::optional<int32_t> code = ParseInteger(token.text);
         if (!code) {
-            return {std::nullopt, Where(t) + " is " + eng::Log::Quote(token) + ", not an integer"};
+            return {std::nullopt, token.text.empty()
+                                      ? EmptyToken(token.place)
+                                      : Where(token.place) + ": " + eng::Log::Quote(token.text) + " is not an integer"};
         }
         if (!IsCellCode(*code)) {
-            return {std::nullopt, Where(t) + " is " + std::to_string(*code) + ", not a cell code"};
+            return {std::nullopt, Where(token.place) + ": " + std::to_string(*code) + " is not a cell code"};
         }
         content.codes[t % BOARD_COLUMNS][BOARD_TOP_ROW - t / BOARD_COLUMNS] = *code;
         anyCell = anyCell || *code != HOLE;
@@ -120,10 +159,10 @@ LevelFile::Result LevelFile::Parse(std::string_view mapName, std::string_view te
     const char* names[BOSS_TOKENS] = {"boss power", "time", "boss number"};
     int32_t* fields[BOSS_TOKENS] = {&content.bossPower, &content.bossTime, &content.bossNumber};
     for (size_t i = 0; i < TAIL_TOKENS; ++i) {
-        const std::string_view token = tokens.FromEnd(TAIL_TOKENS - i);
-        const std::optional<int32_t> value = ParseInteger(token);
+        const Token& token = tokens.FromEnd(TAIL_TOKENS - i);
+        const std::optional<int32_t> value = ParseInteger(token.text);
         if (!value) {
-            return {std::nullopt, std::string("the ") + names[i] + " token is " + eng::Log::Quote(token)
+            return {std::nullopt, Where(token.place) + ": the " + names[i] + " token is " + eng::Log::Quote(token.text)
                                       + ", not an integer (a boss level file must not end with a line break)"};
         }
         *fields[i] = *value;

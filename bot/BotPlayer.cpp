@@ -11,9 +11,10 @@
 #include "bot/ScreenButtons.hpp"
 #include "engine/Button.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Hand.hpp"
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
-#include "engine/backend/headless/HeadlessRunner.hpp"
+#include "engine/Time.hpp"
 #include "play/GameController.hpp"
 #include "rules/Timer.hpp"
 
@@ -85,15 +86,15 @@ int BestColourClear(BoardSpot at)
 
 } // namespace
 
-BotPlayer::BotPlayer(eng::HeadlessRunner& driven, bool boosters, CasualPlayer* model)
-    : watchVideos(boosters), runner(driven), casual(model), useBoosters(boosters)
+BotPlayer::BotPlayer(eng::Hand& driven, bool boosters, CasualPlayer* model)
+    : watchVideos(boosters), hand(driven), casual(model), useBoosters(boosters)
 {
 }
 
 void BotPlayer::Think()
 {
     // A gesture is still being played out.
-    if (runner.QueuedFrames() > 0) {
+    if (hand.Busy()) {
         return;
     }
     if (swapSent) {
@@ -112,22 +113,30 @@ void BotPlayer::Think()
     PlaySwap();
 }
 
+int BotPlayer::FramesPassed() const
+{
+    const auto frames = std::lround(eng::Time::UnscaledDeltaTime() / hand.FrameTime());
+    return std::max(1, static_cast<int>(frames));
+}
+
 bool BotPlayer::Looking()
 {
     if (!casual) {
         return false;
     }
     if (lookFramesLeft < 0) {
-        lookFramesLeft = static_cast<int>(std::lround(casual->ThinkSeconds(Busy()) / runner.FrameTime()));
+        lookFramesLeft = static_cast<int>(std::lround(casual->ThinkSeconds(Busy()) / hand.FrameTime()));
     }
-    return lookFramesLeft-- > 0;
+    const bool looking = lookFramesLeft > 0;
+    lookFramesLeft -= FramesPassed();
+    return looking;
 }
 
 bool BotPlayer::AnswerAdvertisement()
 {
     // A video plays to its end, so its reward is paid.
     if (const eng::Button* close = AdCard::CloseButton(false)) {
-        runner.Tap(ScreenButtons::ScreenPoint(*close));
+        hand.Tap(ScreenButtons::ScreenPoint(*close));
         ++adsClosed;
         return true;
     }
@@ -146,7 +155,7 @@ bool BotPlayer::AnswerAdvertisement()
         return false;
     }
     // One video an offer: an offer still open after it (more time, or no video to be had) is closed.
-    if (--framesToOfferLook > 0) {
+    if ((framesToOfferLook -= FramesPassed()) > 0) {
         return true;
     }
     framesToOfferLook = POPUP_LOOK_FRAMES;
@@ -154,7 +163,7 @@ bool BotPlayer::AnswerAdvertisement()
     if (!button) {
         return false;
     }
-    runner.Tap(ScreenButtons::ScreenPoint(*button));
+    hand.Tap(ScreenButtons::ScreenPoint(*button));
     watchedOffer = true;
     return true;
 }
@@ -163,13 +172,14 @@ bool BotPlayer::AnswerPopup()
 {
     const int32_t state = PlayState::GameState();
     // Every popup that asks for an answer holds the board while it is up.
-    if (!PlayState::BlockerUp() || (state != Timer::PLAYING && state != Timer::PAUSE) || --framesToPopupLook > 0) {
+    if (!PlayState::BlockerUp() || (state != Timer::PLAYING && state != Timer::PAUSE)
+        || (framesToPopupLook -= FramesPassed()) > 0) {
         return false;
     }
     framesToPopupLook = POPUP_LOOK_FRAMES;
     for (const Answer& answer : ANSWERS) {
         if (const eng::Button* button = ScreenButtons::Find(answer.panel, answer.button)) {
-            runner.Tap(ScreenButtons::ScreenPoint(*button));
+            hand.Tap(ScreenButtons::ScreenPoint(*button));
             ++popupsAnswered;
             return true;
         }
@@ -250,7 +260,7 @@ void BotPlayer::PlaySwap()
     sentTo = chosen.to;
     sent = {PlayState::JewelAt(chosen.from), PlayState::JewelAt(chosen.to)};
     swapSent = true;
-    runner.Drag(PlayState::ScreenPointOf(chosen.from), PlayState::ScreenPointOf(chosen.to), DRAG_FRAMES);
+    hand.Drag(PlayState::ScreenPointOf(chosen.from), PlayState::ScreenPointOf(chosen.to), DRAG_FRAMES);
 }
 
 bool BotPlayer::UseBooster()
@@ -265,7 +275,7 @@ bool BotPlayer::UseBooster()
         if (!plan.found) {
             return false;
         }
-        runner.Tap(PlayState::ScreenPointOf(plan.target));
+        hand.Tap(PlayState::ScreenPointOf(plan.target));
         boosterSent = true;
         return true;
     }
@@ -315,7 +325,7 @@ bool BotPlayer::PressBoosterButton(const eng::SceneObject* button)
     if (!press || !ScreenButtons::Pressable(*press)) {
         return false;
     }
-    runner.Tap(ScreenButtons::ScreenPoint(*press));
+    hand.Tap(ScreenButtons::ScreenPoint(*press));
     return true;
 }
 

@@ -8,7 +8,7 @@
 #include <array>
 
 namespace eng {
-class HeadlessRunner;
+class Hand;
 class SceneObject;
 }
 
@@ -20,8 +20,9 @@ class JewelObj;
 // Plays the play screen the way a person does: it waits until the board is
 // still, picks the swap that serves the level best, presses on one jewel,
 // drags onto its neighbour and lets go, and closes the popups that ask to be
-// closed by pressing their buttons. Call Think before every frame. Given a
-// casual model, it first looks at the still board for the model's think time
+// closed by pressing their buttons, all through the hand it is given. Call
+// Think before every frame. Given a casual model, it first looks at the
+// still board for the model's think time
 // and lets the model choose among the swaps.
 class BotPlayer {
 public:
@@ -59,7 +60,7 @@ public:
     // With `useBoosters`, a booster the player has is armed and spent when
     // the scorer rates its best use above the best swap, and videos are
     // watched for one. `casual` (null: the expert) outlives the player.
-    explicit BotPlayer(eng::HeadlessRunner& runner, bool useBoosters = false, CasualPlayer* casual = nullptr);
+    explicit BotPlayer(eng::Hand& hand, bool useBoosters = false, CasualPlayer* casual = nullptr);
 
     void Think();
 
@@ -94,6 +95,10 @@ private:
     void ReviewLastSwap();
     // The index of the best swap not refused before, or -1; its score in `score`.
     int BestSwap(int& score);
+    // Frames of the hand's frame time the last frame stood for: one headless,
+    // several for a slow frame in the window, so a look or a read of a popup
+    // takes the same game time however the frames go.
+    int FramesPassed() const;
     // Whether the casual player is still looking at the board.
     bool Looking();
     // The casual player's pick among the swaps not refused before.
@@ -105,7 +110,7 @@ private:
     static BoosterPlan PlanBooster(bool multicolor);
     bool PressBoosterButton(const eng::SceneObject* button);
 
-    eng::HeadlessRunner& runner;
+    eng::Hand& hand;
     CasualPlayer* casual;
     // Frames of the current look left; -1 while no look has begun.
     int lookFramesLeft = -1;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bot/SeededRandom.hpp"
 #include "bot/SwapLister.hpp"
+#include "engine/SeededRandom.hpp"
 
 #include <cstdint>
 
@@ -49,7 +49,7 @@ public:
 
 private:
     CasualParams params;
-    SeededRandom random;
+    eng::SeededRandom random;
 };
 
 } // namespace glimmerix

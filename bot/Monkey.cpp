@@ -4,8 +4,7 @@
 #include "bot/PlayState.hpp"
 #include "bot/ScreenButtons.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Input.hpp"
-#include "engine/backend/headless/HeadlessRunner.hpp"
+#include "engine/Hand.hpp"
 
 #include <array>
 
@@ -19,7 +18,7 @@ constexpr float UNIT = 1.0f / 16777216.0f;
 
 } // namespace
 
-Monkey::Monkey(eng::HeadlessRunner& driven, uint64_t seed) : runner(driven), state(seed) {}
+Monkey::Monkey(eng::Hand& driven, uint64_t seed) : hand(driven), state(seed) {}
 
 uint64_t Monkey::Next()
 {
@@ -42,19 +41,19 @@ float Monkey::Between(float lo, float hi)
 
 eng::Vec2 Monkey::AnyPoint()
 {
-    const eng::Engine& engine = runner.GetEngine();
+    const eng::Engine& engine = eng::Engine::Current();
     return {Between(0, static_cast<float>(engine.ScreenWidth())), Between(0, static_cast<float>(engine.ScreenHeight()))};
 }
 
 void Monkey::Think()
 {
-    if (runner.QueuedFrames() > 0) {
+    if (hand.Busy()) {
         return;
     }
     // Whatever a card is, a restless player closes it as soon as it lets them.
     if (const eng::Button* close = AdCard::CloseButton(true)) {
         ++counts.adsClosed;
-        runner.Tap(ScreenButtons::ScreenPoint(*close));
+        hand.Tap(ScreenButtons::ScreenPoint(*close));
         return;
     }
     if (PlayState::Playing() && Below(LONG_WAIT_ODDS) == 0) {
@@ -86,7 +85,7 @@ void Monkey::Tap()
     // Two draws as two arguments would run in the compiler's order (g++ and
     // clang differ), so a seed would play another game on another build.
     const eng::Vec2 point = AnyPoint();
-    runner.Tap(point, 1 + Below(MAX_HOLD_FRAMES));
+    hand.Tap(point, 1 + Below(MAX_HOLD_FRAMES));
 }
 
 void Monkey::Drag()
@@ -94,7 +93,7 @@ void Monkey::Drag()
     ++counts.drags;
     const eng::Vec2 from = AnyPoint();
     const eng::Vec2 to{from.x + Between(-MAX_DRAG_REACH, MAX_DRAG_REACH), from.y + Between(-MAX_DRAG_REACH, MAX_DRAG_REACH)};
-    runner.Drag(from, to, 1 + Below(MAX_DRAG_FRAMES));
+    hand.Drag(from, to, 1 + Below(MAX_DRAG_FRAMES));
 }
 
 void Monkey::Swap()
@@ -111,13 +110,13 @@ void Monkey::Swap()
         return;
     }
     ++counts.swaps;
-    runner.Drag(PlayState::ScreenPointOf(from), PlayState::ScreenPointOf(to), 1 + Below(MAX_DRAG_FRAMES));
+    hand.Drag(PlayState::ScreenPointOf(from), PlayState::ScreenPointOf(to), 1 + Below(MAX_DRAG_FRAMES));
 }
 
 void Monkey::Back()
 {
     ++counts.backs;
-    runner.PressBack();
+    hand.PressBack();
 }
 
 void Monkey::Press()
@@ -130,26 +129,19 @@ void Monkey::Press()
     }
     ++counts.presses;
     const eng::Button& button = *buttons[static_cast<size_t>(Below(static_cast<int>(buttons.size())))];
-    runner.Tap(ScreenButtons::ScreenPoint(button), 1 + Below(MAX_HOLD_FRAMES));
+    hand.Tap(ScreenButtons::ScreenPoint(button), 1 + Below(MAX_HOLD_FRAMES));
 }
 
 void Monkey::Idle()
 {
-    IdleFor(1 + Below(MAX_IDLE_FRAMES));
+    hand.Rest(1 + Below(MAX_IDLE_FRAMES));
 }
 
 void Monkey::LongWait()
 {
     ++counts.longWaits;
     const int seconds = PlayState::SecondsLeft() + 1 + Below(MAX_WAIT_AFTER_CLOCK_SECONDS);
-    IdleFor(static_cast<int>(static_cast<float>(seconds) / runner.FrameTime()));
-}
-
-void Monkey::IdleFor(int frames)
-{
-    for (int i = 0; i < frames; ++i) {
-        runner.Queue(eng::InputFrame{});
-    }
+    hand.Rest(static_cast<int>(static_cast<float>(seconds) / hand.FrameTime()));
 }
 
 } // namespace glimmerix

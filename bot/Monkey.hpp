@@ -7,7 +7,7 @@
 
 namespace eng {
 class Button;
-class HeadlessRunner;
+class Hand;
 }
 
 namespace glimmerix {
@@ -46,7 +46,7 @@ public:
         int adsClosed = 0;
     };
 
-    Monkey(eng::HeadlessRunner& runner, uint64_t seed);
+    Monkey(eng::Hand& hand, uint64_t seed);
 
     void Think();
     const Counts& Done() const { return counts; }
@@ -65,9 +65,8 @@ private:
     void Press();
     void Idle();
     void LongWait();
-    void IdleFor(int frames);
 
-    eng::HeadlessRunner& runner;
+    eng::Hand& hand;
     uint64_t state;
     Counts counts;
     std::vector<eng::Button*> buttons;

@@ -1,88 +1,22 @@
 #include "bot/MonkeyRunner.hpp"
 
-#include "bot/PlayState.hpp"
+#include "bot/MonkeySession.hpp"
 #include "bot/ReportLine.hpp"
-#include "bot/StallDetector.hpp"
-#include "engine/Application.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Random.hpp"
-#include "engine/SettingsStore.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
 #include "layouts/Screens.hpp"
 #include "rules/Timer.hpp"
 
-#include <algorithm>
-#include <chrono>
-
 namespace glimmerix {
-
-void MonkeyRunner::Open(eng::HeadlessRunner& runner, const MonkeyOptions& options)
-{
-    eng::ScreenManager& screens = runner.GetEngine().Screens();
-    if (options.level) {
-        screens.Load(ChooseMapLevel(*options.level));
-    } else {
-        screens.Load(options.classic ? ChooseClassic() : FirstScreen());
-    }
-}
-
-void MonkeyRunner::CountState(MonkeyResult& result, int32_t& last)
-{
-    const int32_t state = PlayState::GameState();
-    if (state != last && state >= 0 && state < static_cast<int32_t>(result.states.size())) {
-        ++result.states[static_cast<size_t>(state)];
-    }
-    last = state;
-}
 
 MonkeyResult MonkeyRunner::Run(const MonkeyOptions& options)
 {
-    MonkeyResult result;
-    result.seed = options.seed;
-    const auto start = std::chrono::steady_clock::now();
-    eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory());
-    eng::Random::Seed(options.seed);
-    eng::Application::SetLinkOpener([&result](std::string_view) {
-        ++result.links;
-        return true;
-    });
-    {
-        eng::HeadlessRunner runner;
-        RegisterScreens(runner.GetEngine().Screens());
-        Open(runner, options);
-        Monkey monkey(runner, options.seed);
-        InvariantChecker checker;
-        StallDetector stalls;
-        int32_t state = PlayState::NO_GAME;
-        for (int frame = 0; frame < options.frames; ++frame) {
-            monkey.Think();
-            runner.Step();
-            ++result.frames;
-            CountState(result, state);
-            const std::string& screen = runner.GetEngine().Screens().CurrentName();
-            if (std::find(result.screens.begin(), result.screens.end(), screen) == result.screens.end()) {
-                result.screens.push_back(screen);
-            }
-            if (options.checkInvariants && !checker.Check()) {
-                result.violation = checker.FirstViolation();
-                break;
-            }
-            if (!stalls.Check()) {
-                result.stall = stalls.Finding();
-                break;
-            }
-            if (eng::Application::QuitRequested()) {
-                eng::Application::ResetQuit();
-                ++result.relaunches;
-                Open(runner, options);
-            }
-        }
-        result.actions = monkey.Done();
+    eng::HeadlessRunner runner;
+    RegisterScreens(runner.GetEngine().Screens());
+    MonkeySession session(runner.GetEngine(), runner, options);
+    while (session.BeforeFrame()) {
+        runner.Step();
     }
-    eng::Application::SetLinkOpener(nullptr);
-    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
-    result.wallMs = wall.count();
-    return result;
+    return session.Finish();
 }
 
 namespace {

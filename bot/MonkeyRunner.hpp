@@ -40,20 +40,14 @@ struct MonkeyResult {
     double wallMs = 0;
 };
 
-// A monkey session: the game from its first screen (or a chosen level) with
-// random input for a number of frames, every frame checked for stalls and,
-// when asked, invariants. Links are
-// recorded instead of opened and a request to quit opens the game again, so
-// nothing leaves the session.
+// A monkey session on the headless backend: the game from its first screen
+// (or a chosen level) with random input for a number of frames, every frame
+// checked for stalls and, when asked, invariants (see MonkeySession).
 class MonkeyRunner {
 public:
     static MonkeyResult Run(const MonkeyOptions& options);
     static std::string Line(const MonkeyResult& result);
     static std::string Json(const MonkeyResult& result);
-
-private:
-    static void Open(eng::HeadlessRunner& runner, const MonkeyOptions& options);
-    static void CountState(MonkeyResult& result, int32_t& last);
 };
 
 } // namespace glimmerix

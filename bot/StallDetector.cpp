@@ -104,6 +104,9 @@ bool StallDetector::Check()
     if (!Stalled() && endless.Hold(PlayState::ScreenUp() && Decided(PlayState::GameState()) && !EndPanelShown())) {
         Report(NO_END_PANEL, endless.since);
     }
+    if (refused.Check() && !Stalled()) {
+        Report(INPUT_REFUSED, refused.Since());
+    }
     return !Stalled();
 }
 

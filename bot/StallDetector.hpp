@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bot/RefusedInputWatch.hpp"
 #include "engine/Ref.hpp"
 
 #include <cstdint>
@@ -16,8 +17,10 @@ class GameController;
 // Watches a session, frame by frame, for a screen the player cannot get out
 // of: ten seconds of real frames in which the time scale is 0 and no shown
 // panel offers a way to bring it back, or in which the level is won or lost
-// and no end panel shows. A level decided twice (won and lost on one screen)
-// is reported at once. The first finding stops the watch; the runners end the
+// and no end panel shows; or a board that, while the clock runs, refuses
+// several touches in a row that the game should have answered (see
+// RefusedInputWatch). A level decided twice (won and lost on one screen) is
+// reported at once. The first finding stops the watch; the runners end the
 // session there and report it with their seed.
 class StallDetector {
 public:
@@ -26,6 +29,7 @@ public:
     static constexpr const char* FROZEN = "time scale 0 with no way out";
     static constexpr const char* NO_END_PANEL = "level over with no end panel";
     static constexpr const char* TWO_OUTCOMES = "level decided twice";
+    static constexpr const char* INPUT_REFUSED = "input refused";
 
     // Checks the frame just played; false once a stall has been found.
     bool Check();
@@ -50,6 +54,7 @@ private:
 
     Watch frozen;
     Watch endless;
+    RefusedInputWatch refused;
     // The play screen whose level has been decided, and how.
     eng::Ref<GameController> decidedScreen;
     int32_t decided = 0;

@@ -149,8 +149,13 @@ void Application::Quit()
 
 void Application::QuitWithFailure()
 {
-    failureRequested = true;
+    FailAtExit();
     quitRequested = true;
+}
+
+void Application::FailAtExit()
+{
+    failureRequested = true;
 }
 
 bool Application::FailureRequested()

@@ -38,6 +38,9 @@ public:
     // Quits as Quit does, and the process ends with a failure code: the game
     // could not do what the command line asked.
     static void QuitWithFailure();
+    // The process will end with a failure code, whenever it ends; the game
+    // goes on until then (a notice that is still to be read).
+    static void FailAtExit();
     static bool QuitRequested();
     static bool FailureRequested();
     static void ResetQuit();

@@ -8,8 +8,10 @@
 #include "engine/Collider2D.hpp"
 #include "engine/Physics2D.hpp"
 #include "engine/ScrollView.hpp"
+#include "engine/SettingsStore.hpp"
 #include "engine/UiRect.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -26,6 +28,14 @@ std::vector<Engine*>& LiveEngines()
     return engines;
 }
 
+// The newest of them, asked for millions of times a bot run.
+Engine* newestEngine = nullptr;
+
+void FollowNewest()
+{
+    newestEngine = LiveEngines().empty() ? nullptr : LiveEngines().back();
+}
+
 // A press that moves further than this (canvas units) is a drag, not a click.
 constexpr float DRAG_THRESHOLD = 12;
 // Canvas units scrolled per notch of the mouse wheel.
@@ -37,44 +47,60 @@ struct UiHit {
     uint64_t serial = 0;
 };
 
-// The topmost active interface element of type T under a canvas point:
-// higher canvas sorting order first, then the later-created object.
+// The latest-made active interface element of type T under a canvas point in
+// one canvas's tree; a canvas inside it is searched on its own.
 template <class T>
-void FindUiHit(SceneObject& object, Vec2 canvasPoint, int canvasOrder, bool underCanvas, UiHit& best)
+void FindUiHit(SceneObject& object, Vec2 canvasPoint, int canvasOrder, UiHit& best)
 {
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    if (Canvas* canvas = object.GetComponent<Canvas>()) {
-        if (!canvas->enabled) {
-            return;
-        }
-        canvasOrder = canvas->sortingOrder;
-        underCanvas = true;
-    }
-    if (underCanvas) {
-        T* element = object.GetComponent<T>();
-        UiRect* rect = object.GetComponent<UiRect>();
-        if (element && rect && rect->Contains(canvasPoint)) {
-            const bool better = !best.component || canvasOrder > best.order ||
-                                (canvasOrder == best.order && object.Serial() > best.serial);
-            if (better) {
-                best = {element, canvasOrder, object.Serial()};
-            }
-        }
+    T* element = object.GetComponent<T>();
+    UiRect* rect = element ? object.GetComponent<UiRect>() : nullptr;
+    if (rect && rect->Contains(canvasPoint) && (!best.component || object.Serial() > best.serial)) {
+        best = {element, canvasOrder, object.Serial()};
     }
     for (SceneObject* child : object.Children()) {
-        FindUiHit<T>(*child, canvasPoint, canvasOrder, underCanvas, best);
+        if (child->ActiveInHierarchy() && !child->GetComponent<Canvas>()) {
+            FindUiHit<T>(*child, canvasPoint, canvasOrder, best);
+        }
     }
 }
 
+// Shown and enabled, and not inside a disabled canvas, which hides it.
+bool TakesInput(const Canvas& canvas)
+{
+    const SceneObject& object = canvas.Object();
+    if (!canvas.enabled || !object.ActiveInHierarchy()) {
+        return false;
+    }
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        if (const Canvas* outer = above->GetComponent<Canvas>(); outer && !outer->enabled) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The topmost active interface element of type T under a screen point:
+// higher canvas sorting order first, then the later-created object. Canvases
+// are searched from the top down, and the search ends with the first sorting
+// order that has an element there.
 template <class T>
-T* UiElementAt(World& world, Vec2 screenPoint)
+T* UiElementAt(World& world, Vec2 screenPoint, std::vector<Canvas*>& canvases)
 {
     const Vec2 canvasPoint = Canvas::ScreenToCanvas(screenPoint);
+    canvases.clear();
+    for (Canvas* canvas : world.Canvases()) {
+        if (canvas && TakesInput(*canvas)) {
+            canvases.push_back(canvas);
+        }
+    }
+    std::sort(canvases.begin(), canvases.end(),
+              [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
     UiHit best;
-    for (SceneObject* root : world.Roots()) {
-        FindUiHit<T>(*root, canvasPoint, 0, false, best);
+    for (size_t i = 0; i < canvases.size() && !best.component;) {
+        const int order = canvases[i]->sortingOrder;
+        for (; i < canvases.size() && canvases[i]->sortingOrder == order; ++i) {
+            FindUiHit<T>(canvases[i]->Object(), canvasPoint, order, best);
+        }
     }
     return static_cast<T*>(best.component);
 }
@@ -96,6 +122,7 @@ void ForBehavioursOf(SceneObject& object, const char* what, Call call)
 Engine::Engine()
 {
     LiveEngines().push_back(this);
+    FollowNewest();
 }
 
 Engine::~Engine()
@@ -103,19 +130,20 @@ Engine::~Engine()
     world.DestroyAll();
     world.ReleaseDestroyed();
     std::erase(LiveEngines(), this);
+    FollowNewest();
 }
 
 Engine& Engine::Current()
 {
-    if (LiveEngines().empty()) {
+    if (!newestEngine) {
         std::abort();
     }
-    return *LiveEngines().back();
+    return *newestEngine;
 }
 
 bool Engine::HasCurrent()
 {
-    return !LiveEngines().empty();
+    return newestEngine != nullptr;
 }
 
 void Engine::SetScreenSize(int width, int height)
@@ -129,6 +157,7 @@ void Engine::RunFrame(float realFrameTime, const InputFrame& frameInput, const s
     input = frameInput;
     focus.Apply(*this, input);
     time.Advance(realFrameTime);
+    SettingsStore::Tick(realFrameTime);
     screens.ApplyPending(world);
     world.StartPending();
     DeliverPointerEvents();
@@ -163,8 +192,8 @@ void Engine::DeliverPointerEvents()
     if (input.pointerDown) {
         pressStart = canvasPoint;
         lastPointer = canvasPoint;
-        pressedButton = UiElementAt<Button>(world, screenPoint);
-        draggedView = UiElementAt<ScrollView>(world, screenPoint);
+        pressedButton = UiElementAt<Button>(world, screenPoint, hitCanvases);
+        draggedView = UiElementAt<ScrollView>(world, screenPoint, hitCanvases);
         pressMovedFar = false;
         if (Camera* camera = covered ? nullptr : Camera::Main()) {
             const Vec3 worldPoint = camera->ScreenToWorldPoint(screenPoint);
@@ -190,7 +219,7 @@ void Engine::DeliverPointerEvents()
     if (input.pointerUp) {
         Button* button = pressedButton.Get();
         pressedButton = nullptr;
-        if (button && !(pressMovedFar && draggedView) && button == UiElementAt<Button>(world, screenPoint)) {
+        if (button && !(pressMovedFar && draggedView) && button == UiElementAt<Button>(world, screenPoint, hitCanvases)) {
             button->Click();
         }
         if (ScrollView* view = draggedView.Get(); view && view->Dragging()) {
@@ -203,7 +232,7 @@ void Engine::DeliverPointerEvents()
         }
     }
     if (input.scrollWheel != 0) {
-        if (ScrollView* view = UiElementAt<ScrollView>(world, screenPoint)) {
+        if (ScrollView* view = UiElementAt<ScrollView>(world, screenPoint, hitCanvases)) {
             view->SetContentPosition(view->ContentPosition() - input.scrollWheel * WHEEL_STEP);
         }
     }
@@ -217,7 +246,7 @@ void Engine::SetCovered(bool on)
 
 Button* Engine::ButtonAt(Vec2 screenPoint)
 {
-    return UiElementAt<Button>(world, screenPoint);
+    return UiElementAt<Button>(world, screenPoint, hitCanvases);
 }
 
 void Engine::ReportApplicationPause(bool paused)

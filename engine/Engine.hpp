@@ -9,10 +9,13 @@
 #include "engine/Tweens.hpp"
 #include "engine/World.hpp"
 
+#include <vector>
+
 namespace eng {
 
 class AudioDevice;
 class Button;
+class Canvas;
 class ScrollView;
 
 // The running game: world, clock, input, routines and screens, and the order
@@ -79,6 +82,8 @@ private:
     Ref<SceneObject> pressedObject;
     Ref<Button> pressedButton;
     Ref<ScrollView> draggedView;
+    // Kept between hit tests, so a press allocates nothing.
+    std::vector<Canvas*> hitCanvases;
     Vec2 pressStart;
     Vec2 lastPointer;
     bool pressMovedFar = false;

@@ -5,22 +5,25 @@
 
 namespace eng {
 
+bool Physics2D::Hits(const Collider2D& collider, Vec2 worldPoint)
+{
+    const SceneObject& object = collider.Object();
+    return collider.enabled && !object.Destroyed() && object.ActiveInHierarchy() && collider.Contains(worldPoint);
+}
+
+bool Physics2D::PickedOver(const Collider2D& a, const Collider2D& b)
+{
+    const float za = a.Object().WorldPosition().z;
+    const float zb = b.Object().WorldPosition().z;
+    return za < zb || (za == zb && a.Object().Serial() > b.Object().Serial());
+}
+
 Collider2D* Physics2D::OverlapPoint(Vec2 worldPoint)
 {
     Collider2D* best = nullptr;
-    float bestZ = 0;
     for (Collider2D* collider : Engine::Current().GetWorld().Colliders()) {
-        if (!collider || !collider->enabled) {
-            continue;
-        }
-        const SceneObject& object = collider->Object();
-        if (object.Destroyed() || !object.ActiveInHierarchy() || !collider->Contains(worldPoint)) {
-            continue;
-        }
-        const float z = object.WorldPosition().z;
-        if (!best || z < bestZ || (z == bestZ && object.Serial() > best->Object().Serial())) {
+        if (collider && Hits(*collider, worldPoint) && (!best || PickedOver(*collider, *best))) {
             best = collider;
-            bestZ = z;
         }
     }
     return best;

@@ -4,13 +4,15 @@
 #include "engine/Log.hpp"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace eng {
 
 namespace {
+
+constexpr size_t READ_CHUNK = 4096;
 
 constexpr std::string_view RESOURCE_FOLDER = "resources";
 constexpr std::string_view TEXT_EXTENSION = ".txt";
@@ -54,18 +56,30 @@ bool StaysInsideFolder(std::string_view name)
         [](const std::filesystem::path& part) { return part == ".."; });
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file)
+// At most `limit` bytes and one more, so a file that grew since its size was
+// seen still shows it is too big.
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::uintmax_t limit)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
+    std::string content;
+    std::array<char, READ_CHUNK> chunk{};
+    while (content.size() <= limit && in.read(chunk.data(), chunk.size()).gcount() > 0) {
+        content.append(chunk.data(), static_cast<size_t>(in.gcount()));
+    }
     if (in.bad()) {
         return std::nullopt;
     }
-    return std::move(content).str();
+    return content;
+}
+
+void Tell(std::string* whyNot, std::string why)
+{
+    if (whyNot) {
+        *whyNot = std::move(why);
+    }
 }
 
 bool IsRegularFile(const std::filesystem::path& file)
@@ -89,19 +103,31 @@ std::optional<std::filesystem::path> Find(std::string_view name)
 
 } // namespace
 
-std::optional<std::string> Resources::LoadText(std::string_view name)
+std::optional<std::string> Resources::LoadText(std::string_view name, std::string* whyNot)
 {
     if (!StaysInsideFolder(name)) {
         Log::Write("Resources: refused " + Log::Quote(name)
             + ": a resource name must be relative and may not contain \"..\"");
+        Tell(whyNot, "is not a name a resource may have");
         return std::nullopt;
     }
     const std::optional<std::filesystem::path> file = Find(name);
     if (!file) {
         Log::Write("Resources: " + Log::Quote(name) + " not found");
+        Tell(whyNot, "is missing");
         return std::nullopt;
     }
-    std::optional<std::string> text = ReadFile(*file);
+    std::error_code error;
+    const bool tooBig = std::filesystem::file_size(*file, error) > MAX_TEXT_BYTES && !error;
+    std::optional<std::string> text = tooBig ? std::nullopt : ReadFile(*file, MAX_TEXT_BYTES);
+    if (tooBig || (text && text->size() > MAX_TEXT_BYTES)) {
+        Tell(whyNot, "(" + file->string() + ") is larger than the " + std::to_string(MAX_TEXT_BYTES)
+                         + " bytes a text resource may hold; it was not read");
+        return std::nullopt;
+    }
+    if (!text) {
+        Tell(whyNot, "cannot be read");
+    }
     // Several folders can hold the same name; the log says which one won.
     Log::Write(text ? "Resources: " + Log::Quote(name) + " read from " + file->string()
                     : "Resources: cannot read " + file->string());

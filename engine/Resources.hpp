@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,7 +22,12 @@ namespace eng {
 // A name may not leave its folder: absolute names and ".." parts are refused.
 class Resources {
 public:
-    static std::optional<std::string> LoadText(std::string_view name);
+    // A text resource is small (a level is a few hundred bytes); a larger
+    // file is refused rather than read whole into memory.
+    static constexpr std::uintmax_t MAX_TEXT_BYTES = 1024 * 1024;
+
+    // `whyNot`, when given, says why nothing was loaded, after the name.
+    static std::optional<std::string> LoadText(std::string_view name, std::string* whyNot = nullptr);
 
     // An empty path removes the override.
     static void SetOverrideDir(const std::filesystem::path& dir);

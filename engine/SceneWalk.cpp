@@ -1,7 +1,9 @@
 #include "engine/SceneWalk.hpp"
 
+#include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/ClipArea.hpp"
+#include "engine/DrawBounds.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/World.hpp"
@@ -11,8 +13,15 @@
 
 namespace eng {
 
-void SceneWalk::Walk(const World& world)
+void SceneWalk::Walk(const World& world, const Camera* view)
 {
+    sight = {};
+    if (view) {
+        const Vec3 centre = view->Object().WorldPosition();
+        const float halfHeight = view->orthographicSize;
+        const float halfWidth = halfHeight * view->Aspect();
+        sight = {false, {centre.x - halfWidth, centre.y - halfHeight}, {centre.x + halfWidth, centre.y + halfHeight}};
+    }
     worldItems.clear();
     canvases.clear();
     uiObjects.clear();
@@ -37,7 +46,7 @@ void SceneWalk::Walk(const World& world)
 
 void SceneWalk::Collect(const SceneObject& object, const SceneObject* clipOwner)
 {
-    if (!object.ActiveInHierarchy()) {
+    if (!object.ActiveInHierarchy() || OutOfSight(object)) {
         return;
     }
     if (const Canvas* canvas = object.GetComponent<Canvas>()) {
@@ -59,6 +68,22 @@ void SceneWalk::Collect(const SceneObject& object, const SceneObject* clipOwner)
     for (const SceneObject* child : object.Children()) {
         Collect(*child, clipOwner);
     }
+}
+
+bool SceneWalk::OutOfSight(const SceneObject& object) const
+{
+    const DrawBounds* bounds = sight.all ? nullptr : object.GetComponent<DrawBounds>();
+    if (!bounds) {
+        return false;
+    }
+    const Vec3 at = object.WorldPosition();
+    const Vec3 scale = object.WorldScale();
+    const float x1 = at.x + bounds->min.x * scale.x;
+    const float x2 = at.x + bounds->max.x * scale.x;
+    const float y1 = at.y + bounds->min.y * scale.y;
+    const float y2 = at.y + bounds->max.y * scale.y;
+    return std::max(x1, x2) < sight.min.x || std::min(x1, x2) > sight.max.x || std::max(y1, y2) < sight.min.y ||
+           std::min(y1, y2) > sight.max.y;
 }
 
 void SceneWalk::CollectCanvasTree(const SceneObject& object)

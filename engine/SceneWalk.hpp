@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/Math.hpp"
+
 #include <cstdint>
 #include <vector>
 
 namespace eng {
 
+class Camera;
 class SceneObject;
 class World;
 
@@ -25,8 +28,9 @@ public:
         const SceneObject* clipOwner;
     };
 
-    // Walks the world again; the lists below hold its active, enabled pictures.
-    void Walk(const World& world);
+    // Walks the world again; the lists below hold its active, enabled pictures,
+    // less those under a DrawBounds whose box lies outside `view`'s sight.
+    void Walk(const World& world, const Camera* view);
     const std::vector<WorldItem>& WorldItems() const { return worldItems; }
     // Every active object under an enabled canvas, whatever it shows.
     const std::vector<const SceneObject*>& UiObjects() const { return uiObjects; }
@@ -36,10 +40,18 @@ private:
         const SceneObject* object;
         int order;
     };
+    // The part of the world a camera sees; everything when there is no camera.
+    struct Sight {
+        bool all = true;
+        Vec2 min;
+        Vec2 max;
+    };
 
     void Collect(const SceneObject& object, const SceneObject* clipOwner);
     void CollectCanvasTree(const SceneObject& object);
+    bool OutOfSight(const SceneObject& object) const;
 
+    Sight sight;
     std::vector<WorldItem> worldItems;
     std::vector<CanvasItem> canvases;
     std::vector<const SceneObject*> uiObjects;

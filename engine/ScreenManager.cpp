@@ -1,5 +1,6 @@
 #include "engine/ScreenManager.hpp"
 
+#include "engine/Canvas.hpp"
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
 
@@ -33,6 +34,7 @@ void ScreenManager::ApplyPending(World& world)
     current = std::move(pending);
     pending.clear();
     world.DestroyScreenObjects();
+    Canvas::SetAnchor(Canvas::Anchor::Middle);
     const Layout& layout = layouts[current];
     world.Build(layout);
 }

@@ -1,5 +1,6 @@
 #include "engine/SettingsStore.hpp"
 
+#include "engine/Application.hpp"
 #include "engine/Log.hpp"
 
 #include <sqlite3.h>
@@ -49,10 +50,41 @@ constexpr const char* DELETE_ALL = "DELETE FROM settings";
 constexpr const char* QUICK_CHECK = "PRAGMA quick_check";
 constexpr const char* FULL_CHECK = "PRAGMA integrity_check";
 constexpr const char* REBUILD_INDEXES = "REINDEX";
+// Changes the file refused wait in a table in memory, attached beside it, so
+// one transaction writes them all once it takes them again.
+constexpr const char* ATTACH_PENDING = "ATTACH DATABASE ':memory:' AS pending; "
+                                       "CREATE TABLE pending.settings(key TEXT PRIMARY KEY NOT NULL, value, "
+                                       "deleted INTEGER NOT NULL)";
+constexpr const char* SELECT_PENDING = "SELECT value, deleted FROM pending.settings WHERE key = ?1";
+constexpr const char* UPSERT_PENDING = "INSERT INTO pending.settings(key, value, deleted) VALUES(?1, ?2, 0) "
+                                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value, deleted = 0";
+constexpr const char* DELETE_PENDING = "INSERT INTO pending.settings(key, value, deleted) VALUES(?1, NULL, 1) "
+                                       "ON CONFLICT(key) DO UPDATE SET value = NULL, deleted = 1";
+constexpr const char* SAVE_PENDING = "BEGIN IMMEDIATE; "
+                                     "INSERT INTO main.settings(key, value) SELECT key, value FROM pending.settings "
+                                     "WHERE deleted = 0 ON CONFLICT(key) DO UPDATE SET value = excluded.value; "
+                                     "DELETE FROM main.settings WHERE key IN "
+                                     "(SELECT key FROM pending.settings WHERE deleted = 1); "
+                                     "DELETE FROM pending.settings; COMMIT";
+constexpr const char* DELETE_ALL_PENDING = "DELETE FROM pending.settings";
+constexpr const char* ROLLBACK = "ROLLBACK";
+constexpr const char* SELECT_ALL = "SELECT key, value FROM settings";
+constexpr const char* REPLACE_ALL_START = "BEGIN IMMEDIATE; DELETE FROM settings";
+constexpr const char* COMMIT = "COMMIT";
+// Every row the table still gives, read past its index; of a key held twice
+// the later row wins, as the later write would have.
+constexpr const char* ATTACH_DAMAGED = "ATTACH DATABASE ?1 AS damaged";
+constexpr const char* COPY_READABLE_ROWS = "INSERT INTO main.settings(key, value) "
+                                           "SELECT key, value FROM damaged.settings NOT INDEXED "
+                                           "WHERE key IS NOT NULL ORDER BY rowid "
+                                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* DETACH_DAMAGED = "DETACH DATABASE damaged";
 // A read-only folder cannot hold the companion files a WAL database is read
 // with; "immutable" reads the file as it stands, without them.
-constexpr std::string_view IMMUTABLE_URI_START = "file:";
+constexpr std::string_view URI_START = "file:";
 constexpr std::string_view IMMUTABLE_URI_END = "?immutable=1";
+// Reads with the companion files but never writes the file.
+constexpr std::string_view READ_ONLY_URI_END = "?mode=ro";
 
 constexpr int KEY_PARAM = 1;
 constexpr int VALUE_PARAM = 2;
@@ -75,6 +107,9 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 struct OpenProblem {
     bool unusable;
     std::string reason;
+    SettingsStore::SaveProblem kind = SettingsStore::SaveProblem::Unwritable;
+    // Damage that spares the table: its rows still read and go to the fresh file.
+    bool rowsRead = false;
 };
 
 // Damage only: a file that cannot be opened for want of permissions is not
@@ -90,9 +125,20 @@ bool IsUnusableCode(int code)
     }
 }
 
+// SQLite says "disk I/O error" when a full disk stops it before it could
+// write a page; the system's error tells that case apart.
+bool IsDiskFull(sqlite3* db, int code)
+{
+    return (code & PRIMARY_CODE_MASK) == SQLITE_FULL || (db && sqlite3_system_errno(db) == ENOSPC);
+}
+
 OpenProblem ProblemFrom(sqlite3* db, int code)
 {
-    return {IsUnusableCode(code), db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    if (IsDiskFull(db, code)) {
+        return {false, "disk full: " + reason, SettingsStore::SaveProblem::DiskFull};
+    }
+    return {IsUnusableCode(code), std::move(reason)};
 }
 
 std::optional<OpenProblem> Exec(sqlite3* db, const char* sql)
@@ -176,6 +222,14 @@ std::optional<OpenProblem> InspectSchema(sqlite3* db, bool& isEmpty)
         return problem;
     }
     isEmpty = version == 0 && tables == 0;
+    // An older game cannot know what a newer one keeps: it reads, never
+    // changes, and never sets the file aside.
+    if (version > SCHEMA_VERSION) {
+        return OpenProblem{false,
+                           "made by a newer version of " + std::string(Application::ProductName()) + " (schema version "
+                               + std::to_string(version) + ")",
+                           SettingsStore::SaveProblem::NewerVersion};
+    }
     if (version != SCHEMA_VERSION && !isEmpty) {
         return OpenProblem{true, "not a settings file of this game (schema version "
                 + std::to_string(version) + ")"};
@@ -220,7 +274,13 @@ std::optional<OpenProblem> CheckFile(sqlite3* db)
         return OpenProblem{false, "the file is read-only"};
     }
     std::optional<OpenProblem> problem = RunIntegrityCheck(db, FULL_CHECK);
-    if (!problem || !OnlyIndexesDamaged(db) || Exec(db, REBUILD_INDEXES)) {
+    if (!problem || !OnlyIndexesDamaged(db)) {
+        return problem;
+    }
+    // A key the table holds twice keeps the key index from being rebuilt.
+    if (auto failed = Exec(db, REBUILD_INDEXES)) {
+        problem->reason += "; the index cannot be rebuilt: " + failed->reason;
+        problem->rowsRead = true;
         return problem;
     }
     Log::Write("Settings: " + std::string(sqlite3_db_filename(db, "main")) + " had an index out of step with its"
@@ -228,11 +288,11 @@ std::optional<OpenProblem> CheckFile(sqlite3* db)
     return RunIntegrityCheck(db, FULL_CHECK);
 }
 
-// The URI that opens the file as it stands; characters that mean something
+// The URI that opens the file with `query`; characters that mean something
 // in a URI are escaped.
-std::string ImmutableUri(const fs::path& file)
+std::string FileUri(const fs::path& file, std::string_view query)
 {
-    std::string uri(IMMUTABLE_URI_START);
+    std::string uri(URI_START);
     for (char c : file.string()) {
         if (c == '%' || c == '?' || c == '#') {
             std::array<char, 4> escaped{};
@@ -242,7 +302,7 @@ std::string ImmutableUri(const fs::path& file)
             uri += c;
         }
     }
-    return uri + std::string(IMMUTABLE_URI_END);
+    return uri + std::string(query);
 }
 
 bool IsReadable(const fs::path& file)
@@ -357,12 +417,12 @@ fs::path BaseDataDir()
         return xdg;
     }
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') {
+    if (home != nullptr && fs::path(home).is_absolute()) {
         return fs::path(home) / ".local" / "share";
     }
     std::error_code ec;
     fs::path temp = fs::temp_directory_path(ec);
-    Log::Write("Settings: neither XDG_DATA_HOME nor HOME is set; using " + temp.string());
+    Log::Write("Settings: neither XDG_DATA_HOME nor HOME is an absolute path; using " + temp.string());
     return temp;
 }
 
@@ -395,11 +455,34 @@ std::function<void()>& WriteListener()
     return listener;
 }
 
+std::function<void(SettingsStore::SaveProblem)>& ProblemListener()
+{
+    static std::function<void(SettingsStore::SaveProblem)> listener;
+    return listener;
+}
+
 void TellWritten()
 {
     if (const std::function<void()>& listener = WriteListener()) {
         listener();
     }
+}
+
+// The rows of a file whose table reads but cannot be kept, in memory.
+DatabaseHandle ReadableRows(const fs::path& file)
+{
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(MEMORY_DATABASE, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+    DatabaseHandle rows(raw);
+    Statement attach;
+    const std::string uri = FileUri(file, READ_ONLY_URI_END);
+    if (!raw || Exec(raw, CREATE_TABLE) || Prepare(raw, ATTACH_DAMAGED, attach)
+        || BindText(attach.get(), KEY_PARAM, uri) != SQLITE_OK || sqlite3_step(attach.get()) != SQLITE_DONE) {
+        return nullptr;
+    }
+    const bool copied = !Exec(raw, COPY_READABLE_ROWS);
+    Exec(raw, DETACH_DAMAGED);
+    return copied ? std::move(rows) : nullptr;
 }
 
 } // namespace
@@ -410,17 +493,29 @@ struct SettingsStore::Connection {
     Statement upsert;
     Statement remove;
     Statement removeAll;
+    // Set once a write has failed: the changes waiting for the file.
+    Statement selectPending;
+    Statement upsertPending;
+    Statement removePending;
+    bool unsaved = false;
 
     // Fills the connection or says why it could not.
     std::optional<OpenProblem> Open(const std::string& name, bool onDisk);
     // Reads a file that cannot be written into an in-memory database.
     std::optional<OpenProblem> OpenCopy(const fs::path& original);
     std::optional<OpenProblem> PrepareStatements();
+    bool KeepsPending() const { return upsertPending != nullptr; }
+    bool StartPending();
+    // Writes what waits in one transaction; false (and all still waiting) when the file refuses it.
+    bool SavePending();
+    // Replaces every value of this file with those of `source`.
+    bool ReplaceAllFrom(sqlite3* source);
 
     template <typename T, typename Reader>
     T Read(std::string_view key, int wantedType, T def, Reader read);
+    // SQLITE_DONE when written.
     template <typename Binder>
-    void Write(sqlite3_stmt* statement, std::string_view key, Binder bindValue);
+    int Write(sqlite3_stmt* statement, std::string_view key, Binder bindValue);
 };
 
 std::optional<OpenProblem> SettingsStore::Connection::Open(const std::string& name, bool onDisk)
@@ -456,7 +551,7 @@ std::optional<OpenProblem> SettingsStore::Connection::OpenCopy(const fs::path& o
 {
     DatabaseHandle source;
     std::optional<OpenProblem> problem;
-    for (const std::string& name : {original.string(), ImmutableUri(original)}) {
+    for (const std::string& name : {original.string(), FileUri(original, IMMUTABLE_URI_END)}) {
         sqlite3* raw = nullptr;
         const int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         source.reset(raw);
@@ -466,7 +561,8 @@ std::optional<OpenProblem> SettingsStore::Connection::OpenCopy(const fs::path& o
         }
     }
     bool isEmpty = false;
-    if (auto schema = problem ? problem : InspectSchema(source.get(), isEmpty)) {
+    std::optional<OpenProblem> schema = problem ? problem : InspectSchema(source.get(), isEmpty);
+    if (schema && schema->kind != SaveProblem::NewerVersion) {
         return schema;
     }
     sqlite3* raw = nullptr;
@@ -507,9 +603,60 @@ std::optional<OpenProblem> SettingsStore::Connection::PrepareStatements()
     return std::nullopt;
 }
 
+bool SettingsStore::Connection::StartPending()
+{
+    return !Exec(db.get(), ATTACH_PENDING) && !Prepare(db.get(), SELECT_PENDING, selectPending)
+           && !Prepare(db.get(), UPSERT_PENDING, upsertPending) && !Prepare(db.get(), DELETE_PENDING, removePending);
+}
+
+bool SettingsStore::Connection::SavePending()
+{
+    if (Exec(db.get(), SAVE_PENDING)) {
+        Exec(db.get(), ROLLBACK);
+        return false;
+    }
+    unsaved = false;
+    return true;
+}
+
+bool SettingsStore::Connection::ReplaceAllFrom(sqlite3* source)
+{
+    Statement rows;
+    if (Prepare(source, SELECT_ALL, rows) || Exec(db.get(), REPLACE_ALL_START)) {
+        return false;
+    }
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
+        sqlite3_value* value = sqlite3_column_value(rows.get(), 1);
+        if (Write(upsert.get(), key ? key : "",
+                  [value](sqlite3_stmt* st) { return sqlite3_bind_value(st, VALUE_PARAM, value); })
+            != SQLITE_DONE) {
+            break;
+        }
+    }
+    if (code != SQLITE_DONE || Exec(db.get(), COMMIT)) {
+        Exec(db.get(), ROLLBACK);
+        return false;
+    }
+    return true;
+}
+
 template <typename T, typename Reader>
 T SettingsStore::Connection::Read(std::string_view key, int wantedType, T def, Reader read)
 {
+    if (unsaved) {
+        StatementUse use(selectPending.get());
+        if (BindText(selectPending.get(), KEY_PARAM, key) == SQLITE_OK
+            && sqlite3_step(selectPending.get()) == SQLITE_ROW) {
+            if (sqlite3_column_int(selectPending.get(), 1) != 0) {
+                return def;
+            }
+            const bool typeMatches =
+                wantedType == ANY_TYPE || sqlite3_column_type(selectPending.get(), 0) == wantedType;
+            return typeMatches ? read(selectPending.get()).value_or(def) : def;
+        }
+    }
     StatementUse use(select.get());
     int code = BindText(select.get(), KEY_PARAM, key);
     code = code == SQLITE_OK ? sqlite3_step(select.get()) : code;
@@ -524,17 +671,12 @@ T SettingsStore::Connection::Read(std::string_view key, int wantedType, T def, R
 }
 
 template <typename Binder>
-void SettingsStore::Connection::Write(sqlite3_stmt* statement, std::string_view key, Binder bindValue)
+int SettingsStore::Connection::Write(sqlite3_stmt* statement, std::string_view key, Binder bindValue)
 {
     StatementUse use(statement);
     int code = BindText(statement, KEY_PARAM, key);
     code = code == SQLITE_OK ? bindValue(statement) : code;
-    code = code == SQLITE_OK ? sqlite3_step(statement) : code;
-    if (code != SQLITE_DONE) {
-        Log::Write("Settings: cannot change " + Log::Quote(key) + ": " + sqlite3_errmsg(db.get()));
-        return;
-    }
-    TellWritten();
+    return code == SQLITE_OK ? sqlite3_step(statement) : code;
 }
 
 SettingsStore::SettingsStore(std::unique_ptr<Connection> opened, std::filesystem::path where)
@@ -543,7 +685,27 @@ SettingsStore::SettingsStore(std::unique_ptr<Connection> opened, std::filesystem
 {
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore()
+{
+    // One last try, told in the log only: nothing is left to show it.
+    if (saveProblem == SaveProblem::DiskFull && IsReadOnly() && connection) {
+        if (!Reopen()) {
+            Log::Write("Settings: the game ends without saving this run's settings to " + readOnlyFile.string()
+                       + " (disk full)");
+        }
+        return;
+    }
+    if (!HasUnsaved()) {
+        return;
+    }
+    if (connection->SavePending()) {
+        Log::Write("Settings: saved the changes kept in memory to " + file.string() + " as the game ends");
+        TellWritten();
+    } else {
+        Log::Write("Settings: the game ends with changes " + file.string()
+                   + " could not take (the disk is still full or the file cannot be written); they are lost");
+    }
+}
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenMemory()
 {
@@ -556,57 +718,92 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenMemory()
     return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(connection), {}));
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::Unsaved(const std::filesystem::path& file)
+std::unique_ptr<SettingsStore> SettingsStore::Unsaved(const std::filesystem::path& file, SaveProblem why)
 {
     std::unique_ptr<SettingsStore> store = OpenMemory();
     store->readOnlyFile = file;
+    store->saveProblem = why;
     return store;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::ReadCopy(const std::filesystem::path& file, SaveProblem why,
+                                                       std::string& problemReason, bool& unusable)
+{
+    auto connection = std::make_unique<Connection>();
+    if (const std::optional<OpenProblem> copyProblem = connection->OpenCopy(file)) {
+        problemReason = copyProblem->reason;
+        unusable = copyProblem->unusable;
+        return nullptr;
+    }
+    std::unique_ptr<SettingsStore> store(new SettingsStore(std::move(connection), {}));
+    store->readOnlyFile = file;
+    store->saveProblem = why;
+    return store;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenReadOnly(const std::filesystem::path& file, SaveProblem why)
+{
+    if (!Exists(file)) {
+        return Unsaved(file, why);
+    }
+    std::string reason;
+    bool unusable = false;
+    if (auto store = ReadCopy(file, why, reason, unusable)) {
+        return store;
+    }
+    Log::Write("Settings: cannot read " + file.string() + " (" + reason
+               + ") where it may not be written; left it untouched, settings are not saved this run");
+    return Unsaved(file, why);
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::path& file)
 {
     if (file.has_parent_path() && !CreateFolder(file.parent_path())) {
-        return Unsaved(file);
+        return Unsaved(file, SaveProblem::Unwritable);
     }
     auto connection = std::make_unique<Connection>();
     std::optional<OpenProblem> problem = connection->Open(file.string(), true);
     if (!problem) {
         return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(connection), file));
     }
+    connection.reset();
     if (problem->unusable && Exists(file)) {
-        return SetAside(file, problem->reason);
+        return SetAside(file, problem->reason, problem->rowsRead);
     }
     if (Exists(file) && !IsReadable(file)) {
         Log::Write("Settings: " + PermissionProblem(file)
             + "; left it where it is (a permission problem, not damage), settings are not saved this run");
-        return Unsaved(file);
+        return Unsaved(file, SaveProblem::Unwritable);
     }
+    const bool newer = problem->kind == SaveProblem::NewerVersion;
+    const bool retried = problem->kind == SaveProblem::DiskFull;
+    const std::string later = retried ? " until the disk has room again" : " this run";
     if (Exists(file)) {
-        connection = std::make_unique<Connection>();
-        const std::optional<OpenProblem> copyProblem = connection->OpenCopy(file);
-        if (!copyProblem) {
-            Log::Write("Settings: " + file.string() + " cannot be written (" + problem->reason
-                + "); read its settings, changes are not saved this run");
-            std::unique_ptr<SettingsStore> store(new SettingsStore(std::move(connection), {}));
-            store->readOnlyFile = file;
+        std::string copyReason;
+        bool unusable = false;
+        if (auto store = ReadCopy(file, problem->kind, copyReason, unusable)) {
+            Log::Write("Settings: " + file.string() + (newer ? " was " : " cannot be written (") + problem->reason
+                       + (newer ? "" : ")") + "; read its settings, changes are not saved" + later);
             return store;
         }
-        if (copyProblem->unusable) {
-            return SetAside(file, copyProblem->reason);
+        if (unusable && !newer) {
+            return SetAside(file, copyReason);
         }
     }
     Log::Write("Settings: cannot open " + file.string() + " (" + problem->reason
-        + "); left it untouched, settings are not saved this run");
-    return Unsaved(file);
+               + "); left it untouched, settings are not saved" + later);
+    return Unsaved(file, problem->kind);
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::SetAside(const std::filesystem::path& file, const std::string& reason)
+std::unique_ptr<SettingsStore> SettingsStore::SetAside(const std::filesystem::path& file, const std::string& reason,
+                                                       bool rowsRead)
 {
+    const DatabaseHandle rows = rowsRead ? ReadableRows(file) : nullptr;
     const std::optional<fs::path> aside = MoveAside(file);
     if (!aside) {
         Log::Write("Settings: " + file.string() + " is unusable (" + reason
             + ") and cannot be moved aside; settings are not saved this run");
-        return Unsaved(file);
+        return Unsaved(file, SaveProblem::Unwritable);
     }
     Log::Write("Settings: " + file.string() + " is unusable (" + reason + "); moved it to " + aside->string()
         + " and started a fresh one");
@@ -614,9 +811,120 @@ std::unique_ptr<SettingsStore> SettingsStore::SetAside(const std::filesystem::pa
     if (auto again = connection->Open(file.string(), true)) {
         Log::Write("Settings: cannot start a fresh " + file.string() + " (" + again->reason
             + "); settings are not saved this run");
-        return Unsaved(file);
+        return Unsaved(file, again->kind);
+    }
+    if (rows && connection->ReplaceAllFrom(rows.get())) {
+        Log::Write("Settings: copied every setting that still reads into the fresh " + file.string());
     }
     return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(connection), file));
+}
+
+template <typename Binder>
+void SettingsStore::Change(bool removal, std::string_view key, Binder bindValue)
+{
+    if (!connection) {
+        return;
+    }
+    Connection& c = *connection;
+    if (c.unsaved) {
+        if (c.Write(removal ? c.removePending.get() : c.upsertPending.get(), key, bindValue) != SQLITE_DONE) {
+            Log::Write("Settings: cannot keep " + Log::Quote(key) + " in memory: " + sqlite3_errmsg(c.db.get()));
+        }
+        SaveUnsaved();
+        return;
+    }
+    const int code = c.Write(removal ? c.remove.get() : c.upsert.get(), key, bindValue);
+    if (code == SQLITE_DONE) {
+        TellWritten();
+        return;
+    }
+    const OpenProblem why = ProblemFrom(c.db.get(), code);
+    if (file.empty() || !(c.KeepsPending() || c.StartPending())
+        || c.Write(removal ? c.removePending.get() : c.upsertPending.get(), key, bindValue) != SQLITE_DONE) {
+        Log::Write("Settings: cannot change " + Log::Quote(key) + ": " + why.reason);
+        return;
+    }
+    c.unsaved = true;
+    sinceRetry = 0;
+    Log::Write("Settings: cannot save " + Log::Quote(key) + " to " + file.string() + " (" + why.reason
+               + "); kept in memory and saved with the next change or within "
+               + std::to_string(static_cast<int>(RETRY_SECONDS)) + " s once the file takes it");
+    Told(why.kind);
+}
+
+bool SettingsStore::HasUnsaved() const
+{
+    return connection && connection->unsaved;
+}
+
+bool SettingsStore::SaveUnsaved()
+{
+    if (!HasUnsaved()) {
+        return true;
+    }
+    sinceRetry = 0;
+    if (!connection->SavePending()) {
+        return false;
+    }
+    Log::Write("Settings: saved the changes kept in memory to " + file.string());
+    TellWritten();
+    Told(SaveProblem::None);
+    return true;
+}
+
+bool SettingsStore::Reopen()
+{
+    auto reopened = std::make_unique<Connection>();
+    if (reopened->Open(readOnlyFile.string(), true) || !reopened->ReplaceAllFrom(connection->db.get())) {
+        return false;
+    }
+    connection = std::move(reopened);
+    file = std::exchange(readOnlyFile, {});
+    Log::Write("Settings: " + file.string() + " has room again; saved every setting of this run to it");
+    TellWritten();
+    Told(SaveProblem::None);
+    return true;
+}
+
+void SettingsStore::Retry(float realSeconds)
+{
+    const bool fullAtStart = saveProblem == SaveProblem::DiskFull && IsReadOnly() && connection;
+    if (!HasUnsaved() && !fullAtStart) {
+        return;
+    }
+    sinceRetry += realSeconds;
+    if (sinceRetry < RETRY_SECONDS) {
+        return;
+    }
+    sinceRetry = 0;
+    if (fullAtStart) {
+        Reopen();
+    } else {
+        SaveUnsaved();
+    }
+}
+
+void SettingsStore::Told(SaveProblem now)
+{
+    if (now == saveProblem) {
+        return;
+    }
+    saveProblem = now;
+    if (const auto& listener = ProblemListener()) {
+        listener(now);
+    }
+}
+
+void SettingsStore::Tick(float realSeconds)
+{
+    if (const std::unique_ptr<SettingsStore>& current = CurrentSlot()) {
+        current->Retry(realSeconds);
+    }
+}
+
+void SettingsStore::SetProblemListener(std::function<void(SaveProblem)> listener)
+{
+    ProblemListener() = std::move(listener);
 }
 
 std::string SettingsStore::CheckIntegrity()
@@ -701,10 +1009,7 @@ std::string SettingsStore::GetAsText(std::string_view key)
 
 void SettingsStore::SetInt(std::string_view key, int value)
 {
-    if (connection) {
-        connection->Write(connection->upsert.get(), key,
-            [value](sqlite3_stmt* s) { return sqlite3_bind_int64(s, VALUE_PARAM, value); });
-    }
+    Change(false, key, [value](sqlite3_stmt* st) { return sqlite3_bind_int64(st, VALUE_PARAM, value); });
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value)
@@ -713,18 +1018,12 @@ void SettingsStore::SetFloat(std::string_view key, float value)
         Log::Write("Settings: refused to store NaN for " + Log::Quote(key));
         return;
     }
-    if (connection) {
-        connection->Write(connection->upsert.get(), key,
-            [value](sqlite3_stmt* s) { return sqlite3_bind_double(s, VALUE_PARAM, value); });
-    }
+    Change(false, key, [value](sqlite3_stmt* st) { return sqlite3_bind_double(st, VALUE_PARAM, value); });
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value)
 {
-    if (connection) {
-        connection->Write(connection->upsert.get(), key,
-            [value](sqlite3_stmt* s) { return BindText(s, VALUE_PARAM, value); });
-    }
+    Change(false, key, [value](sqlite3_stmt* st) { return BindText(st, VALUE_PARAM, value); });
 }
 
 bool SettingsStore::HasKey(std::string_view key)
@@ -737,9 +1036,7 @@ bool SettingsStore::HasKey(std::string_view key)
 
 void SettingsStore::DeleteKey(std::string_view key)
 {
-    if (connection) {
-        connection->Write(connection->remove.get(), key, [](sqlite3_stmt*) { return SQLITE_OK; });
-    }
+    Change(true, key, [](sqlite3_stmt*) { return SQLITE_OK; });
 }
 
 void SettingsStore::DeleteAll()
@@ -751,6 +1048,10 @@ void SettingsStore::DeleteAll()
     if (sqlite3_step(connection->removeAll.get()) != SQLITE_DONE) {
         Log::Write(std::string("Settings: cannot clear settings: ") + sqlite3_errmsg(connection->db.get()));
         return;
+    }
+    if (connection->unsaved && !Exec(connection->db.get(), DELETE_ALL_PENDING)) {
+        connection->unsaved = false;
+        Told(SaveProblem::None);
     }
     TellWritten();
 }

@@ -20,14 +20,29 @@ namespace eng {
 // values show, and changes last until the game ends. A file that cannot be
 // read for its permissions is no damage: it stays where it is, and the store
 // lives in memory for this run, as it does when nothing else is possible.
+// A file made by a newer version of the game is read the same way, never
+// set aside. A write that fails (a full disk) is kept in memory, where
+// reads find it, and is written with the next change or the next retry;
+// the store says once that saving fails and once that it works again.
 // Every failure is one log line; nothing throws.
 class SettingsStore {
 public:
     static constexpr std::string_view DEFAULT_FILE_NAME = "settings.db";
+    // How often changes kept in memory are tried again, in real seconds.
+    static constexpr float RETRY_SECONDS = 5;
+
+    // Why changes do not reach the file, for the player's notice.
+    // InUseElsewhere and StorageRefused come from the platform's own storage
+    // around the file (another browser tab holds it; the browser refused it).
+    enum class SaveProblem { None, Unwritable, ReadOnlyFolder, DiskFull, NewerVersion, InUseElsewhere, StorageRefused };
 
     // Never null.
     static std::unique_ptr<SettingsStore> OpenFile(const std::filesystem::path& file);
     static std::unique_ptr<SettingsStore> OpenMemory();
+    // Reads the file without ever writing it or its folder, as for a file
+    // that cannot be written (the folder is known to be read-only, or `why`).
+    static std::unique_ptr<SettingsStore> OpenReadOnly(const std::filesystem::path& file,
+                                                       SaveProblem why = SaveProblem::ReadOnlyFolder);
     // DefaultDataDir(appFolder) / DEFAULT_FILE_NAME.
     static std::unique_ptr<SettingsStore> OpenDefault(std::string_view appFolder);
 
@@ -43,6 +58,11 @@ public:
     // Told after every change that reached the file, for platforms whose files
     // live in memory until copied to their own persistent storage (a browser).
     static void SetWriteListener(std::function<void()> listener);
+    // Told when saving starts to fail during the run, with why, and when it
+    // works again, with SaveProblem::None.
+    static void SetProblemListener(std::function<void(SaveProblem)> listener);
+    // Counts real time for the current store's retry of unsaved changes.
+    static void Tick(float realSeconds);
 
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -72,6 +92,13 @@ public:
     bool IsReadOnly() const { return !readOnlyFile.empty(); }
     // That file; empty when changes are kept (or never meant to be).
     const std::filesystem::path& ReadOnlyFile() const { return readOnlyFile; }
+    // Why changes are not reaching the file now; None when they are.
+    SaveProblem Problem() const { return saveProblem; }
+
+    // Writes the changes a failed write kept in memory; true when none is
+    // left unsaved.
+    bool SaveUnsaved();
+    bool HasUnsaved() const;
 
     // "ok", or what SQLite's full check found wrong, in one line.
     std::string CheckIntegrity();
@@ -81,13 +108,29 @@ private:
 
     SettingsStore(std::unique_ptr<Connection> opened, std::filesystem::path where);
     // An in-memory store standing in for a file that cannot be written.
-    static std::unique_ptr<SettingsStore> Unsaved(const std::filesystem::path& file);
-    // Moves an unusable file aside and starts a fresh one in its place.
-    static std::unique_ptr<SettingsStore> SetAside(const std::filesystem::path& file, const std::string& reason);
+    static std::unique_ptr<SettingsStore> Unsaved(const std::filesystem::path& file, SaveProblem why);
+    // A store of the file's values in memory, for a file that cannot take
+    // changes; null when the file cannot be read either.
+    static std::unique_ptr<SettingsStore> ReadCopy(const std::filesystem::path& file, SaveProblem why,
+                                                   std::string& problemReason, bool& unusable);
+    // A write or (`removal`) a deletion; kept in memory when the file refuses it.
+    template <typename Binder>
+    void Change(bool removal, std::string_view key, Binder bindValue);
+    void Told(SaveProblem now);
+    void Retry(float realSeconds);
+    // For a file that was full when opened: opens it again and writes
+    // every value held in memory; true when that worked.
+    bool Reopen();
+    // Moves an unusable file aside and starts a fresh one in its place,
+    // holding the rows the old one still gives when `rowsRead`.
+    static std::unique_ptr<SettingsStore> SetAside(const std::filesystem::path& file, const std::string& reason,
+                                                   bool rowsRead = false);
 
     std::unique_ptr<Connection> connection;
     std::filesystem::path file;
     std::filesystem::path readOnlyFile;
+    SaveProblem saveProblem = SaveProblem::None;
+    float sinceRetry = 0;
 };
 
 } // namespace eng

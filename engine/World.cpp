@@ -2,6 +2,7 @@
 
 #include "engine/Animation.hpp"
 #include "engine/Behaviour.hpp"
+#include "engine/Canvas.hpp"
 #include "engine/Collider2D.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
@@ -141,6 +142,8 @@ void World::Register(Component& component)
         colliders.push_back(collider);
     } else if (auto* view = dynamic_cast<ScrollView*>(&component)) {
         scrollViews.push_back(view);
+    } else if (auto* canvas = dynamic_cast<Canvas*>(&component)) {
+        canvases.push_back(canvas);
     }
 }
 
@@ -161,6 +164,8 @@ void World::Unregister(Component& component)
         NullOut(colliders, collider);
     } else if (auto* view = dynamic_cast<ScrollView*>(&component)) {
         NullOut(scrollViews, view);
+    } else if (auto* canvas = dynamic_cast<Canvas*>(&component)) {
+        NullOut(canvases, canvas);
     }
     behavioursDirty = true;
 }
@@ -400,6 +405,7 @@ void World::ReleaseDestroyed()
         std::erase(behaviours, nullptr);
         std::erase(colliders, nullptr);
         std::erase(scrollViews, nullptr);
+        std::erase(canvases, nullptr);
         behavioursDirty = false;
     }
     // Releasing an object deletes its components, whose destructors must not

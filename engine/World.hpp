@@ -14,6 +14,7 @@ namespace eng {
 
 class Animation;
 class Behaviour;
+class Canvas;
 class Collider2D;
 class ScrollView;
 
@@ -71,6 +72,9 @@ public:
     void AnimationPlays(Animation& animation);
     const std::vector<Collider2D*>& Colliders() const { return colliders; }
     const std::vector<ScrollView*>& ScrollViews() const { return scrollViews; }
+    // Every live canvas component, active or not (a gone one may leave a null
+    // until the end of the frame).
+    const std::vector<Canvas*>& Canvases() const { return canvases; }
     size_t ObjectCount() const { return liveObjects; }
 
     // Calls into game code go through here: an exception becomes one log line.
@@ -131,6 +135,7 @@ private:
     uint64_t nextAnimationOrder = 1;
     std::vector<Collider2D*> colliders;
     std::vector<ScrollView*> scrollViews;
+    std::vector<Canvas*> canvases;
     int buildDepth = 0;
     uint64_t nextSerial = 1;
     size_t liveObjects = 0;

@@ -26,6 +26,12 @@ void CheckAccepted(const Options& o)
     fuzz::Require((o.runs == 1 && !o.boosters && !o.saveProgress) || o.bot,
         "--runs, --boosters and --save-progress are taken only with --bot");
     fuzz::Require(!o.json || o.bot || o.monkey, "--json is taken only with --bot or --monkey");
+    fuzz::Require(!o.window || ((o.bot || o.monkey) && !o.headless && o.sessionMinutes == 0),
+                  "--window is taken only with --bot or --monkey, and not with --headless or --session");
+    fuzz::Require((o.slowFramesMinMs == 0 && o.slowFramesMaxMs == 0) || o.window,
+                  "--slow-frames is taken only with --window");
+    fuzz::Require(o.slowFramesMinMs >= 0 && o.slowFramesMinMs <= o.slowFramesMaxMs,
+                  "a slow frame's range runs upwards");
     fuzz::Require(!o.level || (*o.level >= 1 && *o.level <= 720), "a level is on the map");
     fuzz::Require(o.frames >= 0 && o.runs >= 1, "counts are positive");
     fuzz::Require(!StartsWithOption(o.dataDir) && !StartsWithOption(o.resources) && !StartsWithOption(o.screenshot),

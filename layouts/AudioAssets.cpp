@@ -16,6 +16,9 @@ static_assert(EffectBank::COUNT == SoundController::CLIP_COUNT, "one effect for 
 static_assert(MusicBank::MENU == MusicController::MENU_TRACK && MusicBank::PLAY == MusicController::PLAY_TRACK,
     "the music player indexes the tracks as the bank does");
 
+static_assert(MusicBank::MENU == 0, "the menu track comes first, so it alone is preloaded");
+constexpr size_t PRELOADED_TRACKS = 1;
+
 using Clip = AudioAssets::Clip;
 using Builder = Clip (*)(int);
 
@@ -44,10 +47,13 @@ bool SynthesiseFirstWaiting(std::span<Clip> clips, Builder defer)
 
 } // namespace
 
+// The play track waits until a level first plays it: synthesised here too, it
+// and the menu track's mixing buffers would raise the home screen's peak
+// memory by some 3 MB for a tune a player on the menus may never hear.
 bool AudioAssets::BuildNext()
 {
     return SynthesiseFirstWaiting(effects, EffectBank::DeferEffect) ||
-           SynthesiseFirstWaiting(tracks, MusicBank::DeferTrack);
+           SynthesiseFirstWaiting(std::span(tracks).first(PRELOADED_TRACKS), MusicBank::DeferTrack);
 }
 
 void AudioAssets::Equip(SoundController& sound)

@@ -17,7 +17,8 @@ class AudioAssets {
 public:
     using Clip = std::shared_ptr<const eng::AudioClip>;
 
-    // Synthesises the next clip not synthesised yet; false once every clip is.
+    // Synthesises the next clip not synthesised yet, the effects and the menu
+    // track; false once every one of them is.
     static bool BuildNext();
 
     // Fills every slot of the player.

@@ -64,9 +64,10 @@ constexpr int HINT_ORDER = HUD_ORDER + 2;
 
 // The watch-ad popup.
 constexpr Vec2 POPUP_PANEL{420, 400};
-constexpr Vec2 RIBBON_SIZE{380, 64};
+// The ribbon ends short of the close button in the panel's corner.
+constexpr Vec2 RIBBON_SIZE{316, 60};
 constexpr float HEADLINE_Y = 160;
-constexpr float HEADLINE_FONT = 26;
+constexpr float HEADLINE_FONT = 22;
 constexpr Vec2 LOGO_AT{0, 74};
 constexpr Vec2 LOGO_SIZE{104, 104};
 constexpr Vec2 TIME_AT{0, -4};
@@ -74,11 +75,12 @@ constexpr float TIME_FONT = 34;
 constexpr Vec2 DESCRIPTION_AT{0, -44};
 constexpr Vec2 NO_VIDEO_AT{0, -78};
 constexpr Vec2 LINE{380, 28};
-constexpr float BODY_FONT = 20;
+constexpr float BODY_FONT = 18;
 constexpr float NOTE_FONT = 17;
 constexpr eng::Color NOTE_COLOUR{1, 0.6f, 0.5f, 1};
 constexpr Vec2 WATCH_AT{0, -140};
-constexpr Vec2 CLOSE_AT{186, 176};
+constexpr Vec2 CLOSE_AT{196, 186};
+constexpr float NAME_FONT = 28;
 constexpr Vec2 CLOSE_BUTTON{56, 56};
 
 template <class Operation>
@@ -174,6 +176,7 @@ void BuildWatchAdPopup(Timer& timer)
     offer.MainText = &ui::Label(popup, "MainText", {0, HEADLINE_Y + 2}, RIBBON_SIZE, "", HEADLINE_FONT, ui::GOLD);
     offer.boosterLogo = &ui::Picture(popup, "BoosterLogo", LOGO_AT, LOGO_SIZE, sprites::BOOSTER_TIME);
     offer.TimeText = &ui::Label(popup, "TimeText", TIME_AT, LINE, "", TIME_FONT, ui::GOLD);
+    offer.NameText = &ui::Label(popup, "NameText", TIME_AT, LINE, "", NAME_FONT, ui::GOLD);
     offer.DescriptionText = &ui::Label(popup, "DescriptionText", DESCRIPTION_AT, LINE, "", BODY_FONT);
     offer.NoVideoText = &ui::Label(popup, "NoVideoText", NO_VIDEO_AT, LINE, "", NOTE_FONT, NOTE_COLOUR);
     offer.timeBooster = sprites::BOOSTER_TIME;

@@ -8,6 +8,9 @@
 #include "engine/Button.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Text.hpp"
+#include "layouts/ScreenEdge.hpp"
 #include "layouts/ScreenParts.hpp"
 #include "layouts/SharedObjects.hpp"
 #include "layouts/SpriteNames.hpp"
@@ -52,8 +55,10 @@ constexpr float DIALOG_TEXT_FONT = 19;
 constexpr int FIRST_CLASSIC_LEVEL = 1;
 // The share buttons sit in the top corners, clear of the title's jewels.
 constexpr float SHARE_Y = 366;
-constexpr float SHARE_X = 184;
-constexpr eng::Vec2 SHARE_SIZE{100, 46};
+constexpr float SHARE_X = 170;
+constexpr eng::Vec2 SHARE_SIZE{130, 46};
+// The small buttons' words share one size, the one the longest fits at.
+constexpr float SMALL_BUTTON_FONT = 16;
 // Under the link buttons, above the bottom edge.
 constexpr float NOTICE_Y = -358;
 constexpr eng::Vec2 NOTICE_SIZE{440, 44};
@@ -69,6 +74,18 @@ struct HomeParts {
 ButtonActionController* Navigation()
 {
     return ButtonActionController::Click;
+}
+
+// A button of the home screen's top corners or bottom row, which keep to
+// the screen's edges on a tall screen.
+void SmallButton(eng::SceneObject& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const char* words,
+                 std::function<void()> click)
+{
+    eng::Button& button = ui::TextButton(parent, name, at, size, sprites::BUTTON_WIDE, words, std::move(click));
+    if (eng::Text* label = button.Object().GetComponentInChildren<eng::Text>()) {
+        label->fontSize = SMALL_BUTTON_FONT;
+    }
+    button.Object().AddComponent<ScreenEdge>().edge = at.y > 0 ? ScreenEdge::Edge::Top : ScreenEdge::Edge::Bottom;
 }
 
 void BuildMenu(eng::SceneObject& canvas, const HomeParts& parts)
@@ -96,21 +113,20 @@ void BuildMenu(eng::SceneObject& canvas, const HomeParts& parts)
         sprites::TOGGLES[ButtonActionController::SOUND_ON], "", [audio] { audio->BSound(); });
     audio->Sound = sound.Object().GetComponent<eng::Image>();
 
-    ui::TextButton(menu, "MoreGames", {-LINK_X, LINKS_Y}, LINK_SIZE, sprites::BUTTON_WIDE, "More games", [audio] {
+    SmallButton(menu, "MoreGames", {-LINK_X, LINKS_Y}, LINK_SIZE, "More games", [audio] {
         audio->BMore();
         if (ButtonActionController* navigation = Navigation()) {
             navigation->MoreGame(nullptr);
         }
     });
-    ui::TextButton(menu, "Rate", {0, LINKS_Y}, LINK_SIZE, sprites::BUTTON_WIDE, "Rate us", [audio] {
+    SmallButton(menu, "Rate", {0, LINKS_Y}, LINK_SIZE, "Rate us", [audio] {
         audio->BRatee();
         if (ButtonActionController* navigation = Navigation()) {
             navigation->Rate(nullptr);
         }
     });
     Home* home = parts.home;
-    ui::TextButton(menu, "Privacy", {LINK_X, LINKS_Y}, LINK_SIZE, sprites::BUTTON_WIDE, "Privacy",
-        [home] { home->OpenPolicy(); });
+    SmallButton(menu, "Privacy", {LINK_X, LINKS_Y}, LINK_SIZE, "Privacy", [home] { home->OpenPolicy(); });
 }
 
 // A dimmed panel with a title, a line of text and two buttons, hidden.
@@ -154,14 +170,16 @@ void BuildHomeScreen()
     screen::Title(canvas, TITLE_Y);
     BuildMenu(canvas, parts);
     NativeShare* share = parts.share;
-    ui::TextButton(canvas, "Share", {SHARE_X, SHARE_Y}, SHARE_SIZE, sprites::BUTTON_WIDE, "Share",
-        [share] { share->onShareTouched(); });
-    ui::TextButton(canvas, "CopyLink", {-SHARE_X, SHARE_Y}, SHARE_SIZE, sprites::BUTTON_WIDE, "Link",
-        [share] { share->ShareScreenshotWithText(); });
+    // The invitation, and the store page's link alone.
+    SmallButton(canvas, "Share", {SHARE_X, SHARE_Y}, SHARE_SIZE, "Invite", [share] { share->onShareTouched(); });
+    SmallButton(canvas, "CopyLink", {-SHARE_X, SHARE_Y}, SHARE_SIZE, "Share link",
+                [share] { share->ShareScreenshotWithText(); });
 
     eng::Image& notice = ui::Picture(canvas, "SaveNotice", {0, NOTICE_Y}, NOTICE_SIZE, sprites::PANEL, NOTICE_BACK);
-    ui::Label(notice.Object(), "Text", {0, 0}, NOTICE_SIZE, StoreNotice::TEXT, NOTICE_FONT, ui::GOLD);
-    behaviours.AddComponent<StoreNotice>().Notice = &notice.Object();
+    StoreNotice& store = behaviours.AddComponent<StoreNotice>();
+    store.Label = &ui::Label(notice.Object(), "Text", {0, 0}, NOTICE_SIZE, StoreNotice::TEXT, NOTICE_FONT, ui::GOLD);
+    store.Notice = &notice.Object();
+    notice.Object().AddComponent<ScreenEdge>().edge = ScreenEdge::Edge::Bottom;
     notice.Object().SetActive(false);
 
     SoundMusicButtonControll* audio = parts.audio;

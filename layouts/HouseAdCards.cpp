@@ -10,6 +10,7 @@
 #include "engine/Image.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
+#include "layouts/ScreenEdge.hpp"
 #include "layouts/ScreenParts.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
@@ -108,6 +109,10 @@ HouseAdCards::Banner HouseAdCards::BuildBanner(AdPosition position)
 {
     const bool top = position == AdPosition::Top;
     eng::SceneObject& canvas = CanvasUnder(host.Get(), top ? BANNER_TOP : BANNER_BOTTOM, BANNER_ORDER);
+    // A banner sits at the screen's own edge, whatever its shape.
+    auto& edge = canvas.AddComponent<ScreenEdge>();
+    edge.edge = top ? ScreenEdge::Edge::Top : ScreenEdge::Edge::Bottom;
+    edge.bandKept = true;
     const float y = (HALF_HEIGHT - BANNER_HEIGHT / 2) * (top ? 1 : -1);
     // Taps on the strip are the banner's, not the screen's under it.
     eng::Image& strip = ui::Picture(canvas, "Strip", {0, y}, {eng::Canvas::REFERENCE_WIDTH, BANNER_HEIGHT},
@@ -141,6 +146,7 @@ void HouseAdCards::HideBanner(AdPosition position)
 void HouseAdCards::BuildCard()
 {
     eng::SceneObject& canvas = CanvasUnder(host.Get(), CARD, CARD_ORDER);
+    canvas.AddComponent<ScreenEdge>().edge = ScreenEdge::Edge::Middle;
     ui::TouchSink(canvas, "Dim", CARD_DIM);
     ui::Picture(canvas, "Panel", {0, 0}, PANEL_SIZE, sprites::PANEL);
     card.root = canvas;

@@ -2,6 +2,7 @@
 
 #include "engine/Ref.hpp"
 #include "platform/HouseAdView.hpp"
+#include "services/AdController.hpp"
 
 #include <array>
 
@@ -20,7 +21,7 @@ public:
     // Tuning
     static constexpr int BANNER_ORDER = 40;
     static constexpr int CARD_ORDER = 100;
-    static constexpr float BANNER_HEIGHT = 64;
+    static constexpr float BANNER_HEIGHT = AdController::BANNER_BAND;
     static constexpr const char* BANNER_BOTTOM = "HouseBannerBottom";
     static constexpr const char* BANNER_TOP = "HouseBannerTop";
     static constexpr const char* CARD = "HouseAdCard";

@@ -1,6 +1,10 @@
 #include "layouts/LoseReason.hpp"
 
+#include "board/CellObj.hpp"
+#include "board/GribManager.hpp"
+#include "board/JewelObj.hpp"
 #include "engine/Text.hpp"
+#include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
 #include "play/PlayQueries.hpp"
 #include "rules/Timer.hpp"
@@ -15,6 +19,54 @@ void LoseReason::OnEnable()
     const bool clockLeft = Timer::timer && Timer::timer->GameTime > 0;
     const bool classic = ClassicMode();
     title->text = classic && clockLeft ? NO_MORE_MOVES : OUT_OF_TIME;
+    if (detail) {
+        detail->text = WhatWasLeft();
+    }
+}
+
+namespace {
+
+std::string Counted(int count, const char* one, const char* many)
+{
+    return std::to_string(count) + (count == 1 ? one : many);
+}
+
+} // namespace
+
+std::string LoseReason::WhatWasLeft()
+{
+    const GameController* game = GameController::action;
+    if (!game || ClassicMode()) {
+        return "";
+    }
+    if (game->isBossLevel) {
+        return "The boss still had " + std::to_string(game->healthOnText) + " health";
+    }
+    if (game->CellNotEmpty > 0) {
+        return Counted(game->CellNotEmpty, " cell was left to clear", " cells were left to clear");
+    }
+    const int under = CellsUnderStar();
+    if (under > 0) {
+        return "The star was " + Counted(under, " cell from the bottom", " cells from the bottom");
+    }
+    return "";
+}
+
+int LoseReason::CellsUnderStar()
+{
+    const GameController* game = GameController::action;
+    const JewelObj* star = game ? game->JewelStar.Get() : nullptr;
+    const GribManager* grid = GribManager::cell;
+    if (!star || !grid) {
+        return -1;
+    }
+    const auto x = static_cast<int>(star->jewel.JewelPosition.x);
+    const auto top = static_cast<int>(star->jewel.JewelPosition.y);
+    int under = 0;
+    for (int y = 0; y < top; ++y) {
+        under += grid->CellAt(x, y) ? 1 : 0;
+    }
+    return under;
 }
 
 } // namespace glimmerix

@@ -10,9 +10,10 @@
 #include "engine/Animation.hpp"
 #include "engine/AnimationClip.hpp"
 #include "engine/BoxCollider2D.hpp"
-#include "engine/Focusable.hpp"
 #include "engine/Button.hpp"
 #include "engine/Canvas.hpp"
+#include "engine/DrawBounds.hpp"
+#include "engine/Focusable.hpp"
 #include "engine/Image.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/SpriteRenderer.hpp"
@@ -22,6 +23,8 @@
 #include "engine/WorldText.hpp"
 #include "layouts/ButtonMarks.hpp"
 #include "layouts/LockedTap.hpp"
+#include "layouts/PopupGoal.hpp"
+#include "layouts/ScreenEdge.hpp"
 #include "layouts/ScreenParts.hpp"
 #include "layouts/SharedObjects.hpp"
 #include "layouts/SpriteNames.hpp"
@@ -59,6 +62,9 @@ constexpr int LOADING_ORDER = 6;
 // A level button, in world units around its position.
 constexpr eng::Vec2 BUTTON_HIT{0.92f, 1.2f};
 constexpr float BUTTON_HIT_Y = -0.1f;
+// Everything a button draws (its face shaken, the boss mark above, the stars
+// below) lies within this far of its centre, with room to spare.
+constexpr eng::Vec2 BUTTON_REACH{1, 1};
 constexpr float FACE_Y = 0.08f;
 constexpr float NUMBER_HEIGHT = 0.34f;
 constexpr float STAR_SIZE = 0.3f;
@@ -194,11 +200,15 @@ eng::Image& ToggleImage(const eng::Button& button)
     return *button.Object().GetComponent<eng::Image>();
 }
 
+// The bar keeps to the top of the screen, below the top banner while one shows.
 void BuildBar(eng::SceneObject& cameraObject)
 {
-    Shield(cameraObject, "BarShield", {0, BAR_SHIELD_Y}, BAR_SHIELD_SIZE);
+    eng::BoxCollider2D& shield = Shield(cameraObject, "BarShield", {0, BAR_SHIELD_Y}, BAR_SHIELD_SIZE);
 
-    eng::SceneObject& bar = ui::CanvasRoot("BarCanvas", BAR_ORDER);
+    eng::SceneObject& bar = TheWorld().Create("Bar", &ui::CanvasRoot("BarCanvas", BAR_ORDER));
+    auto& edge = bar.AddComponent<ScreenEdge>();
+    edge.edge = ScreenEdge::Edge::Top;
+    edge.worldTwin = &shield.Object();
     ui::TextButton(bar, "Home", {HOME_X, BAR_Y}, BAR_BUTTON, sprites::BUTTON_HOME, "", [] {
         if (ButtonActionController::Click) {
             ButtonActionController::Click->HomeScene();
@@ -236,7 +246,8 @@ eng::SceneObject& BuildPopup(CameraMovement& view)
         [camera] { camera->ArcadeScene(); });
     ui::TextButton(popup, "Close", {POPUP_CLOSE_AT, POPUP_CLOSE_AT}, POPUP_CLOSE, sprites::BUTTON_CLOSE, "",
         [camera] { camera->UnfreezeMap(); });
-    ui::Label(popup, "Goal", {0, GOAL_Y}, {340, 24}, "Clear the bright cells, then bring the star down", GOAL_FONT);
+    popup.AddComponent<PopupGoal>().line =
+        &ui::Label(popup, "Goal", {0, GOAL_Y}, {340, 24}, PopupGoal::CELLS_GOAL, GOAL_FONT);
 
     auto pop = Clip(CameraMovement::POPUP_CLIP, POP_TIME, false);
     const std::vector<eng::Keyframe> keys = {{0, POP_START}, {POP_TIME * 0.7f, POP_OVERSHOOT}, {POP_TIME, 1}};
@@ -332,6 +343,7 @@ void MapButtonTemplate(eng::SceneObject& root)
     root.AddComponent<eng::BoxCollider2D>(BUTTON_HIT).offset = {0, BUTTON_HIT_Y};
     root.AddComponent<eng::Focusable>();
     root.AddComponent<Map>();
+    root.AddComponent<eng::DrawBounds>(eng::Vec2{-BUTTON_REACH.x, -BUTTON_REACH.y}, BUTTON_REACH);
     WorldPicture(root, "Face", sprites::MAP_PICTURES[DataLoader::OPEN_FACE], FACE_ORDER, {0, FACE_Y, 0})
         .Object()
         .SetLocalScale({Map::FACE_SCALE, Map::FACE_SCALE, 1});
@@ -353,6 +365,7 @@ void BuildMapScreen()
 {
     BuildNavigation();
     BuildAudioPlayers();
+    BuildAdController();
     eng::SceneObject& cameraObject = screen::Camera();
     auto& view = cameraObject.AddComponent<CameraMovement>();
     screen::Backdrop(sprites::BACKGROUNDS[0], &cameraObject);

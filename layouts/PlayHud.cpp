@@ -94,6 +94,8 @@ constexpr Vec2 LINE{360, 30};
 constexpr Vec2 PAUSE_PANEL{420, 420};
 constexpr Vec2 WIN_PANEL{430, 520};
 constexpr Vec2 LOSE_PANEL{430, 400};
+// What the level still asked, between the title and the score.
+constexpr float LOSE_DETAIL_Y = 138;
 // Under the win panel, clear of a bottom banner.
 constexpr float WIN_SHARE_Y = -300;
 constexpr Vec2 SHARE_BUTTON{200, 56};
@@ -332,7 +334,8 @@ void BuildWinPanel(Timer& timer)
     countUp.screen = &screen;
     countUp.shown = &Number(panel, "ScoreShown", 32);
     panel.AddComponent<ScoreBreakdown>().line = &Breakdown(panel, 6);
-    Caption(panel, "TimeBonusCaption", -26, ("Seconds left \u00d7 " + std::to_string(WinUI::POINTS_PER_SECOND)).c_str());
+    // The number under it is the seconds; the line above the total shows what they earned.
+    Caption(panel, "TimeBonusCaption", -26, "Seconds left");
     screen.TimeBonus = &Number(panel, "TimeBonus", -54);
     Caption(panel, "BestCaption", -92, "Best");
     screen.Best = &Number(panel, "Best", -122);
@@ -354,7 +357,9 @@ void BuildLosePanel(Timer& timer)
 
     eng::SceneObject& panel = ui::CanvasRoot("LoseUI", END_PANEL_ORDER);
     ui::Picture(panel, "Panel", {0, 0}, LOSE_PANEL, sprites::PANEL);
-    panel.AddComponent<LoseReason>().title = &Ribbon(panel, 184, LoseReason::OUT_OF_TIME);
+    auto& reason = panel.AddComponent<LoseReason>();
+    reason.title = &Ribbon(panel, 184, LoseReason::OUT_OF_TIME);
+    reason.detail = &ui::Label(panel, "Left", {0, LOSE_DETAIL_Y}, LINE, "", SMALL_FONT + 3, ui::GOLD);
     auto& screen = panel.AddComponent<LoseUI>();
     Caption(panel, "ScoreCaption", 100, "Score");
     screen.Score = &Number(panel, "Score", 70);

@@ -17,6 +17,7 @@
 #include "engine/AnimationClip.hpp"
 #include "engine/BoxCollider2D.hpp"
 #include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
 #include "engine/ClipArea.hpp"
 #include "engine/Image.hpp"
 #include "engine/SpriteRenderer.hpp"
@@ -29,6 +30,7 @@
 #include "layouts/CharacterLayout.hpp"
 #include "layouts/EffectTemplates.hpp"
 #include "layouts/FrameTemplates.hpp"
+#include "layouts/LastCells.hpp"
 #include "layouts/LockWait.hpp"
 #include "layouts/PlayHud.hpp"
 #include "layouts/SpriteNames.hpp"
@@ -102,16 +104,18 @@ eng::SceneObject& Node(const char* name, eng::SceneObject* parent = nullptr)
     return TheWorld().Create(name, parent);
 }
 
-void BuildCamera()
+eng::SceneObject& BuildCamera()
 {
     eng::SceneObject& camera = Node("Main Camera");
     camera.SetLocalPosition({0, 0, CAMERA_DEPTH});
     camera.AddComponent<eng::Camera>().background = CAMERA_BACKGROUND;
+    return camera;
 }
 
-void BuildBackground()
+// It goes where the camera looks, which a tall screen moves down.
+void BuildBackground(eng::SceneObject& camera)
 {
-    eng::SceneObject& background = Node("Background");
+    eng::SceneObject& background = Node("Background", &camera);
     auto& picture = background.AddComponent<eng::SpriteRenderer>(sprites::BACKGROUNDS[0], BACKGROUND_ORDER);
     picture.size = {VIEW_WIDTH, VIEW_HEIGHT};
     background.AddComponent<SetBackground>().Background.assign(sprites::BACKGROUNDS.begin(), sprites::BACKGROUNDS.end());
@@ -221,8 +225,14 @@ void BuildLockWaits(const BoardParents& board)
     Node("LockWaits", board.board).AddComponent<LockWait>();
 }
 
-void BuildWinFinale(const BoardParents& board)
+void BuildLastCells(const BoardParents& board)
 {
+    Node("LastCells", board.board).AddComponent<LastCells>();
+}
+
+void BuildWinFinale(const BoardParents& board, Timer& timer)
+{
+    timer.boardFinale = true;
     Node("WinFinale", board.board).AddComponent<WinFinale>();
 }
 
@@ -316,8 +326,10 @@ void BuildBrokenLevelNotice(GameController& game)
 
 void BuildPlayScreen()
 {
-    BuildCamera();
-    BuildBackground();
+    // On a tall screen the HUD, the board and the boosters keep together
+    // against the top, the room left (and the bottom banner) below.
+    eng::Canvas::SetAnchor(eng::Canvas::Anchor::Top);
+    BuildBackground(BuildCamera());
     const BoardParents board = BuildBoard();
     const Controllers play = BuildControllers(board);
     BuildTouchBlocker(board, *play.timer);
@@ -325,7 +337,8 @@ void BuildPlayScreen()
     BuildBoardCursor();
     BuildRedGlass(board, *play.effects);
     BuildLockWaits(board);
-    BuildWinFinale(board);
+    BuildWinFinale(board, *play.timer);
+    BuildLastCells(board);
     BuildPlayHud({*play.game, *play.info, *play.effects, *play.timer, *play.spawner});
     BuildCharacters(*play.effects, *play.game);
     BuildBoosters(*play.game, *play.timer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.hpp"
+#include "engine/SettingsStore.hpp"
 
 #include <string>
 
@@ -17,6 +18,8 @@ public:
 
     // Replaces a notice still showing.
     static void Show(const std::string& title, const std::string& message);
+    // The settings store's listener: saving failed during play, or works again.
+    static void TellSaving(eng::SettingsStore::SaveProblem now);
 
     void Update() override;
 

@@ -5,11 +5,13 @@
 #include "layouts/Screens.hpp"
 
 #include "engine/ScreenManager.hpp"
+#include "engine/SettingsStore.hpp"
 #include "layouts/ArtSheetLayout.hpp"
 #include "layouts/HomeLayout.hpp"
 #include "layouts/LoadingLayout.hpp"
 #include "layouts/MapLayout.hpp"
 #include "layouts/PlayLayout.hpp"
+#include "layouts/PlayerNotice.hpp"
 #include "layouts/SharedObjects.hpp"
 #include "play/PLayerInfo.hpp"
 #include "progress/DataLoader.hpp"
@@ -45,6 +47,7 @@ void RegisterScreens(eng::ScreenManager& screens)
     screens.Register(ButtonActionController::HOME_SCENE, BuildHomeScreen);
     screens.Register(ButtonActionController::MAP_SCENE, BuildMapScreen);
     screens.Register(PLAY_SCREEN, BuildPlayScreenWithShell);
+    eng::SettingsStore::SetProblemListener(PlayerNotice::TellSaving);
 }
 
 std::string_view FirstScreen()

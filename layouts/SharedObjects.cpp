@@ -13,6 +13,8 @@
 #include "platform/HouseAdProvider.hpp"
 #include "platform/NoneAdProvider.hpp"
 #include "progress/CameraMovement.hpp"
+#include "progress/DataLoader.hpp"
+#include "progress/PlayerUtils.hpp"
 #include "services/AdController.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/MusicController.hpp"
@@ -36,6 +38,17 @@ void BuildPlayer(const char* name)
     AudioAssets::Equip(player);
 }
 
+// The map's list once it has loaded, else the stored progress (a run that went
+// straight to a level has not read it yet).
+bool LevelWon(int level)
+{
+    const auto won = [level](const std::vector<std::shared_ptr<Player>>& levels) {
+        const auto index = static_cast<size_t>(level - 1);
+        return level > 0 && index < levels.size() && levels[index] && levels[index]->Stars > 0;
+    };
+    return DataLoader::MyData.empty() ? won(PlayerUtils().Load()) : won(DataLoader::MyData);
+}
+
 AdSettings& ChosenAds()
 {
     static AdSettings chosen{HouseAds(), true};
@@ -44,10 +57,11 @@ AdSettings& ChosenAds()
 
 } // namespace
 
-platform::AdProviderFactory HouseAds()
+platform::AdProviderFactory HouseAds(platform::AdPacing::Rules rules)
 {
-    return [](eng::SceneObject& host) -> std::unique_ptr<platform::AdProvider> {
-        return std::make_unique<platform::HouseAdProvider>(std::make_unique<HouseAdCards>(host));
+    return [rules](eng::SceneObject& host) -> std::unique_ptr<platform::AdProvider> {
+        return std::make_unique<platform::HouseAdProvider>(std::make_unique<HouseAdCards>(host),
+                                                           platform::AdPacing(rules, LevelWon));
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AdPacing.hpp"
 #include "platform/AdProvider.hpp"
 
 namespace glimmerix {
@@ -21,8 +22,9 @@ struct AdSettings {
     bool promoOn = true;
 };
 void ChooseAds(AdSettings settings);
-// The offline network of the game's own promotions, drawn on its cards.
-platform::AdProviderFactory HouseAds();
+// The offline network of the game's own promotions, drawn on its cards; its
+// interstitials paced by `rules` against the player's progress.
+platform::AdProviderFactory HouseAds(platform::AdPacing::Rules rules = {});
 // A network that never fills.
 platform::AdProviderFactory NoAds();
 

@@ -73,17 +73,44 @@ void WinFinale::Update()
     if (!started) {
         Begin();
     }
+    elapsed += eng::Time::DeltaTime();
+    FirePowers();
+    Sweep();
+}
+
+void WinFinale::FirePowers()
+{
     const int count = leftover.Count();
     if (fired >= count) {
         return;
     }
-    elapsed += eng::Time::DeltaTime();
     const float gap = std::min(LONGEST_GAP, FINALE_SECONDS / static_cast<float>(count));
     while (fired < count && elapsed >= gap * static_cast<float>(fired)) {
         if (JewelObj* jewel = leftover[fired].Get()) {
             Fire(*jewel);
         }
         ++fired;
+    }
+}
+
+// The power jewels are the finale's own: they go when they fire.
+void WinFinale::Sweep()
+{
+    const JewelSpawner* spawner = JewelSpawner::spawn;
+    if (!spawner) {
+        return;
+    }
+    const float rowGap = SWEEP_SECONDS / static_cast<float>(BOARD_ROWS - 1);
+    const JewelObj* star = GameController::action ? GameController::action->JewelStar.Get() : nullptr;
+    while (rowsCleared < BOARD_ROWS && elapsed >= rowGap * static_cast<float>(rowsCleared)) {
+        const int y = BOARD_ROWS - 1 - rowsCleared;
+        for (int x = 0; x < BOARD_COLUMNS; ++x) {
+            JewelObj* jewel = spawner->JewelAt(x, y);
+            if (jewel && jewel != star && !Powered(*jewel)) {
+                jewel->JewelDisable();
+            }
+        }
+        ++rowsCleared;
     }
 }
 

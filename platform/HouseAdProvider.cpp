@@ -1,6 +1,7 @@
 #include "platform/HouseAdProvider.hpp"
 
 #include "engine/Engine.hpp"
+#include "platform/NoneAdProvider.hpp"
 #include "platform/RewardListeners.hpp"
 
 #include <algorithm>
@@ -73,6 +74,14 @@ public:
 
     void Load(const AdRequest&) override
     {
+        if (!owner.pacing.FillsInterstitial()) {
+            owner.notifications.Post(token, [this] {
+                if (events.failedToLoad) {
+                    events.failedToLoad(NoneAdProvider::NO_FILL);
+                }
+            });
+            return;
+        }
         owner.notifications.Post(token, [this] {
             loaded = true;
             Call(events.loaded);
@@ -86,6 +95,7 @@ public:
         }
         const HouseCard shown = owner.NewCard(HouseCard::Kind::Interstitial, CLOSE_AFTER_SECONDS);
         owner.notifications.Post(token, [this, shown] {
+            owner.pacing.InterstitialShown();
             owner.Open({shown, token, [this] { Call(events.closed); }, {}}, events.opened);
         });
     }
@@ -148,8 +158,8 @@ private:
     AdNotifications::Token token = AdNotifications::NewToken();
 };
 
-HouseAdProvider::HouseAdProvider(std::unique_ptr<HouseAdView> cards)
-    : view(std::move(cards)), video(std::make_unique<Video>(*this))
+HouseAdProvider::HouseAdProvider(std::unique_ptr<HouseAdView> cards, AdPacing adPacing)
+    : view(std::move(cards)), pacing(std::move(adPacing)), video(std::make_unique<Video>(*this))
 {
     view->SetClosePressed([this] { Close(); });
 }
@@ -213,6 +223,8 @@ void HouseAdProvider::Update(float realSeconds)
     notifications.Deliver();
     if (card) {
         Advance(realSeconds);
+    } else {
+        pacing.Play(realSeconds);
     }
 }
 

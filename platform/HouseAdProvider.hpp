@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AdNotifications.hpp"
+#include "platform/AdPacing.hpp"
 #include "platform/AdProvider.hpp"
 #include "platform/HouseAdView.hpp"
 
@@ -16,7 +17,8 @@ namespace glimmerix::platform {
 // rewarded video is a card that counts down five seconds and then pays out,
 // and closing it before the end forfeits the reward. While a card is up the
 // game is covered and the application reported paused, then resumed when it
-// closes, as a phone does around a full-screen advertisement.
+// closes, as a phone does around a full-screen advertisement. Interstitials
+// are paced (AdPacing): a request the pacing turns down fails with "no fill".
 class HouseAdProvider : public AdProvider {
 public:
     // Tuning
@@ -26,7 +28,7 @@ public:
     static constexpr double REWARD_AMOUNT = 1;
 
     // Operations
-    explicit HouseAdProvider(std::unique_ptr<HouseAdView> view);
+    HouseAdProvider(std::unique_ptr<HouseAdView> view, AdPacing pacing);
     ~HouseAdProvider() override;
 
     std::unique_ptr<BannerAd> CreateBanner(
@@ -38,6 +40,7 @@ public:
     // The card's close button (or the back key while a card shows).
     void Close();
     bool CardShowing() const { return card.has_value(); }
+    const AdPacing& Pacing() const { return pacing; }
 
 private:
     class Banner;
@@ -64,6 +67,7 @@ private:
 
     // State
     std::unique_ptr<HouseAdView> view;
+    AdPacing pacing;
     AdNotifications notifications;
     std::unique_ptr<Video> video;
     std::array<const Banner*, 2> bannerAt{};

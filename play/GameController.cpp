@@ -184,6 +184,10 @@ eng::Routine GameController::StartUp()
     grid->StartRoutine(grid->GribMapCreate(mapName));
     if (grid->MapLoadFailed) {
         ShowBrokenLevel(mapName);
+        // A script that stops the game before the notice is over still sees the refusal.
+        if (quitIfBroken) {
+            eng::Application::FailAtExit();
+        }
         co_await eng::WaitSeconds(BROKEN_LEVEL_NOTICE_TIME);
         if (quitIfBroken) {
             eng::Application::QuitWithFailure();
@@ -490,6 +494,19 @@ void GameController::JewelSelecter()
         // The selection stays for a tap on a neighbour.
         ishold = false;
     }
+    ShowSelection();
+}
+
+// A selection the player cannot see turns every later touch into a puzzle:
+// the next press keeps it and only a held frame over another jewel moves it.
+// So the marker follows the selection, however it came about.
+void GameController::ShowSelection()
+{
+    if (Pointer && IsJewel(*Pointer)) {
+        EnableSelector(Pointer->WorldPosition());
+    } else {
+        SetShown(Selector, false);
+    }
 }
 
 void GameController::PointerWentDown()
@@ -520,7 +537,6 @@ bool GameController::BoosterTouch()
     if (!Pointer) {
         return true;
     }
-    EnableSelector(Pointer->WorldPosition());
     Selected = JewelTouchChecker(PointerScreenPosition());
     JewelObj* target = Selected && IsJewel(*Selected) ? JewelOf(*Selected) : nullptr;
     if (!target) {
@@ -534,8 +550,6 @@ bool GameController::BoosterTouch()
         currentBooster = BoosterType::None;
         Pointer = nullptr;
         Selected = nullptr;
-        // Nothing is selected any more, so the marker goes too.
-        SetShown(Selector, false);
         return true;
     case BoosterUse::Kept:
         return true;
@@ -567,7 +581,6 @@ GameController::BoosterUse GameController::SpendBooster(JewelObj& target)
 
 void GameController::PointerHeld()
 {
-    EnableSelector(Pointer->WorldPosition());
     Selected = JewelTouchChecker(PointerScreenPosition());
     eng::SceneObject* second = Selected.Get();
     if (!second || second == Pointer.Get() || !IsJewel(*second)) {
@@ -577,12 +590,10 @@ void GameController::PointerHeld()
         RuleChecker(*Pointer, *second);
         Pointer = nullptr;
         Selected = nullptr;
-        SetShown(Selector, false);
         return;
     }
     Pointer = Selected;
     Selected = nullptr;
-    EnableSelector(Pointer->WorldPosition());
 }
 
 eng::SceneObject* GameController::JewelTouchChecker(eng::Vec3 mousePos) const

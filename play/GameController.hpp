@@ -218,6 +218,7 @@ private:
     eng::Routine TimeInc();
     void PointerWentDown();
     void PointerHeld();
+    void ShowSelection();
     // The armed booster's touch; false when its target is refused.
     bool BoosterTouch();
     BoosterUse SpendBooster(JewelObj& target);

@@ -249,7 +249,9 @@ void Timer::Win()
 
 eng::Routine Timer::IEWin()
 {
-    DisableJewel(true);
+    if (!boardFinale) {
+        DisableJewel(true);
+    }
     Sound(&SoundController::Win);
     co_await eng::WaitSeconds(WIN_PANEL_DELAY);
     AnimateView = StartRoutine(WinCharacterAnimation());

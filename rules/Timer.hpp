@@ -66,6 +66,9 @@ public:
     eng::SceneObject* watchAdUI = nullptr;
     // The star instruction, which also pauses the game; the level's end closes it.
     eng::SceneObject* StarInstruction = nullptr;
+    // The screen clears the board itself after a win, in a finale of its own
+    // within the win panel's delay; without one the jewels all go at once.
+    bool boardFinale = false;
 
     // State
     static inline Timer* timer = nullptr;

@@ -16,35 +16,40 @@ void WatchAdBooster::SetBoosterRewardType(int32_t type)
     switch (type) {
     case AdController::ROW_REWARD:
         eng::Log::Write(RAW_LOG);
-        Fill(rawBooster, BOOSTER_HEADLINE, "", false);
+        Fill({rawBooster, BOOSTER_HEADLINE, RAW_NAME, RAW_LINE});
         break;
     case AdController::MULTICOLOR_REWARD:
         eng::Log::Write(MULTICOLOR_LOG);
-        Fill(multicolorBooster, BOOSTER_HEADLINE, "", false);
+        Fill({multicolorBooster, BOOSTER_HEADLINE, MULTICOLOR_NAME, MULTICOLOR_LINE});
         break;
     case AdController::EXTRA_TIME_REWARD:
         eng::Log::Write(EXTRA_TIME_LOG);
-        Fill(timeBooster, TIME_HEADLINE, TIME_DESCRIPTION, true);
+        Fill({timeBooster, TIME_HEADLINE, "", TIME_DESCRIPTION});
         break;
     default:
         break;
     }
 }
 
-void WatchAdBooster::Fill(const std::string& picture, const char* headline, const char* description, bool timeShown)
+void WatchAdBooster::Fill(const Offer& offer)
 {
     SetNote("");
+    const bool named = offer.name[0] != '\0';
     if (boosterLogo) {
-        boosterLogo->sprite = picture;
+        boosterLogo->sprite = offer.picture;
     }
     if (MainText) {
-        MainText->text = headline;
+        MainText->text = offer.headline;
     }
     if (DescriptionText) {
-        DescriptionText->text = description;
+        DescriptionText->text = offer.description;
+    }
+    if (NameText) {
+        NameText->text = offer.name;
+        NameText->enabled = named;
     }
     if (TimeText) {
-        TimeText->enabled = timeShown;
+        TimeText->enabled = !named;
     }
 }
 

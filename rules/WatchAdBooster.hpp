@@ -29,6 +29,11 @@ public:
     static constexpr const char* MULTICOLOR_LOG = "multicolor Booster Selected";
     static constexpr const char* EXTRA_TIME_LOG = "Extra Time booster ";
     static constexpr const char* NO_VIDEO = "No video available right now";
+    // What each booster is called and does, under its picture.
+    static constexpr const char* MULTICOLOR_NAME = "Colour bomb";
+    static constexpr const char* MULTICOLOR_LINE = "Touch a jewel to make it a colour bomb";
+    static constexpr const char* RAW_NAME = "Row clear";
+    static constexpr const char* RAW_LINE = "Touch a jewel to clear its whole row";
     static constexpr const char* NO_VIDEO_LOG = "Watch-ad popup: no rewarded video is loaded";
 
     // Wired by the layout
@@ -36,6 +41,8 @@ public:
     eng::Text* MainText = nullptr;
     eng::Text* TimeText = nullptr;
     eng::Text* DescriptionText = nullptr;
+    // The booster's name; the extra-time offer shows the time left there instead.
+    eng::Text* NameText = nullptr;
     std::string timeBooster;
     std::string rawBooster;
     std::string multicolorBooster;
@@ -56,7 +63,14 @@ public:
 private:
     static bool VideoLoaded(const AdController& ads);
     void SetNote(const char* note);
-    void Fill(const std::string& picture, const char* headline, const char* description, bool timeShown);
+    struct Offer {
+        const std::string& picture;
+        const char* headline;
+        const char* name;
+        const char* description;
+    };
+    // An offer without a name shows the time left.
+    void Fill(const Offer& offer);
 };
 
 } // namespace glimmerix

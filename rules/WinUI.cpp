@@ -11,6 +11,7 @@
 #include "rules/Timer.hpp"
 #include "shell/Shown.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -79,11 +80,8 @@ int32_t WinUI::getGameStar(int32_t score)
 {
     const int32_t rating = score >= THREE_STAR_SCORE ? 3 : score >= TWO_STAR_SCORE ? 2 : 1;
     if (Player* record = PLayerInfo::MapPlayer.get()) {
-        // Only a two-star win keeps a better rating already earned.
-        const bool keepsBetter = rating == 2 && record->Stars > 2;
-        if (!keepsBetter) {
-            record->Stars = rating;
-        }
+        // A weaker replay never takes away stars the player already earned.
+        record->Stars = std::max(record->Stars, rating);
     }
     return rating;
 }

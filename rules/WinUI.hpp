@@ -42,8 +42,8 @@ public:
     static int32_t getGameScore(int32_t playerscore, float gametime);
     // Raises the level's best to score when it is higher; returns the best.
     int32_t getBestScore(int32_t score);
-    // The rating of a final score; the level keeps a stored 3 over a later 2,
-    // while a 1 always replaces what it held.
+    // The rating of a final score; the level keeps the best rating it has
+    // had, as it keeps the best score.
     int32_t getGameStar(int32_t score);
     eng::Routine StarAnimation(int32_t stars);
     void SaveData();

@@ -156,7 +156,8 @@ void AdController::LoadPromdBanner()
     if (!promoOn) {
         return;
     }
-    if (auto banner = NewBanner(platform::AdPosition::Bottom, BannerEvents("", &AdController::isBottomBannerShowing))) {
+    if (auto banner = NewBanner(platform::AdPosition::Bottom, BannerEvents("", &AdController::isBottomBannerShowing,
+                                                                           &AdController::bottomBannerUp))) {
         Replace(bannerViewPromo, std::move(banner));
     }
 }
@@ -167,6 +168,7 @@ void AdController::HidePromoBanner()
         return;
     }
     Log("Hide Banner");
+    bottomBannerUp = false;
     Guarded("banner", [&] {
         bannerViewPromo->Destroy();
         bannerViewPromo.reset();
@@ -182,7 +184,8 @@ void AdController::LoadPromdTopBanner()
     if (!promoOn) {
         return;
     }
-    if (auto banner = NewBanner(platform::AdPosition::Top, BannerEvents("Top", &AdController::isTopBannerShowing))) {
+    if (auto banner = NewBanner(platform::AdPosition::Top,
+                                BannerEvents("Top", &AdController::isTopBannerShowing, &AdController::topBannerUp))) {
         Replace(topBanner, std::move(banner));
     }
 }
@@ -192,6 +195,7 @@ void AdController::HideTopBanner()
     if (!topBanner) {
         return;
     }
+    topBannerUp = false;
     Guarded("top banner", [&] {
         topBanner->Destroy();
         topBanner.reset();
@@ -281,7 +285,17 @@ void AdController::ResetBool()
     onShareTouch = false;
 }
 
-platform::AdEvents AdController::BannerEvents(const std::string& suffix, bool AdController::*showing)
+float AdController::BannerBand(platform::AdPosition edge)
+{
+    if (!controller) {
+        return 0;
+    }
+    const bool up = edge == platform::AdPosition::Top ? controller->topBannerUp : controller->bottomBannerUp;
+    return up ? BANNER_BAND : 0;
+}
+
+platform::AdEvents AdController::BannerEvents(const std::string& suffix, bool AdController::*showing,
+                                              bool AdController::*up)
 {
     // The top banner's lines carry "Top" after the handler's name.
     const auto line = [suffix](const char* handler, const char* rest) {
@@ -289,10 +303,15 @@ platform::AdEvents AdController::BannerEvents(const std::string& suffix, bool Ad
     };
     const auto set = [this, showing](bool shown) { this->*showing = shown; };
     return {
-        [text = line("HandleAdLoaded", " event received.")] { Log(text); },
-        [text = line("HandleFailedToReceiveAd", " event received with message: "), set](const std::string& message) {
+        [this, up, text = line("HandleAdLoaded", " event received.")] {
+            Log(text);
+            this->*up = true;
+        },
+        [this, up, text = line("HandleFailedToReceiveAd", " event received with message: "),
+         set](const std::string& message) {
             Log(text + message);
             set(false);
+            this->*up = false;
         },
         [text = line("HandleAdOpened", " event received"), set] {
             Log(text);

@@ -31,10 +31,15 @@ public:
     static constexpr double INTERSTITIAL_RELOAD_DELAY = 1.0;
     // The flags of the game's own absences are cleared this long after the return.
     static constexpr double RESET_DELAY = 3.0;
+    // The height of a smart banner's band across the screen, in units of the
+    // 800-unit-tall portrait layout: the screens keep their controls out of it.
+    static constexpr float BANNER_BAND = 64;
 
     static inline AdController* controller = nullptr;
     // The live controller when it exists and promotions are on, else none.
     static AdController* WithPromo() { return controller && controller->promoOn ? controller : nullptr; }
+    // The band a loaded banner takes at that edge of the screen; 0 while none shows there.
+    static float BannerBand(platform::AdPosition edge);
     // Outlives the controller, so a screen can subscribe before one exists.
     static inline VideoCompletedEvent onVideoCompleted;
     // Tells the player something in a short notice (title, message); none: nothing is shown.
@@ -97,12 +102,15 @@ public:
     void HideNativePromo() {}
 
 private:
-    platform::AdEvents BannerEvents(const std::string& suffix, bool AdController::*showing);
+    platform::AdEvents BannerEvents(const std::string& suffix, bool AdController::*showing, bool AdController::*up);
     platform::AdEvents InterstitialEvents();
     platform::RewardEvents VideoEvents();
     std::unique_ptr<platform::BannerAd> NewBanner(platform::AdPosition position, platform::AdEvents events);
 
     int videoEventsId = 0;
+    // A banner has loaded there and shows until it fails or is taken away.
+    bool topBannerUp = false;
+    bool bottomBannerUp = false;
 };
 
 } // namespace glimmerix

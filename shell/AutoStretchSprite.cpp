@@ -15,6 +15,12 @@ void AutoStretchSprite::Awake()
     Resize(KeepAspectRatio);
 }
 
+// Again once the screen is built: its camera may have been fitted to the screen since.
+void AutoStretchSprite::Start()
+{
+    Resize(KeepAspectRatio);
+}
+
 void AutoStretchSprite::Update()
 {
     if (ExecuteOnUpdate) {

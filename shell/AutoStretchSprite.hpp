@@ -17,6 +17,7 @@ public:
     bool ExecuteOnUpdate = false;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     void Resize(bool keepAspect);

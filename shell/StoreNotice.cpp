@@ -1,15 +1,45 @@
 #include "shell/StoreNotice.hpp"
 
-#include "engine/SettingsStore.hpp"
+#include "engine/Application.hpp"
+#include "engine/Text.hpp"
 #include "shell/Shown.hpp"
 
 namespace glimmerix {
 
+using SaveProblem = eng::SettingsStore::SaveProblem;
+
 void StoreNotice::Start()
 {
-    const bool tell = !told && eng::SettingsStore::Current().IsReadOnly();
+    const SaveProblem problem = eng::SettingsStore::Current().Problem();
+    const bool tell = problem != SaveProblem::None && FirstTime(problem);
+    if (tell && Label) {
+        Label->text = Words(problem);
+    }
     SetShown(Notice, tell);
-    told = told || tell;
+}
+
+std::string StoreNotice::Words(SaveProblem problem)
+{
+    switch (problem) {
+    case SaveProblem::None: return {};
+    case SaveProblem::ReadOnlyFolder: return "Progress cannot be saved: the data folder is read-only";
+    case SaveProblem::DiskFull: return "Progress cannot be saved: the disk is full";
+    case SaveProblem::NewerVersion:
+        return "Progress cannot be saved: made by a newer version of " + std::string(eng::Application::ProductName());
+    case SaveProblem::InUseElsewhere:
+        return std::string(eng::Application::ProductName()) + " is open in another tab: progress is not saved here";
+    case SaveProblem::StorageRefused: return "Progress cannot be saved: the browser does not store it now";
+    case SaveProblem::Unwritable: break;
+    }
+    return TEXT;
+}
+
+bool StoreNotice::FirstTime(SaveProblem problem)
+{
+    const unsigned bit = 1U << static_cast<unsigned>(problem);
+    const bool first = (told & bit) == 0;
+    told |= bit;
+    return first;
 }
 
 } // namespace glimmerix

@@ -1,33 +1,14 @@
 #include "shell/TallScreen.hpp"
 
 #include "engine/Camera.hpp"
-#include "engine/Engine.hpp"
-
-#include <cfenv>
-#include <cmath>
+#include "engine/Canvas.hpp"
+#include "engine/SceneObject.hpp"
 
 namespace glimmerix {
 
-namespace {
-
-constexpr float HUNDREDTHS = 100.0f;
-
-} // namespace
-
-float TallScreen::RoundedScreenRatio(int width, int height)
-{
-    const float ratio = static_cast<float>(height) / static_cast<float>(width > 0 ? width : 1);
-    const int previous = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const float rounded = std::nearbyint(ratio * HUNDREDTHS) / HUNDREDTHS;
-    std::fesetround(previous);
-    return rounded;
-}
-
 bool TallScreen::Applies()
 {
-    const eng::Engine& engine = eng::Engine::Current();
-    return RoundedScreenRatio(engine.ScreenWidth(), engine.ScreenHeight()) >= TALL_SCREEN_RATIO;
+    return eng::Canvas::ExtraHeight() > 0;
 }
 
 bool TallScreen::Apply(eng::Camera* camera)
@@ -35,7 +16,14 @@ bool TallScreen::Apply(eng::Camera* camera)
     if (!camera || !Applies()) {
         return false;
     }
-    camera->SetAspect(TALL_SCREEN_ASPECT);
+    const float shown = eng::Canvas::REFERENCE_HEIGHT + eng::Canvas::ExtraHeight();
+    camera->ResetAspect();
+    camera->orthographicSize = LAYOUT_HALF_HEIGHT * shown / eng::Canvas::REFERENCE_HEIGHT;
+    if (eng::Canvas::CurrentAnchor() == eng::Canvas::Anchor::Top) {
+        eng::SceneObject& eye = camera->Object();
+        const eng::Vec3 at = eye.LocalPosition();
+        eye.SetLocalPosition({at.x, LAYOUT_HALF_HEIGHT - camera->orthographicSize, at.z});
+    }
     return true;
 }
 

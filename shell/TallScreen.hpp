@@ -6,20 +6,21 @@ class Camera;
 
 namespace glimmerix {
 
-// Phones of 2 : 1 and taller see the world through a narrower view, so the
-// layouts made for 480 x 800 keep their proportions across. The loading, home,
-// map and play screens all apply this one rule.
+// A screen narrower than the portrait layout of 480 x 800 (a phone of 9 : 16,
+// 9 : 19.5, up to 9 : 21 and beyond) shows the whole screen, not bars: the
+// world's view keeps the layout's width and reaches as far up and down as the
+// screen does, as the interface's canvas does. Where the canvas keeps the
+// layout against the top (the play screen), the view's top edge stays where
+// the layout's is, so the board and its frame meet the interface as they do
+// at 480 x 800. The loading, home, map and play screens all apply this rule.
 class TallScreen {
 public:
-    // Displays this tall or taller (height over width) get the narrower view.
-    static constexpr float TALL_SCREEN_RATIO = 2.0f;
-    static constexpr float TALL_SCREEN_ASPECT = 18.0f / 37.0f;
+    // Half the height of the world's view in the portrait layout.
+    static constexpr float LAYOUT_HALF_HEIGHT = 5;
 
-    // Height over width at two decimals, halves to the even neighbour.
-    static float RoundedScreenRatio(int width, int height);
-    // Whether the current screen is that tall.
+    // Whether the current screen is narrower than the layout.
     static bool Applies();
-    // Gives the camera the narrow aspect on such a screen; true when it did.
+    // Fits the camera's view to such a screen; true when it did.
     static bool Apply(eng::Camera* camera);
 };
 

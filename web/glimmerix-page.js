@@ -317,27 +317,99 @@ Module.sound = {
 
 // The settings file lives in /data, a folder kept in IndexedDB. The game asks
 // for a copy after every durable write; writes during a copy are copied next.
+// A copy the browser refuses (a full quota, a private window) or never
+// answers is told to the game once and tried again until it works. One tab
+// at a time keeps the progress (a Web Lock); another tab reads it and says
+// so, and can take over, which reloads it with the latest progress.
+const STORAGE_LOCK = "glimmerix-progress";
+const SYNC_TIMEOUT_MS = 5000;
+const SYNC_RETRY_MS = 5000;
+const STORAGE_WORKS = 0;
+const STORAGE_REFUSED = 1;
+const STORAGE_TAKEN = 2;
 Module.storage = {
+    writable: true,
     busy: false,
     again: false,
+    failing: false,
     copies: 0,
     sync() {
+        if (!this.writable) {
+            return;
+        }
         if (this.busy) {
             this.again = true;
             return;
         }
         this.busy = true;
-        FS.syncfs(false, (error) => {
+        let answered = false;
+        const done = (error) => {
+            if (answered) {
+                return;
+            }
+            answered = true;
+            clearTimeout(timer);
             this.busy = false;
             if (error) {
                 console.warn("Glimmerix: could not store the settings in the browser: " + error);
+                this.tell(STORAGE_REFUSED);
+                this.again = false;
+                setTimeout(() => this.sync(), SYNC_RETRY_MS);
+                return;
             }
             ++this.copies;
+            this.tell(STORAGE_WORKS);
             if (this.again) {
                 this.again = false;
                 this.sync();
             }
+        };
+        const timer = setTimeout(() => done("no answer after " + SYNC_TIMEOUT_MS / 1000 + " s"), SYNC_TIMEOUT_MS);
+        try {
+            FS.syncfs(false, done);
+        } catch (error) {
+            done(error);
+        }
+    },
+    // Once when copies start to fail, once when they work again.
+    tell(state) {
+        const failing = state === STORAGE_REFUSED;
+        if (failing !== this.failing) {
+            this.failing = failing;
+            Module._page_storage(state);
+        }
+    },
+    // Resolves once it is known whether this tab keeps the progress.
+    lock() {
+        if (!navigator.locks) {
+            return Promise.resolve();
+        }
+        return new Promise((known) => {
+            navigator.locks.request(STORAGE_LOCK, { ifAvailable: true }, (lock) => {
+                this.writable = lock !== null;
+                known();
+                // Held for the page's life.
+                return lock ? new Promise(() => {}) : undefined;
+            }).catch(() => this.taken());
         });
+    },
+    taken() {
+        this.writable = false;
+        this.showElsewhere();
+        if (Module.calledRun) {
+            Module._page_storage(STORAGE_TAKEN);
+        }
+    },
+    takeOver() {
+        navigator.locks.request(STORAGE_LOCK, { steal: true }, () => {
+            location.reload();
+            return new Promise(() => {});
+        });
+    },
+    showElsewhere() {
+        const notice = document.getElementById("elsewhere");
+        notice.hidden = false;
+        notice.querySelector("button").onclick = () => this.takeOver();
     },
 };
 
@@ -425,6 +497,13 @@ Module.preRun.push(() => {
             console.warn("Glimmerix: no stored settings could be read: " + error);
         }
         removeRunDependency("storage");
+    });
+    addRunDependency("storage lock");
+    Module.storage.lock().then(() => {
+        if (!Module.storage.writable) {
+            Module.storage.showElsewhere();
+        }
+        removeRunDependency("storage lock");
     });
 
     addRunDependency("pictures");

@@ -50,6 +50,10 @@ TEST(CommandLineTest, EveryOptionIsUnderstood)
     EXPECT_TRUE(Parse({"--map"}).options.map);
     EXPECT_EQ(Parse({"--renderer", "software"}).options.renderer, "software");
     EXPECT_EQ(Parse({"--renderer=gl"}).options.renderer, "gl");
+    const Options window = Parse({"--monkey", "--window", "--slow-frames", "100-300"}).options;
+    EXPECT_TRUE(window.window);
+    EXPECT_EQ(window.slowFramesMinMs, 100);
+    EXPECT_EQ(window.slowFramesMaxMs, 300);
 }
 
 struct BadCase {
@@ -104,6 +108,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrorTest,
                                          BadCase{{"--runs", "5"}, "--runs only goes with --bot"},
                                          BadCase{{"--json"}, "--json only goes with --bot or --monkey"},
                                          BadCase{{"--save-progress", "--monkey"}, "--save-progress only goes with --bot"},
+                                         BadCase{{"--window"}, "--window only goes with --bot or --monkey"},
+                                         BadCase{{"--bot", "--window", "--headless"}, "--window and --headless cannot be used together"},
+                                         BadCase{{"--bot", "--window", "--session", "5"}, "--window and --session cannot be used together"},
+                                         BadCase{{"--bot", "--slow-frames", "100-300"}, "--slow-frames only goes with --window"},
+                                         BadCase{{"--bot", "--window", "--slow-frames", "300-100"}, "Bad value for --slow-frames"},
+                                         BadCase{{"--bot", "--window", "--slow-frames", "100"}, "Bad value for --slow-frames"},
                                          // Folders that are not there or not folders.
                                          BadCase{{"--resources", "/nonexistent/glimmerix-resources"}, "--resources names no folder"},
                                          BadCase{{"--data-dir", "/dev/null"}, "--data-dir names a file, not a folder"},

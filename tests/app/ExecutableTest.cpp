@@ -1,3 +1,4 @@
+#include "../engine/ScratchMount.hpp"
 #include "../engine/TempDir.hpp"
 #include "app/InstanceLock.hpp"
 
@@ -66,7 +67,8 @@ TEST_F(ExecutableTest, HeadlessRunWritesItsLogInTheDataFolder)
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "settings.db"));
 }
 
-TEST_F(ExecutableTest, LevelOptionPlaysThatLevelAndABrokenOneIsOnlyLogged)
+// A broken level fails the run even when --frames stops it before the notice is over.
+TEST_F(ExecutableTest, LevelOptionPlaysThatLevelAndABrokenOneFailsTheRun)
 {
     const std::filesystem::path maps = dir.Path() / "resources" / "Maps";
     std::filesystem::create_directories(maps);
@@ -81,7 +83,7 @@ TEST_F(ExecutableTest, LevelOptionPlaysThatLevelAndABrokenOneIsOnlyLogged)
     EXPECT_NE(Read(output).find("Level number - 4"), std::string::npos) << Read(output);
     EXPECT_NE(Read(output).find("\"Maps/4\" read from " + (maps / "4.txt").string()), std::string::npos)
         << Read(output);
-    EXPECT_EQ(RunGame("--headless --frames 100 --level 5" + resources + dataDir, output), 0);
+    EXPECT_EQ(RunGame("--headless --frames 100 --level 5" + resources + dataDir, output), 1);
     EXPECT_NE(Read(output).find("Level 5 cannot be played"), std::string::npos) << Read(output);
 }
 
@@ -107,10 +109,30 @@ TEST_F(ExecutableTest, ASecondGameOnTheSameDataFolderSaysSoAndStops)
 {
     std::filesystem::create_directories(dir.Path() / "data");
     const InstanceLock running(dir.Path() / "data");
-    ASSERT_TRUE(running.Held());
+    ASSERT_EQ(running.Granted(), InstanceLock::Access::Writable);
     EXPECT_EQ(RunGame("--headless --frames 5 " + dataDir, output), 1);
     EXPECT_NE(Read(output).find("already running"), std::string::npos) << Read(output);
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data" / "glimmerix.log"));
+}
+
+// A restored backup, a disk remounted read-only, a kiosk: the lock file
+// cannot be opened for writing, even by root, and the game used to stop.
+TEST_F(ExecutableTest, AReadOnlyDataFolderIsPlayedWithItsProgressRead)
+{
+    constexpr std::size_t DISK_BYTES = 4 * 1024 * 1024;
+    eng::ScratchMount disk(dir.Path() / "data", DISK_BYTES);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << disk.Why();
+    }
+    const std::string bot = "--headless --bot --level 1 --runs 1 --seed 3 --save-progress " + dataDir;
+    ASSERT_EQ(RunGame(bot, output), 0) << Read(output);
+    ASSERT_TRUE(disk.RemountReadOnly());
+    EXPECT_EQ(RunGame(bot, output), 0) << Read(output);
+    const std::string said = Read(output);
+    EXPECT_NE(said.find("cannot be written (Read-only file system); the game reads the progress"), std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("lock file"), std::string::npos) << said;
+    EXPECT_NE(said.find("result won"), std::string::npos) << said;
 }
 
 TEST_F(ExecutableTest, WithoutADisplayTheGameSaysItNeedsOneAndFails)

@@ -1,7 +1,9 @@
 #include "app/InstanceLock.hpp"
 #include "app/UserFolders.hpp"
 
+#include "../engine/ScratchMount.hpp"
 #include "../engine/TempDir.hpp"
+#include "../engine/Unprivileged.hpp"
 #include "engine/Log.hpp"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,13 @@ TEST_F(UserFoldersTest, HomeVariableIsTakenAsItStands)
     const UserFolders::Found home = UserFolders::Home("/home/player", "/ignored", me);
     EXPECT_EQ(home.path, "/home/player");
     EXPECT_TRUE(home.error.empty());
+}
+
+TEST_F(UserFoldersTest, ARelativeHomeIsRefusedWithAClearMessage)
+{
+    const UserFolders::Found home = UserFolders::Home("player", "/ignored", me);
+    EXPECT_TRUE(home.path.empty());
+    EXPECT_EQ(home.error, "HOME (player) is not an absolute path; set HOME or use --data-dir DIR");
 }
 
 TEST_F(UserFoldersTest, WithoutHomeTheAccountsOwnHomeIsUsed)
@@ -87,13 +96,51 @@ TEST_F(UserFoldersTest, OneInstanceLockPerDataFolder)
     eng::LogCapture log;
     {
         const InstanceLock first(dir.Path());
-        ASSERT_TRUE(first.Held());
+        ASSERT_EQ(first.Granted(), InstanceLock::Access::Writable);
         const InstanceLock second(dir.Path());
-        EXPECT_FALSE(second.Held());
+        EXPECT_EQ(second.Granted(), InstanceLock::Access::Refused);
         EXPECT_TRUE(log.Contains("Glimmerix is already running with the data folder " + dir.Path().string()));
     }
     const InstanceLock again(dir.Path());
-    EXPECT_TRUE(again.Held());
+    EXPECT_EQ(again.Granted(), InstanceLock::Access::Writable);
+}
+
+// Games that only read may share a read-only folder; none of them can
+// write, so none can spoil another's progress.
+TEST_F(UserFoldersTest, AReadOnlyDataFolderIsLockedForReadingOnly)
+{
+    constexpr std::size_t DISK_BYTES = 64 * 1024;
+    for (const bool lockFileLeft : {true, false}) {
+        const fs::path data = dir.Path() / (lockFileLeft ? "left" : "none");
+        eng::ScratchMount disk(data, DISK_BYTES);
+        if (!disk.Mounted()) {
+            GTEST_SKIP() << disk.Why();
+        }
+        if (lockFileLeft) {
+            const InstanceLock earlier(data);
+        }
+        ASSERT_TRUE(disk.RemountReadOnly());
+        eng::LogCapture log;
+        const InstanceLock first(data);
+        const InstanceLock second(data);
+        EXPECT_EQ(first.Granted(), InstanceLock::Access::ReadOnly) << lockFileLeft;
+        EXPECT_EQ(second.Granted(), InstanceLock::Access::ReadOnly) << lockFileLeft;
+        EXPECT_EQ(log.Count("cannot be written (Read-only file system)"), 2) << lockFileLeft;
+    }
+}
+
+// A game that reads only while another writes would show progress that is
+// overwritten under it.
+TEST_F(UserFoldersTest, AGameThatWritesKeepsTheFolderFromOneThatCouldOnlyRead)
+{
+    const eng::Unprivileged user(dir.Path());
+    const InstanceLock writer(dir.Path());
+    ASSERT_EQ(writer.Granted(), InstanceLock::Access::Writable);
+    fs::permissions(dir.Path() / InstanceLock::FILE_NAME, fs::perms::owner_read);
+    eng::LogCapture log;
+    const InstanceLock reader(dir.Path());
+    EXPECT_EQ(reader.Granted(), InstanceLock::Access::Refused);
+    EXPECT_TRUE(log.Contains("already running"));
 }
 
 } // namespace

@@ -81,22 +81,26 @@ TEST(LevelFileTest, BrokenFilesSayWhyInOneSentence)
         std::string reason;
     };
     const Case cases[] = {
-        {"4", Rows("1 1 x 1 1 1 1"), "token 2 (column 2, row 8) is \"x\", not an integer"},
-        {"4", Rows("1 1 1 1 10 1 1"), "token 4 (column 4, row 8) is 10, not a cell code"},
-        {"4", Rows("1 -2 1 1 1 1 1"), "token 1 (column 1, row 8) is -2, not a cell code"},
-        {"4", Rows("1 1 1 1 1 1 100"), "is 100, not a cell code"},
-        // A line ending in a tab shifts the grid and leaves an empty token.
-        {"4", "1\t1\t1\t1\t1\t1\t1\t\n" + Rows("1 1 1 1 1 1 1").substr(14),
-            "token 7 (column 0, row 7) is \"\", not an integer"},
+        {"4", Rows("1 1 x 1 1 1 1"), "line 1, column 5: \"x\" is not an integer"},
+        {"4", Rows("1 1 1 1 10 1 1"), "line 1, column 9: 10 is not a cell code"},
+        {"4", Rows("1 -2 1 1 1 1 1"), "line 1, column 3: -2 is not a cell code"},
+        {"4", Rows("1 1 1 1 1 1 100"), "line 1, column 13: 100 is not a cell code"},
+        // Where the eye sees the fault, not the grid position it shifted.
+        {"4", "1\t1\t1\t1\t1\t1\t1\n1\t1\t1\t1\t1\t1\t1\n1\t1\t1\t1\t1\t1\t1\t\n" + Rows("1 1 1 1 1 1 1").substr(42),
+         "line 3 ends with a tab"},
+        {"4", "1\t1\t1\t1\t1\t1\t1\n\n" + Rows("1 1 1 1 1 1 1").substr(14), "line 2 is empty"},
+        {"4", "1\t1\t\t1\t1\t1\t1\n" + Rows("1 1 1 1 1 1 1").substr(14), "line 1 has two tabs in a row at column 4"},
+        {"4", "", "the file is empty"},
+        {"4", "1", "it holds 1 token, the board needs 63"},
         {"4", "1\t1\t1", "it holds 3 tokens, the board needs 63"},
         {"4", PlayFixture::FullBoard(0), "its board has no cell"},
         {"3", board, "a boss level needs boss power, time and boss number"},
-        {"3", board + "\n60\t270\t1\n", "the boss number token is \"\", not an integer"},
+        {"3", board + "\n60\t270\t1\n", "line 11, column 1: the boss number token is \"\", not an integer"},
     };
     for (const Case& c : cases) {
         const auto read = LevelFile::Parse(c.name, c.text);
         EXPECT_FALSE(read.content) << c.text;
-        EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
+        EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error << " / " << c.reason;
     }
 }
 

@@ -42,6 +42,21 @@ TEST(AudioSource, OneShotsLoopsMuteAndPositionReachTheDevice)
     EXPECT_EQ(runner.Audio().Events().back().kind, "stop");
 }
 
+// A long headless run would otherwise keep every sound it ever played.
+TEST(AudioSource, TheHeadlessDeviceKeepsOnlyItsLatestEvents)
+{
+    eng::HeadlessRunner runner;
+    auto& source = runner.GetWorld().Create("fx").AddComponent<eng::AudioSource>();
+    const auto click = Clip("click", 0.1);
+    for (size_t i = 0; i < eng::RecordingAudioDevice::WINDOW; ++i) {
+        source.PlayOneShot(click);
+    }
+    source.PlayOneShot(Clip("win", 0.1));
+    EXPECT_EQ(runner.Audio().Events().size(), eng::RecordingAudioDevice::WINDOW);
+    EXPECT_EQ(runner.Audio().CountPlayed("click"), static_cast<int>(eng::RecordingAudioDevice::WINDOW) - 1);
+    EXPECT_EQ(runner.Audio().Events().back().clip, "win");
+}
+
 TEST(AudioSource, AOnceClipEndsAfterItsLength)
 {
     eng::HeadlessRunner runner;

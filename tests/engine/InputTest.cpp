@@ -177,6 +177,48 @@ TEST_F(InputTest, TheButtonOnTheHigherCanvasWins)
     EXPECT_EQ(lowClicks, 0);
 }
 
+// Under one point: a canvas inside another takes its own sorting order, a
+// disabled canvas hides every canvas inside it, and between canvases of one
+// order the button made later wins.
+TEST_F(InputTest, NestedCanvasesTakeTheirOwnOrderAndADisabledOneHidesTheCanvasesInside)
+{
+    auto& outer = world.Create("outer");
+    outer.AddComponent<eng::Canvas>().sortingOrder = 1;
+    auto& inner = world.Create("inner", &outer);
+    auto& innerCanvas = inner.AddComponent<eng::Canvas>();
+    innerCanvas.sortingOrder = 7;
+    auto& hidden = world.Create("hidden");
+    auto& hiddenCanvas = hidden.AddComponent<eng::Canvas>();
+    hiddenCanvas.sortingOrder = 9;
+    hiddenCanvas.enabled = false;
+    auto& hiddenInner = world.Create("hidden inner", &hidden);
+    hiddenInner.AddComponent<eng::Canvas>().sortingOrder = 9;
+    auto& sameOrder = world.Create("same order");
+    sameOrder.AddComponent<eng::Canvas>().sortingOrder = 7;
+    int outerClicks = 0;
+    int innerClicks = 0;
+    int hiddenClicks = 0;
+    int laterClicks = 0;
+    MakeButton(world, outer, {0, 0, 0}, outerClicks);
+    MakeButton(world, inner, {0, 0, 0}, innerClicks);
+    MakeButton(world, hiddenInner, {0, 0, 0}, hiddenClicks);
+    const eng::Vec2 centre = eng::Canvas::CanvasToScreen({0, 0});
+    runner.Tap(centre);
+    runner.Step(3);
+    EXPECT_EQ(innerClicks, 1);
+    MakeButton(world, sameOrder, {0, 0, 0}, laterClicks);
+    runner.Tap(centre);
+    runner.Step(3);
+    EXPECT_EQ(laterClicks, 1);
+    innerCanvas.enabled = false;
+    sameOrder.SetActive(false);
+    runner.Tap(centre);
+    runner.Step(3);
+    EXPECT_EQ(outerClicks, 1);
+    EXPECT_EQ(innerClicks, 1);
+    EXPECT_EQ(hiddenClicks, 0);
+}
+
 TEST_F(InputTest, DraggingAScrollViewMovesItsContentAndCancelsTheButtonUnderneath)
 {
     auto& canvasObject = world.Create("canvas");

@@ -37,6 +37,19 @@ protected:
     fs::path root;
 };
 
+// A 300 MB level file took 538 MB of memory to be refused.
+TEST_F(ResourcesTest, ATextLargerThanAnyResourceIsNotReadAndSaysSo)
+{
+    WriteFile(root / "Maps" / "big.txt", std::string(Resources::MAX_TEXT_BYTES + 1, '1'));
+    WriteFile(root / "Maps" / "fits.txt", std::string(Resources::MAX_TEXT_BYTES, '1'));
+    std::string whyNot;
+    EXPECT_EQ(Resources::LoadText("Maps/big", &whyNot), std::nullopt);
+    EXPECT_NE(whyNot.find("is larger than the 1048576 bytes a text resource may hold"), std::string::npos) << whyNot;
+    EXPECT_EQ(Resources::LoadText("Maps/fits")->size(), Resources::MAX_TEXT_BYTES);
+    EXPECT_EQ(Resources::LoadText("Maps/none", &whyNot), std::nullopt);
+    EXPECT_EQ(whyNot, "is missing");
+}
+
 TEST_F(ResourcesTest, FindsNamesAsGivenOrAsTextFiles)
 {
     WriteFile(root / "Maps" / "12.txt", "level twelve\n");

@@ -1,5 +1,7 @@
+#include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/ClipArea.hpp"
+#include "engine/DrawBounds.hpp"
 #include "engine/SceneWalk.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/WorldText.hpp"
@@ -42,7 +44,7 @@ TEST(SceneWalk, WorldPicturesGoBySortingOrderThenFurtherFirstThenCreation)
     Sprite(world, "hidden", 0, 0).SetActive(false);
     Required(Sprite(world, "off", 0, 0).GetComponent<eng::SpriteRenderer>()).enabled = false;
     eng::SceneWalk walk;
-    walk.Walk(world);
+    walk.Walk(world, nullptr);
     EXPECT_EQ(NamesOf(walk), (std::vector<std::string>{"far", "near", "later", "later+text", "front"}));
 }
 
@@ -57,7 +59,7 @@ TEST(SceneWalk, APictureKnowsTheNearestActiveClipAreaAboveIt)
     Sprite(world, "cut", 0, 0, &inner);
     Sprite(world, "free", 0, 0);
     eng::SceneWalk walk;
-    walk.Walk(world);
+    walk.Walk(world, nullptr);
     ASSERT_EQ(walk.WorldItems().size(), 2u);
     EXPECT_EQ(walk.WorldItems()[0].clipOwner, &outer);
     EXPECT_EQ(walk.WorldItems()[1].clipOwner, nullptr);
@@ -80,13 +82,44 @@ TEST(SceneWalk, CanvasesGoBySortingOrderEachInTreeOrderAndHoldNoWorldPictures)
     off.AddComponent<eng::Canvas>().enabled = false;
     world.Create("under off", &off);
     eng::SceneWalk walk;
-    walk.Walk(world);
+    walk.Walk(world, nullptr);
     std::vector<std::string> names;
     for (const eng::SceneObject* object : walk.UiObjects()) {
         names.push_back(object->Name());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"bottom", "panel", "label", "sibling", "in canvas", "top"}));
     EXPECT_TRUE(walk.WorldItems().empty());
+}
+
+// The camera sees x and y from -5 to 5 at aspect 1; a bounded subtree is passed
+// over only when its box, moved and scaled with its object, misses that view.
+TEST(SceneWalk, SubtreesWhoseDrawBoundsLieOutOfTheCamerasSightAreLeftOut)
+{
+    eng::HeadlessRunner runner;
+    eng::World& world = runner.GetWorld();
+    eng::Camera& camera = world.Create("camera").AddComponent<eng::Camera>();
+    camera.SetAspect(1);
+    struct Case {
+        const char* name;
+        eng::Vec3 at;
+        float scale;
+    };
+    const Case cases[] = {
+        {"inside", {0, 0, 0}, 1}, {"touching the right edge", {4.9f, 0, 0}, 1}, {"past the right", {5.1f, 0, 0}, 1},
+        {"below", {0, -6.5f, 0}, 1}, {"grown into view", {0, -6.5f, 0}, 2}, {"mirrored into view", {6, 0, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        eng::SceneObject& group = world.Create(c.name);
+        group.SetLocalPosition(c.at);
+        group.SetLocalScale({c.scale, c.scale, 1});
+        group.AddComponent<eng::DrawBounds>(eng::Vec2{0, -1}, eng::Vec2{2, 1});
+        Sprite(world, c.name, 0, 0, &group);
+    }
+    eng::SceneWalk walk;
+    walk.Walk(world, &camera);
+    EXPECT_EQ(NamesOf(walk), (std::vector<std::string>{"inside", "touching the right edge", "grown into view", "mirrored into view"}));
+    walk.Walk(world, nullptr);
+    EXPECT_EQ(walk.WorldItems().size(), std::size(cases));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/SettingsStore.hpp"
 
 #include "engine/Log.hpp"
+#include "ScratchMount.hpp"
 #include "TempDir.hpp"
 #include "Unprivileged.hpp"
 
@@ -289,6 +290,33 @@ TEST_F(SettingsStoreTest, KeyIndexOutOfStepIsRebuiltWithNothingLost)
     EXPECT_EQ(store->CheckIntegrity(), "ok");
 }
 
+// A write the stale index missed added the key a second time: the index can
+// no longer be rebuilt, and the whole file was set aside with its progress.
+TEST_F(SettingsStoreTest, AKeyHeldTwiceSetsTheFileAsideButKeepsEveryRow)
+{
+    SettingsStore::OpenFile(file)->SetInt("LevelComplete", 5);
+    const std::string before = ReadBytes(file);
+    SettingsStore::OpenFile(file)->SetString("DATA", "False,1,100,2,");
+    std::string bytes = ReadBytes(file);
+    constexpr std::size_t PAGE = 4096;
+    ASSERT_EQ(bytes.size(), before.size());
+    std::copy(before.begin() + 2 * PAGE, before.begin() + 3 * PAGE, bytes.begin() + 2 * PAGE);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO settings VALUES('DATA', 'False,3,870,2,')", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    LogCapture log;
+    auto store = SettingsStore::OpenFile(file);
+    EXPECT_FALSE(FilesStartingWith(file.parent_path(), "settings.db.corrupt-").empty());
+    EXPECT_EQ(store->GetString("DATA"), "False,3,870,2,") << "the later write";
+    EXPECT_EQ(store->GetInt("LevelComplete"), 5);
+    EXPECT_EQ(store->CheckIntegrity(), "ok");
+    EXPECT_TRUE(log.Contains("copied every setting that still reads")) << log.Lines().front();
+}
+
 // Read-only settings, a folder the game cannot write and files of other
 // users: the values show, nothing is moved, the player is told.
 class SettingsStorePermissionTest : public testing::Test {
@@ -394,6 +422,167 @@ TEST_F(SettingsStorePermissionTest, WritableFileIsNotReadOnly)
     EXPECT_FALSE(store->IsReadOnly());
     EXPECT_EQ(store->CheckIntegrity(), "ok");
     EXPECT_FALSE(SettingsStore::OpenMemory()->IsReadOnly());
+}
+
+// After a downgrade, or with a home folder two versions share, the newer
+// file holds all the progress: it is read, never changed or set aside.
+TEST_F(SettingsStoreTest, AFileOfANewerVersionIsReadAndNeverSetAside)
+{
+    SettingsStore::OpenFile(file)->SetString("DATA", "False,3,870,2,");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA user_version = 2", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    const std::string original = ReadBytes(file);
+
+    LogCapture log;
+    {
+        auto store = SettingsStore::OpenFile(file);
+        EXPECT_TRUE(store->IsReadOnly());
+        EXPECT_EQ(store->Problem(), SettingsStore::SaveProblem::NewerVersion);
+        EXPECT_EQ(store->GetString("DATA"), "False,3,870,2,");
+        store->SetInt("LevelComplete", 5);
+        EXPECT_EQ(store->GetInt("LevelComplete"), 5);
+    }
+    EXPECT_TRUE(FilesStartingWith(file.parent_path(), "settings.db.corrupt-").empty());
+    EXPECT_TRUE(ReadBytes(file) == original);
+    ASSERT_EQ(log.Lines().size(), 1U);
+    EXPECT_NE(log.Lines().front().find("made by a newer version of"), std::string::npos) << log.Lines().front();
+}
+
+// A small file system of its own, which a filler file fills to the last byte.
+class SettingsStoreFullDiskTest : public testing::Test {
+protected:
+    static constexpr std::size_t DISK_BYTES = 1024 * 1024;
+    static constexpr std::size_t BIG_VALUE = 256 * 1024;
+
+    void SetUp() override
+    {
+        if (!disk.Mounted()) {
+            GTEST_SKIP() << disk.Why();
+        }
+        Log::SetStderr(false);
+        SettingsStore::SetProblemListener([this](SettingsStore::SaveProblem now) { told.push_back(now); });
+        SettingsStore::OpenFile(file)->SetString("DATA", "old");
+    }
+    void TearDown() override
+    {
+        SettingsStore::SetCurrent(nullptr);
+        SettingsStore::SetProblemListener(nullptr);
+        Log::SetStderr(true);
+    }
+    void Fill() { disk.Fill(filler); }
+    void MakeRoom() { fs::remove(filler); }
+    static void WaitForRetry() { SettingsStore::Tick(SettingsStore::RETRY_SECONDS); }
+    std::string ValueInTheFile(std::string_view key) { return SettingsStore::OpenFile(file)->GetString(key); }
+
+    TempDir temp;
+    ScratchMount disk{temp.Path() / "disk", DISK_BYTES};
+    fs::path file = temp.Path() / "disk" / "settings.db";
+    fs::path filler = temp.Path() / "disk" / "filler";
+    std::vector<SettingsStore::SaveProblem> told;
+    const std::string big = std::string(BIG_VALUE, 'w');
+};
+
+// 40 won levels were celebrated and lost without a word when the log could
+// not grow.
+TEST_F(SettingsStoreFullDiskTest, ChangesWaitInMemoryAndAreSavedOnceThereIsRoom)
+{
+    SettingsStore::SetCurrent(SettingsStore::OpenFile(file));
+    SettingsStore& store = SettingsStore::Current();
+    Fill();
+    LogCapture log;
+    store.SetString("DATA", big);
+    store.SetInt("LevelComplete", 5);
+    store.DeleteKey("BN");
+    EXPECT_EQ(store.Problem(), SettingsStore::SaveProblem::DiskFull);
+    EXPECT_TRUE(store.HasUnsaved());
+    EXPECT_EQ(store.GetString("DATA"), big);
+    EXPECT_EQ(store.GetInt("LevelComplete"), 5);
+    ASSERT_EQ(log.Lines().size(), 1U);
+    EXPECT_NE(log.Lines().front().find("disk full"), std::string::npos) << log.Lines().front();
+
+    WaitForRetry();
+    EXPECT_TRUE(store.HasUnsaved()) << "still full";
+    EXPECT_EQ(log.Lines().size(), 1U) << "a retry that fails again says nothing more";
+
+    MakeRoom();
+    SettingsStore::Tick(SettingsStore::RETRY_SECONDS / 2);
+    EXPECT_TRUE(store.HasUnsaved()) << "not yet due";
+    SettingsStore::Tick(SettingsStore::RETRY_SECONDS / 2);
+    EXPECT_FALSE(store.HasUnsaved());
+    EXPECT_EQ(store.Problem(), SettingsStore::SaveProblem::None);
+    EXPECT_EQ(told, (std::vector{SettingsStore::SaveProblem::DiskFull, SettingsStore::SaveProblem::None}));
+    EXPECT_EQ(ValueInTheFile("DATA"), big);
+    EXPECT_EQ(SettingsStore::OpenFile(file)->GetInt("LevelComplete"), 5);
+}
+
+TEST_F(SettingsStoreFullDiskTest, TheNextChangeSavesWhatWaitsAndTheEndTriesOnceMore)
+{
+    auto store = SettingsStore::OpenFile(file);
+    Fill();
+    store->SetString("DATA", big);
+    MakeRoom();
+    store->SetInt("LevelComplete", 6);
+    EXPECT_FALSE(store->HasUnsaved());
+    EXPECT_EQ(ValueInTheFile("DATA"), big);
+
+    Fill();
+    store->SetString("DATA", big + "2");
+    MakeRoom();
+    LogCapture log;
+    store.reset();
+    EXPECT_EQ(ValueInTheFile("DATA"), big + "2");
+    ASSERT_EQ(log.Lines().size(), 1U);
+    EXPECT_NE(log.Lines().front().find("as the game ends"), std::string::npos) << log.Lines().front();
+
+    store = SettingsStore::OpenFile(file);
+    Fill();
+    store->SetString("DATA", big + "3");
+    log.Clear();
+    store.reset();
+    ASSERT_EQ(log.Lines().size(), 1U);
+    EXPECT_NE(log.Lines().front().find("they are lost"), std::string::npos) << log.Lines().front();
+}
+
+// SQLite says only "disk I/O error" when the disk is full before the file opens.
+TEST_F(SettingsStoreFullDiskTest, AFileOpenedOnAFullDiskIsReadAndWrittenWhole)
+{
+    Fill();
+    LogCapture log;
+    SettingsStore::SetCurrent(SettingsStore::OpenFile(file));
+    SettingsStore& store = SettingsStore::Current();
+    ASSERT_EQ(log.Lines().size(), 1U);
+    EXPECT_NE(log.Lines().front().find("disk full"), std::string::npos) << log.Lines().front();
+    EXPECT_EQ(store.Problem(), SettingsStore::SaveProblem::DiskFull);
+    EXPECT_EQ(store.GetString("DATA"), "old");
+    store.SetInt("LevelComplete", 7);
+
+    WaitForRetry();
+    EXPECT_TRUE(store.IsReadOnly()) << "still full";
+    MakeRoom();
+    WaitForRetry();
+    EXPECT_FALSE(store.IsReadOnly());
+    EXPECT_EQ(store.Problem(), SettingsStore::SaveProblem::None);
+    EXPECT_EQ(store.File(), file);
+    EXPECT_EQ(ValueInTheFile("DATA"), "old");
+    EXPECT_EQ(SettingsStore::OpenFile(file)->GetInt("LevelComplete"), 7);
+    store.SetInt("LevelComplete", 8);
+    EXPECT_EQ(SettingsStore::OpenFile(file)->GetInt("LevelComplete"), 8);
+}
+
+// A disk remounted read-only, a read-only share: nothing of the folder is written.
+TEST_F(SettingsStoreFullDiskTest, AReadOnlyMountIsReadWithoutATouch)
+{
+    if (!disk.RemountReadOnly()) {
+        GTEST_SKIP() << "cannot remount the small file system read-only";
+    }
+    auto store = SettingsStore::OpenReadOnly(file);
+    EXPECT_EQ(store->Problem(), SettingsStore::SaveProblem::ReadOnlyFolder);
+    EXPECT_EQ(store->GetString("DATA"), "old");
+    store->SetString("DATA", "new");
+    EXPECT_EQ(store->GetString("DATA"), "new");
+    EXPECT_EQ(SettingsStore::OpenReadOnly(temp.Path() / "disk" / "missing.db")->GetString("DATA", "none"), "none");
 }
 
 TEST_F(SettingsStoreTest, CurrentIsInMemoryUntilSet)

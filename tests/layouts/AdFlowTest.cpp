@@ -1,13 +1,15 @@
 #include "bot/AdCard.hpp"
 #include "bot/BotPlayer.hpp"
+#include "bot/ScreenButtons.hpp"
 #include "engine/Button.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/UiRect.hpp"
 #include "layouts/HouseAdCards.hpp"
 #include "layouts/LoadingLayout.hpp"
+#include "layouts/Screens.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
-#include "layouts/Screens.hpp"
 #include "progress/DataLoader.hpp"
 #include "rules/Timer.hpp"
 #include "services/AdController.hpp"
@@ -15,6 +17,7 @@
 #include "shell/Shown.hpp"
 #include "support/AppFixture.hpp"
 #include "support/PlayToWin.hpp"
+#include "support/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,44 @@ TEST(AdFlowTest, StartingAMapLevelShowsAnInterstitialTheLevelOpensAfter)
     app.Tap(AdCard::CloseButton(false)->Object());
     app.Runner().Step(2 * FRAMES_PER_SECOND);
     EXPECT_TRUE(Shown(app, HouseAdCards::BANNER_BOTTOM));
+}
+
+// The canvas rectangle an interface element covers, as lowest and highest y.
+std::pair<float, float> Band(const eng::SceneObject& object)
+{
+    const float y = object.WorldPosition().y;
+    const float half = Required(object.GetComponent<eng::UiRect>()).size.y / 2;
+    return {y - half, y + half};
+}
+
+// With the top banner up, the map's bar sits below its band at every window
+// shape, and a real tap on the home button takes the player home.
+TEST(AdFlowTest, TheMapsBarKeepsClearOfTheTopBannerAndItsHomeButtonTakesATap)
+{
+    for (const auto& [width, height] : {std::pair{480, 800}, std::pair{1280, 720}}) {
+        AppOptions options = AppOptions::Sized(width, height);
+        options.houseAds = true;
+        AppFixture app(options);
+        app.Open(LOADING_SCREEN);
+        ASSERT_TRUE(
+            app.Runner().StepUntil([&] { return app.CurrentScreen() == ButtonActionController::HOME_SCENE; }, 200));
+        app.OpenMap();
+        ASSERT_TRUE(app.Runner().StepUntil([&] { return Shown(app, HouseAdCards::BANNER_TOP); }, 10)) << width;
+        app.Runner().Step();
+        if (eng::Button* close = ScreenButtons::Find("PopUp", "Close")) {
+            app.Tap(close->Object());
+        }
+        const float bannerBottom = Band(Required(Required(app.Find(HouseAdCards::BANNER_TOP)).Find("Strip"))).first;
+        for (const char* name : {"Home", "Music", "Sound"}) {
+            const eng::Button* button = ScreenButtons::Find("Bar", name);
+            ASSERT_NE(button, nullptr) << name << " at " << width;
+            EXPECT_LE(Band(button->Object()).second, bannerBottom) << name << " at " << width;
+        }
+        app.Runner().Tap(ScreenButtons::ScreenPoint(*ScreenButtons::Find("Bar", "Home")));
+        EXPECT_TRUE(app.Runner().StepUntil([&] { return app.CurrentScreen() == ButtonActionController::HOME_SCENE; },
+                                           2 * FRAMES_PER_SECOND))
+            << width;
+    }
 }
 
 // A booster offer on the play screen, as the boosters build it: its watch

@@ -8,6 +8,7 @@
 #include "layouts/LoseReason.hpp"
 #include "layouts/ScoreBreakdown.hpp"
 #include "layouts/ScoreCountUp.hpp"
+#include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
 #include "progress/DataLoader.hpp"
 #include "rules/Timer.hpp"
@@ -88,6 +89,27 @@ TEST(MapGame, TheFirstPopupNamesTheCellsAndTheStar)
     play.OpenAndSettle();
     EXPECT_EQ(TextOf("FirstLevelPopup", "Line3") + " " + TextOf("FirstLevelPopup", "Line4"),
         "Clear the bright cells, then bring the star to the bottom.");
+}
+
+// A lost map level's panel says what it still asked under its title: the
+// cells to clear, or the star's way to the bottom once they were cleared.
+TEST(MapGame, TheLosePanelSaysWhatWasLeft)
+{
+    eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenMemory());
+    for (const bool cellsLeft : {true, false}) {
+        PlayFixture play{{.level = "5", .levelText = PlayFixture::FullBoardWith({{1, 2, 2}, {5, 6, 2}})}};
+        play.OpenAndSettle();
+        if (!cellsLeft) {
+            play.LayJewels(PlayFixture::QuietDiagram({{3, 5, 'S'}}));
+            GameController::action->CellNotEmpty = 0;
+        }
+        Timer::timer->TimeUp();
+        ASSERT_TRUE(play.Runner().StepUntil([] { return Timer::timer->LoseUI->ActiveSelf(); }, FRAMES_PER_SECOND));
+        EXPECT_EQ(TextOf("LoseUI", "Left"),
+                  cellsLeft ? "2 cells were left to clear" : "The star was 5 cells from the bottom");
+    }
+    DataLoader::MyData.clear();
+    eng::SettingsStore::SetCurrent(nullptr);
 }
 
 TEST(WinPanel, ExplainsTheScoreAsThePointsAndTheSecondsLeftEachWorthTheTimeBonus)

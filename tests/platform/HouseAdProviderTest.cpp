@@ -61,20 +61,29 @@ struct House {
     PauseWatcher* watcher = nullptr;
     std::vector<std::string> heard;
 
-    House()
+    // Whether the player has won the pacing's grace level.
+    bool graceLevelWon = false;
+
+    explicit House(platform::AdPacing::Rules pacing = platform::AdPacing::UNPACED)
     {
         eng::Log::SetStderr(false);
         auto cards = std::make_unique<SeenView>(seen);
         view = cards.get();
-        house = std::make_unique<platform::HouseAdProvider>(std::move(cards));
+        house = std::make_unique<platform::HouseAdProvider>(
+            std::move(cards), platform::AdPacing(pacing, [this](int level) {
+                return graceLevelWon && level == platform::AdPacing::GRACE_LEVEL;
+            }));
         eng::SceneObject& object = runner.GetWorld().Create("House");
         object.AddComponent<Pump>().provider = house.get();
         watcher = &object.AddComponent<PauseWatcher>();
     }
     platform::AdEvents Events(const std::string& who)
     {
-        return {[this, who] { heard.push_back(who + " loaded"); }, {}, [this, who] { heard.push_back(who + " opened"); },
-            [this, who] { heard.push_back(who + " closed"); }, {}};
+        return {[this, who] { heard.push_back(who + " loaded"); },
+                [this, who](const std::string& message) { heard.push_back(who + " " + message); },
+                [this, who] { heard.push_back(who + " opened"); },
+                [this, who] { heard.push_back(who + " closed"); },
+                {}};
     }
     void Seconds(double seconds) { runner.Step(static_cast<int>(seconds * FRAMES_PER_SECOND)); }
 };
@@ -189,6 +198,91 @@ TEST(HouseAdProvider, TheGameComesBackEvenWhenTheAdvertisementWentWhileItsCardSh
     h.runner.Step();
     EXPECT_FALSE(h.runner.GetEngine().Covered());
     EXPECT_EQ(h.heard, (std::vector<std::string>{"card loaded", "card opened"}));
+}
+
+// What an interstitial asked for now gets: "card loaded" or "card no fill".
+std::string Ask(House& h, std::unique_ptr<platform::InterstitialAd>& interstitial)
+{
+    h.heard.clear();
+    interstitial = h.house->CreateInterstitial("unit", h.Events("card"));
+    interstitial->Load({});
+    h.runner.Step();
+    return h.heard.empty() ? "nothing" : h.heard.back();
+}
+
+// A new player gets no interstitial before both the grace level is won and
+// the grace time played, whichever comes later.
+TEST(HouseAdProvider, AnInterstitialIsNotFilledInANewPlayersGracePeriod)
+{
+    using platform::AdPacing;
+    struct Case {
+        bool won;
+        float playedSeconds;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {false, AdPacing::GRACE_PLAY_SECONDS + 60, "card no fill"},
+        {true, AdPacing::GRACE_PLAY_SECONDS - 60, "card no fill"},
+        {true, AdPacing::GRACE_PLAY_SECONDS + 1, "card loaded"},
+    };
+    for (const Case& c : cases) {
+        House h(AdPacing::Rules{});
+        std::unique_ptr<platform::InterstitialAd> interstitial;
+        EXPECT_EQ(Ask(h, interstitial), "card no fill");
+        h.graceLevelWon = c.won;
+        h.Seconds(c.playedSeconds);
+        EXPECT_EQ(Ask(h, interstitial), c.answer) << c.won << " " << c.playedSeconds;
+        EXPECT_EQ(interstitial->IsLoaded(), std::string(c.answer) == "card loaded");
+    }
+}
+
+// After the grace period, one interstitial a cap period of play: the seconds
+// under a card do not count as play.
+TEST(HouseAdProvider, InterstitialsAreCappedToOneACapPeriodOfPlay)
+{
+    using platform::AdPacing;
+    House h(AdPacing::Rules{});
+    h.graceLevelWon = true;
+    h.Seconds(AdPacing::GRACE_PLAY_SECONDS);
+    std::unique_ptr<platform::InterstitialAd> interstitial;
+    ASSERT_EQ(Ask(h, interstitial), "card loaded");
+    interstitial->Show();
+    h.runner.Step();
+    ASSERT_TRUE(h.seen.card);
+    h.Seconds(AdPacing::CAP_PLAY_SECONDS);
+    h.view->PressClose();
+    h.runner.Step();
+    EXPECT_EQ(Ask(h, interstitial), "card no fill");
+    h.Seconds(AdPacing::CAP_PLAY_SECONDS - 2);
+    EXPECT_EQ(Ask(h, interstitial), "card no fill");
+    h.Seconds(2);
+    EXPECT_EQ(Ask(h, interstitial), "card loaded");
+}
+
+// Videos the player asks for fill and show inside the grace period, one after
+// another, and never shorten the interstitials' wait.
+TEST(HouseAdProvider, RewardedVideosAreNeverCapped)
+{
+    using platform::AdPacing;
+    House h(AdPacing::Rules{});
+    platform::RewardedVideoAd& video = h.house->RewardedVideo();
+    int rewards = 0;
+    platform::RewardEvents events;
+    events.rewarded = [&](const std::string&, double) { ++rewards; };
+    video.AddEvents(events);
+    constexpr int VIDEOS = 3;
+    for (int k = 0; k < VIDEOS; ++k) {
+        video.Load({}, "unit");
+        h.runner.Step();
+        ASSERT_TRUE(video.IsLoaded()) << k;
+        video.Show();
+        h.Seconds(platform::HouseAdProvider::VIDEO_SECONDS + 0.1);
+        h.view->PressClose();
+        h.runner.Step();
+    }
+    EXPECT_EQ(rewards, VIDEOS);
+    std::unique_ptr<platform::InterstitialAd> interstitial;
+    EXPECT_EQ(Ask(h, interstitial), "card no fill");
 }
 
 } // namespace

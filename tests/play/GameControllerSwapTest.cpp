@@ -58,7 +58,7 @@ TEST_F(Touches, DraggingOntoANeighbourSwapsWhileTheFingerMovesAndHidesTheMarker)
     play.Runner().Drag(Over(3, 5), Over(3, 4), 3);
     play.Runner().Step();
     EXPECT_EQ(controller->Pointer.Get(), &mover->Object());
-    EXPECT_FALSE(MarkerShown());
+    EXPECT_TRUE(MarkerShown());
     play.Runner().Step();
     EXPECT_TRUE(MarkerShown());
     EXPECT_EQ(controller->Selector->WorldPosition().XY(), mover->Object().WorldPosition().XY());
@@ -101,17 +101,34 @@ TEST_F(Touches, ADiagonalOrDistantJewelMovesTheSelectionInsteadOfSwapping)
     }
 }
 
-TEST_F(Touches, AQuickTapSelectsWithoutShowingTheMarkerAndTheSelectedJewelOrAnEmptySpotKeepsIt)
+TEST_F(Touches, AQuickTapSelectsAndShowsTheMarkerAndTheSelectedJewelOrAnEmptySpotKeepsIt)
 {
     Frame(true, false, true, Over(3, 5));
     EXPECT_EQ(controller->Pointer.Get(), &mover->Object());
-    EXPECT_FALSE(MarkerShown());
+    EXPECT_TRUE(MarkerShown());
     play.Runner().Tap(Over(3, 5), 2);
     play.Runner().Step(3);
     play.Runner().Tap({5, 5}, 2);
     play.Runner().Step(3);
     EXPECT_EQ(controller->Pointer.Get(), &mover->Object());
     EXPECT_FALSE(Swapped());
+}
+
+// A drag squeezed into one slow frame can reach the game as a bare press on
+// its target. The selection that press makes is shown, so the player sees
+// what the next touch will do, and the next drag still plays the swap.
+TEST_F(Touches, APressThatLandsOnTheTargetShowsItsSelectionAndTheNextDragStillSwaps)
+{
+    Frame(true, true, false, Over(3, 4));
+    Frame(false, false, true, Over(3, 4));
+    EXPECT_EQ(controller->Pointer.Get(), &partner->Object());
+    EXPECT_TRUE(MarkerShown());
+    EXPECT_EQ(controller->Selector->WorldPosition().XY(), partner->Object().WorldPosition().XY());
+
+    play.Runner().Drag(Over(3, 5), Over(3, 4), 3);
+    play.Runner().Step(5);
+    EXPECT_TRUE(Swapped());
+    EXPECT_FALSE(MarkerShown());
 }
 
 TEST_F(Touches, WhileTheBlockerIsUpATouchSelectsAndSwapsNothing)

@@ -139,21 +139,27 @@ TEST(StartUpTest, ALevelThatBringsSomethingNewOpensWithItsCardOnce)
     }
 }
 
-TEST(StartUpTest, TallDisplaysGetTheNarrowerView)
+// A display narrower than the layout sees the layout's width of world and as
+// much more up and down as it has room for; the view's top stays where the
+// layout's is, beside the play screen's interface held against the top.
+TEST(StartUpTest, TallDisplaysSeeTheLayoutsWidthAndMoreWorldBelow)
 {
     struct Case {
         int width;
         int height;
-        bool narrow;
+        float halfHeight;
     };
-    for (const Case c : {Case{1080, 2160, true}, Case{1080, 2158, true}, Case{1080, 2150, false}, Case{480, 800, false}}) {
+    for (const Case c :
+         {Case{1080, 2160, 6}, Case{390, 844, 5 * 1038.769f / 800}, Case{480, 800, 5}, Case{1280, 720, 5}}) {
         PlayFixture play({.level = "4", .levelText = LevelFor(4), .screenWidth = c.width, .screenHeight = c.height});
         play.Open();
+        const eng::Camera& camera = Required(eng::Camera::Main());
         const float screen = static_cast<float>(c.width) / static_cast<float>(c.height);
-        EXPECT_FLOAT_EQ(eng::Camera::Main()->Aspect(), c.narrow ? 18.0f / 37.0f : screen) << c.height;
+        EXPECT_FLOAT_EQ(camera.Aspect(), screen) << c.height;
+        EXPECT_NEAR(camera.orthographicSize, c.halfHeight, 1e-3) << c.height;
+        EXPECT_NEAR(camera.Object().WorldPosition().y + camera.orthographicSize, TallScreen::LAYOUT_HALF_HEIGHT, 1e-4)
+            << c.height;
     }
-    EXPECT_FLOAT_EQ(TallScreen::RoundedScreenRatio(1080, 2158), 2.0f);
-    EXPECT_FLOAT_EQ(TallScreen::RoundedScreenRatio(1080, 2150), 1.99f);
 }
 
 TEST(StartUpTest, TheBackKeyPausesAndResumesOnlyWhilePlayingOrPaused)
@@ -227,7 +233,7 @@ TEST(StartUpTest, ALevelThatCannotBePlayedShowsANoticeAndNeverOpens)
         {PlayFixture::FullBoard() + "\tx", ""},
         {PlayFixture::LevelText("1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n1 1 1 10 1 1 1\n1 1 1 1 1 1 1\n"
                                 "1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n1 1 1 1 1 1 1\n1 1 1 1 1 1 1"),
-            "token 24 (column 3, row 5) is 10, not a cell code"},
+         "line 4, column 7: 10 is not a cell code"},
         {"1\ty\t1", "it holds 3 tokens"},
     };
     for (const Case& c : cases) {

@@ -152,16 +152,18 @@ TEST(WatchAdPopup, EachBoosterFillsThePopupAsItsOfferReads)
         const char* log;
         const char* picture;
         const char* headline;
+        const char* name;
         const char* description;
         bool timeShown;
     };
     for (const Offer& offer : {
              Offer{&GameController::EnableRawBooster, WatchAdBooster::RAW_LOG, "booster_row",
-                 WatchAdBooster::BOOSTER_HEADLINE, "", false},
+                   WatchAdBooster::BOOSTER_HEADLINE, WatchAdBooster::RAW_NAME, WatchAdBooster::RAW_LINE, false},
              Offer{&GameController::EnableMultiColor, WatchAdBooster::MULTICOLOR_LOG, "booster_multicolor",
-                 WatchAdBooster::BOOSTER_HEADLINE, "", false},
+                   WatchAdBooster::BOOSTER_HEADLINE, WatchAdBooster::MULTICOLOR_NAME, WatchAdBooster::MULTICOLOR_LINE,
+                   false},
              Offer{&GameController::EnableExtraTimeBooster, WatchAdBooster::EXTRA_TIME_LOG, "booster_time",
-                 WatchAdBooster::TIME_HEADLINE, WatchAdBooster::TIME_DESCRIPTION, true},
+                   WatchAdBooster::TIME_HEADLINE, "", WatchAdBooster::TIME_DESCRIPTION, true},
          }) {
         Settings settings;
         Level level;
@@ -175,6 +177,8 @@ TEST(WatchAdPopup, EachBoosterFillsThePopupAsItsOfferReads)
         EXPECT_EQ(popup.MainText->text, offer.headline);
         EXPECT_EQ(popup.DescriptionText->text, offer.description);
         EXPECT_EQ(popup.TimeText->enabled, offer.timeShown);
+        EXPECT_EQ(popup.NameText->text, offer.name);
+        EXPECT_EQ(popup.NameText->enabled, !offer.timeShown);
 
         level.timer.HideWatchVid();
         EXPECT_FALSE(level.PopupOpen());

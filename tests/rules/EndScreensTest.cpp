@@ -95,14 +95,14 @@ TEST(WinScreen, RatesTheFinalScoreAndShowsItsStarsOneAndSevenTenthsSecondsApart)
     }
 }
 
-TEST(WinScreen, AReplayKeepsTheBestScoreAndAStoredThreeOverATwoButNotOverAOne)
+TEST(WinScreen, AWeakerReplayShowsItsOwnRatingButKeepsTheBestStarsAndScore)
 {
     struct Case {
         int32_t final;
         int32_t shown;
         int32_t kept;
     };
-    for (const Case c : {Case{59990, 1, 1}, Case{65000, 2, 3}}) {
+    for (const Case c : {Case{5000, 1, 3}, Case{59990, 1, 3}, Case{65000, 2, 3}}) {
         Ending ending(5);
         ending.Record().Stars = 3;
         ending.Record().HightScore = 90000;
@@ -111,6 +111,10 @@ TEST(WinScreen, AReplayKeepsTheBestScoreAndAStoredThreeOverATwoButNotOverAOne)
         EXPECT_EQ(ending.Record().Stars, c.kept);
         EXPECT_EQ(ending.Record().HightScore, 90000);
         EXPECT_EQ(screen.Best->text, "90000");
+        // What the map's button and popup read next.
+        const auto stored = PlayerUtils().Load();
+        EXPECT_EQ(stored[4]->Stars, 3) << c.final;
+        EXPECT_EQ(stored[4]->HightScore, 90000) << c.final;
     }
 }
 

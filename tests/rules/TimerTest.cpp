@@ -186,7 +186,7 @@ TEST(PlayFlow, ResumingUnderTheFirstLevelPopupKeepsTheBoardBlocked)
     EXPECT_FALSE(Shown(level.timer.NoSelect));
 }
 
-TEST(PlayFlow, TheWinShowsItsPanelThreeSecondsLaterWithEveryJewelButTheStarDisabled)
+TEST(PlayFlow, TheWinShowsItsPanelThreeSecondsLaterWithEveryJewelButTheStarGone)
 {
     Level level;
     level.play.LayJewels(PlayFixture::QuietDiagram({{3, 5, 'S'}}));
@@ -198,14 +198,13 @@ TEST(PlayFlow, TheWinShowsItsPanelThreeSecondsLaterWithEveryJewelButTheStarDisab
     EXPECT_EQ(level.controller.GameState, Timer::WIN);
     EXPECT_TRUE(Shown(level.timer.NoSelect));
     EXPECT_EQ(level.play.Log().Count(Timer::WIN_LOG), 1);
-    const auto disabled = [](const JewelObj* jewel) {
-        return Required(jewel->render->Object().GetComponent<eng::Animation>()).IsPlaying(JewelObj::CLIP_DISABLE);
-    };
-    EXPECT_TRUE(disabled(other));
-    EXPECT_FALSE(disabled(star));
+    // The board clears in the screen's finale, from the top row down, before the panel.
+    const auto shown = [](const JewelObj* jewel) { return jewel->render->Object().LocalScale().x; };
 
     level.play.Runner().StepUntil([&] { return Shown(level.timer.StarsUIWin); }, 400);
     EXPECT_EQ(PlayFixture::Frame() - won, 3u * FRAMES_PER_SECOND);
+    EXPECT_LT(shown(other), 0.01f);
+    EXPECT_FLOAT_EQ(shown(star), 1);
     EXPECT_FALSE(Shown(level.timer.WinUI));
     level.play.Runner().Step();
     EXPECT_TRUE(Shown(level.timer.WinUI));

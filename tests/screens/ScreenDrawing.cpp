@@ -10,11 +10,12 @@
 
 using namespace glimmerix;
 
-ScreenDrawing::ScreenDrawing()
-    : target(WIDTH, HEIGHT), sprites(target.Renderer(), pictures), texts(target.Renderer()),
+ScreenDrawing::ScreenDrawing(int width, int height)
+    : target(width, height), sprites(target.Renderer(), pictures), texts(target.Renderer()),
       renderer(target.Renderer(), sprites, texts)
 {
-    sprites.Prepare(static_cast<double>(HEIGHT) / eng::Canvas::REFERENCE_HEIGHT);
+    sprites.Prepare(std::min(static_cast<double>(width) / eng::Canvas::REFERENCE_WIDTH,
+                             static_cast<double>(height) / eng::Canvas::REFERENCE_HEIGHT));
 }
 
 void ScreenDrawing::Draw()

@@ -12,7 +12,8 @@
 #include <vector>
 
 // The current engine's world drawn by the window backend's renderer into a
-// 480 x 800 picture in memory.
+// picture in memory, 480 x 800 unless another screen size is given (the
+// engine's screen should be that size).
 class ScreenDrawing {
 public:
     static constexpr int WIDTH = 480;
@@ -20,7 +21,7 @@ public:
     // Pixels per world unit.
     static constexpr float UNIT = 80;
 
-    ScreenDrawing();
+    ScreenDrawing(int width = WIDTH, int height = HEIGHT);
 
     void Draw();
     // 0xAARRGGBB pixels of a rectangle (rows from the top) of the last drawing.

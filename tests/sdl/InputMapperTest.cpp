@@ -68,28 +68,44 @@ TEST_F(InputMapperTest, LeftButtonPressesAndReleasesThePointerInScreenSpace)
     EXPECT_TRUE(held.pointerHeld);
     EXPECT_EQ(held.pointerPosition, (Vec2{120, 550}));
 
-    input.Handle(MouseButton(SDL_MOUSEBUTTONUP, 130, 260));
+    input.Handle(MouseButton(SDL_MOUSEBUTTONUP, 120, 250));
     const InputFrame up = input.NextFrame();
     EXPECT_TRUE(up.pointerUp);
     EXPECT_FALSE(up.pointerHeld);
-    EXPECT_EQ(up.pointerPosition, (Vec2{130, 540}));
+    EXPECT_EQ(up.pointerPosition, (Vec2{120, 550}));
 
     const InputFrame after = input.NextFrame();
     EXPECT_FALSE(after.pointerDown || after.pointerHeld || after.pointerUp);
 }
 
-TEST_F(InputMapperTest, PressAndReleaseInOneFrameArriveInTwoFrames)
+// A drag from one jewel to the next that reaches the mapper between two slow
+// frames: the press stays where it went down, the game sees the pointer held
+// over the target before the release, and the next tap is untouched.
+TEST_F(InputMapperTest, ADragWithinOneFrameArrivesAsPressHeldAndReleaseInOrder)
 {
-    input.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));
-    input.Handle(MouseButton(SDL_MOUSEBUTTONUP, 10, 10));
+    input.Handle(Motion(100, 200));
+    input.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200));
+    for (int x = 110; x <= 160; x += 10) {
+        input.Handle(Motion(x, 200));
+    }
+    input.Handle(MouseButton(SDL_MOUSEBUTTONUP, 160, 200));
     input.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 20, 20));
-    const InputFrame first = input.NextFrame();
-    const InputFrame second = input.NextFrame();
-    const InputFrame third = input.NextFrame();
-    EXPECT_TRUE(first.pointerDown && !first.pointerUp);
-    EXPECT_TRUE(second.pointerUp && !second.pointerDown);
-    EXPECT_TRUE(third.pointerDown);
-    EXPECT_EQ(third.pointerPosition, (Vec2{20, 780}));
+    input.Handle(MouseButton(SDL_MOUSEBUTTONUP, 20, 20));
+
+    const InputFrame down = input.NextFrame();
+    EXPECT_TRUE(down.pointerDown && down.pointerHeld && !down.pointerUp);
+    EXPECT_EQ(down.pointerPosition, (Vec2{100, 600}));
+    const InputFrame held = input.NextFrame();
+    EXPECT_TRUE(held.pointerHeld && !held.pointerDown && !held.pointerUp);
+    EXPECT_EQ(held.pointerPosition, (Vec2{160, 600}));
+    const InputFrame up = input.NextFrame();
+    EXPECT_TRUE(up.pointerUp && !up.pointerHeld);
+    EXPECT_EQ(up.pointerPosition, (Vec2{160, 600}));
+    const InputFrame tap = input.NextFrame();
+    EXPECT_TRUE(tap.pointerDown);
+    EXPECT_EQ(tap.pointerPosition, (Vec2{20, 780}));
+    EXPECT_TRUE(input.NextFrame().pointerHeld);
+    EXPECT_TRUE(input.NextFrame().pointerUp);
 }
 
 TEST_F(InputMapperTest, OtherButtonsAndMouseCopiesOfTouchesAreIgnored)
@@ -108,7 +124,11 @@ TEST_F(InputMapperTest, FirstFingerIsThePointerAndOthersAreIgnored)
     EXPECT_EQ(down.pointerPosition, (Vec2{120, 400}));
     input.Handle(Finger(SDL_FINGERUP, 8, 0.9f, 0.9f));
     EXPECT_FALSE(input.NextFrame().pointerUp);
+    // A finger lifted elsewhere was held there first.
     input.Handle(Finger(SDL_FINGERUP, 7, 0.5f, 0.25f));
+    const InputFrame held = input.NextFrame();
+    EXPECT_TRUE(held.pointerHeld && !held.pointerUp);
+    EXPECT_EQ(held.pointerPosition, (Vec2{240, 600}));
     const InputFrame up = input.NextFrame();
     EXPECT_TRUE(up.pointerUp);
     EXPECT_EQ(up.pointerPosition, (Vec2{240, 600}));

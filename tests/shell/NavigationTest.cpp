@@ -80,30 +80,41 @@ struct TallCase {
     int width;
     int height;
     const char* screen;
-    bool narrowed;
+    bool taller;
 };
 
 class TallScreenTest : public testing::TestWithParam<TallCase> {};
 
-TEST_P(TallScreenTest, PhonesOfTwoToOneAndTallerGetTheNarrowView)
+// The world's view of a screen narrower than the layout keeps the layout's
+// width of six units and grows in height; a wider screen sees more across.
+TEST_P(TallScreenTest, PhonesNarrowerThanTheLayoutSeeItsWidthAndMoreWorldUpAndDown)
 {
     const TallCase c = GetParam();
     AppFixture app(AppOptions::Sized(c.width, c.height));
     app.Open(c.screen);
+    const eng::Camera& camera = *eng::Camera::Main();
     const float screenAspect = static_cast<float>(c.width) / static_cast<float>(c.height);
-    EXPECT_FLOAT_EQ(eng::Camera::Main()->Aspect(), c.narrowed ? 0.4864865f : screenAspect);
+    EXPECT_FLOAT_EQ(camera.Aspect(), screenAspect);
+    const float viewWidth = 2 * camera.orthographicSize * camera.Aspect();
+    if (c.taller) {
+        EXPECT_NEAR(viewWidth, 6, 1e-3);
+        EXPECT_GT(camera.orthographicSize, 5);
+    } else {
+        EXPECT_FLOAT_EQ(camera.orthographicSize, 5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TallScreenTest,
-    testing::Values(TallCase{1080, 2160, LOADING_SCREEN, true}, TallCase{1080, 2150, LOADING_SCREEN, false},
-        TallCase{1080, 2160, ButtonActionController::HOME_SCENE, true},
-        TallCase{1080, 2150, ButtonActionController::HOME_SCENE, false},
-        TallCase{1080, 2160, ButtonActionController::MAP_SCENE, true},
-        TallCase{720, 1280, ButtonActionController::MAP_SCENE, false}),
-    [](const testing::TestParamInfo<TallCase>& testInfo) {
-        return std::string(testInfo.param.screen) + "_" + std::to_string(testInfo.param.width) + "x" +
-               std::to_string(testInfo.param.height);
-    });
+                         testing::Values(TallCase{1080, 2160, LOADING_SCREEN, true},
+                                         TallCase{480, 800, LOADING_SCREEN, false},
+                                         TallCase{1080, 2340, ButtonActionController::HOME_SCENE, true},
+                                         TallCase{1280, 720, ButtonActionController::HOME_SCENE, false},
+                                         TallCase{390, 844, ButtonActionController::MAP_SCENE, true},
+                                         TallCase{720, 1280, ButtonActionController::MAP_SCENE, true}),
+                         [](const testing::TestParamInfo<TallCase>& testInfo) {
+                             return std::string(testInfo.param.screen) + "_" + std::to_string(testInfo.param.width)
+                                    + "x" + std::to_string(testInfo.param.height);
+                         });
 
 TEST(LoadingScreenTest, TheAspectBeforeTheRuleIsLogged)
 {

@@ -99,6 +99,9 @@ TEST_F(FittingTest, ABackgroundMadeWithItsDefaultsKeepsItsAspectOnce)
     object.AddComponent<eng::SpriteRenderer>("background_0").size = {6, 10};
     auto& stretch = object.AddComponent<AutoStretchSprite>();
     EXPECT_EQ(object.LocalScale(), eng::Vec3(1.25f, 1.25f, 1));
+    // Its start fits it again, for a camera fitted to the screen after it was made; then it is left alone.
+    runner->Step();
+    EXPECT_EQ(object.LocalScale(), eng::Vec3(1.25f, 1.25f, 1));
     object.SetLocalScale({2, 2, 1});
     runner->Step();
     EXPECT_EQ(object.LocalScale(), eng::Vec3(2, 2, 1));

@@ -96,7 +96,7 @@ AppFixture::AppFixture(AppOptions options)
         return true;
     });
     ResetProgramState();
-    ChooseAds({options.houseAds ? HouseAds() : NoAds(), true});
+    ChooseAds({options.houseAds ? HouseAds(options.adPacing) : NoAds(), true});
     auto recording = std::make_unique<platform::RecordingShareSheet>();
     shares = recording.get();
     formerSheet = platform::ShareSheet::SetCurrent(std::move(recording));

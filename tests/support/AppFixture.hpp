@@ -2,6 +2,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
+#include "platform/AdPacing.hpp"
 #include "platform/RecordingShareSheet.hpp"
 
 #include <cstdint>
@@ -25,6 +26,8 @@ struct AppOptions {
     bool namedClipPlayers = true;
     // On: the house network's banners and cards; off: a network that never fills.
     bool houseAds = false;
+    // The flows under test want their cards at once; the pacing has tests of its own.
+    glimmerix::platform::AdPacing::Rules adPacing = glimmerix::platform::AdPacing::UNPACED;
 
     static AppOptions Sized(int width, int height);
     static AppOptions KeptIn(std::filesystem::path file);

@@ -1,7 +1,9 @@
 // The browser build in headless Chromium: the page reaches the home screen
 // (a picture of many colours), the bot plays a level on the page, progress
-// stored before a reload is read back after it, and a seed gives the same bot
-// and monkey results as the native build.
+// stored before a reload is read back after it, a seed gives the same bot
+// and monkey results as the native build, a second tab only reads the
+// progress until it takes over, and a copy to storage that never answers is
+// told and tried again.
 //
 //   node page_test.mjs PAGE_DIR NATIVE_EXE OUTPUT_DIR
 //
@@ -19,6 +21,8 @@ const SKIPPED = 77;
 const MIN_HOME_COLOURS = 300;
 const LOAD_TIMEOUT_MS = 60000;
 const BOT_TIMEOUT_MS = 120000;
+// The page's own wait for an answer from storage, and its retry, with room.
+const STORAGE_TIMEOUT_MS = 30000;
 
 const [pageDir, nativeExe, outDir] = process.argv.slice(2);
 const depsDir = process.env.GLIMMERIX_WEB_DEPS || join(homedir(), ".cache", "glimmerix-web");
@@ -67,6 +71,63 @@ const screenOf = () => window.Module && Module.calledRun && Module._page_screen
 
 function stored(key) {
     return Module.ccall("page_stored", "string", ["string"], [key]);
+}
+
+async function openHome(page, url) {
+    await page.goto(url);
+    await page.waitForFunction((f) => eval(f)() === "HomeScene", screenOf.toString(),
+        { timeout: LOAD_TIMEOUT_MS, polling: 50 });
+}
+
+function logOf(page) {
+    const lines = [];
+    page.on("console", (message) => lines.push(message.text()));
+    return lines;
+}
+
+// The second tab's saves used to erase the first tab's wins.
+async function twoTabs(context, first, base) {
+    const firstLog = logOf(first);
+    await openHome(first, base + "glimmerix.html");
+    const second = await context.newPage();
+    const secondLog = logOf(second);
+    await openHome(second, base + "glimmerix.html");
+    check(await first.evaluate(() => Module.storage.writable) && !(await second.evaluate(() => Module.storage.writable)),
+        "one tab keeps the progress, the second only reads it");
+    check(await second.isVisible("#elsewhere") && (await second.textContent("#elsewhere")).includes(
+        "Glimmerix is open in another tab"), "the second tab says Glimmerix is open in another tab");
+    check(secondLog.some((l) => l.includes("open in another tab")), "and its log says so");
+    await second.waitForTimeout(1000);
+    await second.screenshot({ path: join(outDir, "second-tab.png") });
+
+    await second.click("#elsewhere button");
+    await second.waitForFunction(() => window.Module && Module.calledRun && Module.storage.writable, null,
+        { timeout: LOAD_TIMEOUT_MS });
+    await first.waitForFunction(() => !Module.storage.writable, null, { timeout: LOAD_TIMEOUT_MS });
+    check(await first.isVisible("#elsewhere") && firstLog.some((l) => l.includes("another tab took over")),
+        "taking over reloads the second tab to keep the progress; the first is told and only reads");
+    await second.close();
+}
+
+// A copy to IndexedDB that never calls back (a storage quota) stopped every later save.
+async function storageThatNeverAnswers(page) {
+    const log = logOf(page);
+    await openHome(page, page.url());
+    await page.evaluate(() => {
+        const syncfs = FS.syncfs;
+        FS.syncfs = (populate, callback) => {
+            FS.syncfs = syncfs;
+        };
+        Module.storage.sync();
+    });
+    await page.waitForFunction(() => Module.storage.failing, null, { timeout: STORAGE_TIMEOUT_MS });
+    await page.waitForTimeout(300);
+    await page.screenshot({ path: join(outDir, "storage-refused.png") });
+    check(log.some((l) => l.includes("did not store the settings")), "a copy that never answers is told");
+    const copies = await page.evaluate(() => Module.storage.copies);
+    await page.waitForFunction((before) => !Module.storage.failing && Module.storage.copies > before, copies,
+        { timeout: STORAGE_TIMEOUT_MS });
+    check(log.some((l) => l.includes("reach the browser's storage again")), "and tried again until it works");
 }
 
 async function main() {
@@ -162,6 +223,9 @@ async function main() {
             { timeout: LOAD_TIMEOUT_MS, polling: 50 });
         const after = await page.evaluate(`(${stored})("DATA")`);
         check(after === before, "the stored progress is read back after a reload");
+
+        await twoTabs(context, page, base);
+        await storageThatNeverAnswers(page);
     } finally {
         await browser.close();
         server.close();

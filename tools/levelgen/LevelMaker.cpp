@@ -1,6 +1,6 @@
 #include "tools/levelgen/LevelMaker.hpp"
 
-#include "bot/SeededRandom.hpp"
+#include "engine/SeededRandom.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Introductions.hpp"
 #include "tools/levelgen/DifficultyCurve.hpp"
@@ -15,6 +15,7 @@
 #include <vector>
 
 using namespace glimmerix;
+using eng::SeededRandom;
 
 namespace {
 

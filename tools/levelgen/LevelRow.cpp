@@ -1,6 +1,7 @@
 #include "tools/levelgen/LevelRow.hpp"
 
 #include "tools/levelgen/DifficultyCurve.hpp"
+#include "tools/levelgen/LevelFiles.hpp"
 
 #include <cstdio>
 #include <fstream>
@@ -147,10 +148,10 @@ std::vector<LevelRow> LevelRow::ReadTable(const std::string& path)
 
 bool LevelRow::WriteTable(const std::string& path, const std::vector<LevelRow>& rows)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ostringstream out;
     out << Header() << "\n";
     for (const LevelRow& row : rows) {
         out << row.Csv() << "\n";
     }
-    return static_cast<bool>(out);
+    return LevelFiles::WriteWhole(path, out.str());
 }

@@ -1,8 +1,10 @@
 #include "tools/levelgen/WorkerPool.hpp"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <map>
 
@@ -45,6 +47,7 @@ std::vector<std::string> WorkerPool::Run(const std::vector<int>& work, int jobs,
     std::map<pid_t, Child> running;
     size_t next = 0;
     std::fflush(nullptr);
+    const pid_t parent = getpid();
     while (next < work.size() || !running.empty()) {
         while (next < work.size() && static_cast<int>(running.size()) < jobs) {
             int pipeEnds[2];
@@ -53,6 +56,10 @@ std::vector<std::string> WorkerPool::Run(const std::vector<int>& work, int jobs,
                 return lines;
             }
             const pid_t pid = fork();
+            // A worker dies with a killed parent rather than burn on alone.
+            if (pid == 0 && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)) {
+                _exit(1);
+            }
             if (pid == 0) {
                 close(pipeEnds[0]);
                 WriteAll(pipeEnds[1], job(work[next]));

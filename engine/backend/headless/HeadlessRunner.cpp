@@ -1,7 +1,5 @@
 #include "engine/backend/headless/HeadlessRunner.hpp"
 
-#include "engine/Camera.hpp"
-
 namespace eng {
 
 HeadlessRunner::HeadlessRunner(float frame, int screenWidth, int screenHeight) : frameTime(frame)
@@ -59,10 +57,11 @@ void HeadlessRunner::PressBack()
     Queue(back);
 }
 
-Vec2 HeadlessRunner::WorldToScreen(Vec3 worldPoint) const
+void HeadlessRunner::Rest(int frames)
 {
-    const Camera* camera = Camera::Main();
-    return camera ? camera->WorldToScreenPoint(worldPoint) : worldPoint.XY();
+    for (int i = 0; i < frames; ++i) {
+        Queue(InputFrame{});
+    }
 }
 
 InputFrame HeadlessRunner::NextInput()

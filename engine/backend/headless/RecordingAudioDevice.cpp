@@ -7,24 +7,42 @@
 
 namespace eng {
 
+namespace {
+
+const std::string& ClipName(const AudioSource& source)
+{
+    static const std::string none;
+    return source.clip ? source.clip->name : none;
+}
+
+} // namespace
+
+void RecordingAudioDevice::Record(const char* kind, const std::string& clip, bool muted)
+{
+    if (events.size() >= WINDOW) {
+        events.pop_front();
+    }
+    events.push_back({kind, clip, muted});
+}
+
 void RecordingAudioDevice::PlayOneShot(const AudioSource& source, const std::shared_ptr<const AudioClip>& clip)
 {
-    events.push_back({"oneshot", clip->name, source.Mute()});
+    Record("oneshot", clip->name, source.Mute());
 }
 
 void RecordingAudioDevice::Play(const AudioSource& source)
 {
-    events.push_back({"play", source.clip ? source.clip->name : std::string(), source.Mute()});
+    Record("play", ClipName(source), source.Mute());
 }
 
 void RecordingAudioDevice::Stop(const AudioSource& source)
 {
-    events.push_back({"stop", source.clip ? source.clip->name : std::string(), source.Mute()});
+    Record("stop", ClipName(source), source.Mute());
 }
 
 void RecordingAudioDevice::Changed(const AudioSource& source)
 {
-    events.push_back({"changed", source.clip ? source.clip->name : std::string(), source.Mute()});
+    Record("changed", ClipName(source), source.Mute());
 }
 
 int RecordingAudioDevice::CountPlayed(std::string_view clip) const

@@ -4,7 +4,6 @@ namespace eng {
 
 namespace {
 
-constexpr size_t QUEUE_CAPACITY = 16;
 // A stick pushed past this share of its travel steps; it must come back
 // under the lower one before it steps again.
 constexpr int STICK_PUSH = 16000;
@@ -29,65 +28,14 @@ int StickStep(int value, int last)
 
 } // namespace
 
-InputMapper::InputMapper()
-{
-    ready.reserve(QUEUE_CAPACITY);
-}
-
 void InputMapper::SetGeometry(int winW, int winH, int drawW, int drawH, SDL_Rect view)
 {
-    windowWidth = static_cast<float>(winW > 0 ? winW : 1);
-    windowHeight = static_cast<float>(winH > 0 ? winH : 1);
-    pointsToPixelsX = static_cast<float>(drawW) / windowWidth;
-    pointsToPixelsY = static_cast<float>(drawH) / windowHeight;
-    viewport = view;
+    geometry.Set(winW, winH, drawW, drawH, view);
 }
 
 Vec2 InputMapper::ToScreen(float windowX, float windowY) const
 {
-    const float px = windowX * pointsToPixelsX - static_cast<float>(viewport.x);
-    const float py = windowY * pointsToPixelsY - static_cast<float>(viewport.y);
-    return {px, static_cast<float>(viewport.h) - py};
-}
-
-InputFrame InputMapper::Fresh() const
-{
-    InputFrame frame;
-    frame.pointerHeld = held;
-    frame.pointerPosition = position;
-    return frame;
-}
-
-void InputMapper::MakeRoom()
-{
-    if (building.pointerDown || building.pointerUp) {
-        if (ready.size() < QUEUE_CAPACITY) {
-            ready.push_back(building);
-        }
-        building = Fresh();
-    }
-}
-
-void InputMapper::MakeRoomForKey()
-{
-    if (building.navigation != NavStep::None || building.confirm) {
-        if (ready.size() < QUEUE_CAPACITY) {
-            ready.push_back(building);
-        }
-        building = Fresh();
-    }
-}
-
-void InputMapper::Navigate(NavStep step)
-{
-    MakeRoomForKey();
-    building.navigation = step;
-}
-
-void InputMapper::Confirm()
-{
-    MakeRoomForKey();
-    building.confirm = true;
+    return geometry.ToScreen(windowX, windowY);
 }
 
 bool InputMapper::TakeFullscreenToggle()
@@ -103,34 +51,34 @@ void InputMapper::Key(const SDL_KeyboardEvent& key)
     const bool first = key.repeat == 0;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
     if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && first) {
-        building.backKey = true;
+        frames.Building().backKey = true;
     } else if ((code == SDLK_F11 || (alt && code == SDLK_RETURN)) && first) {
         fullscreenToggle = true;
     } else if (IsConfirmKey(code) && first) {
-        Confirm();
+        frames.Confirm();
     } else if (code == SDLK_TAB) {
-        Navigate((key.keysym.mod & KMOD_SHIFT) != 0 ? NavStep::Previous : NavStep::Next);
+        frames.Navigate((key.keysym.mod & KMOD_SHIFT) != 0 ? NavStep::Previous : NavStep::Next);
     } else if (code == SDLK_UP) {
-        Navigate(NavStep::Up);
+        frames.Navigate(NavStep::Up);
     } else if (code == SDLK_DOWN) {
-        Navigate(NavStep::Down);
+        frames.Navigate(NavStep::Down);
     } else if (code == SDLK_LEFT) {
-        Navigate(NavStep::Left);
+        frames.Navigate(NavStep::Left);
     } else if (code == SDLK_RIGHT) {
-        Navigate(NavStep::Right);
+        frames.Navigate(NavStep::Right);
     }
 }
 
 void InputMapper::GamepadButton(uint8_t button)
 {
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: Confirm(); break;
-    case SDL_CONTROLLER_BUTTON_B: building.backKey = true; break;
-    case SDL_CONTROLLER_BUTTON_START: building.pauseKey = true; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: Navigate(NavStep::Up); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: Navigate(NavStep::Down); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: Navigate(NavStep::Left); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: Navigate(NavStep::Right); break;
+    case SDL_CONTROLLER_BUTTON_A: frames.Confirm(); break;
+    case SDL_CONTROLLER_BUTTON_B: frames.Building().backKey = true; break;
+    case SDL_CONTROLLER_BUTTON_START: frames.Building().pauseKey = true; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: frames.Navigate(NavStep::Up); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: frames.Navigate(NavStep::Down); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: frames.Navigate(NavStep::Left); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: frames.Navigate(NavStep::Right); break;
     default: break;
     }
 }
@@ -145,30 +93,9 @@ void InputMapper::Stick(const SDL_ControllerAxisEvent& axis)
     const int step = StickStep(axis.value, last);
     if (step != 0 && step != last) {
         // The stick's y grows downwards.
-        Navigate(horizontal ? (step > 0 ? NavStep::Right : NavStep::Left) : (step > 0 ? NavStep::Down : NavStep::Up));
+        frames.Navigate(horizontal ? (step > 0 ? NavStep::Right : NavStep::Left) : (step > 0 ? NavStep::Down : NavStep::Up));
     }
     last = step;
-}
-
-void InputMapper::Transition(Vec2 at, bool down)
-{
-    if (held == down) {
-        return;
-    }
-    MakeRoom();
-    held = down;
-    position = at;
-    (down ? building.pointerDown : building.pointerUp) = true;
-    building.pointerHeld = down;
-    building.pointerPosition = at;
-}
-
-void InputMapper::Move(Vec2 at)
-{
-    position = at;
-    if (!building.pointerUp) {
-        building.pointerPosition = at;
-    }
 }
 
 void InputMapper::Handle(const SDL_Event& event)
@@ -179,30 +106,34 @@ void InputMapper::Handle(const SDL_Event& event)
         // Touches arrive as finger events; SDL's mouse copies of them are skipped.
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
             const Vec2 at = ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            Transition(at, event.type == SDL_MOUSEBUTTONDOWN);
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                frames.Press(at);
+            } else {
+                frames.Release(at);
+            }
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            Move(ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            frames.Move(ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         }
         break;
     case SDL_FINGERDOWN:
         if (!fingerDown) {
             fingerDown = true;
             finger = event.tfinger.fingerId;
-            Transition(ToScreen(event.tfinger.x * windowWidth, event.tfinger.y * windowHeight), true);
+            frames.Press(geometry.FingerToScreen(event.tfinger.x, event.tfinger.y));
         }
         break;
     case SDL_FINGERMOTION:
         if (fingerDown && event.tfinger.fingerId == finger) {
-            Move(ToScreen(event.tfinger.x * windowWidth, event.tfinger.y * windowHeight));
+            frames.Move(geometry.FingerToScreen(event.tfinger.x, event.tfinger.y));
         }
         break;
     case SDL_FINGERUP:
         if (fingerDown && event.tfinger.fingerId == finger) {
             fingerDown = false;
-            Transition(ToScreen(event.tfinger.x * windowWidth, event.tfinger.y * windowHeight), false);
+            frames.Release(geometry.FingerToScreen(event.tfinger.x, event.tfinger.y));
         }
         break;
     case SDL_KEYDOWN: Key(event.key); break;
@@ -210,7 +141,7 @@ void InputMapper::Handle(const SDL_Event& event)
     case SDL_CONTROLLERAXISMOTION: Stick(event.caxis); break;
     case SDL_MOUSEWHEEL: {
         const float notches = event.wheel.preciseY;
-        building.scrollWheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+        frames.Building().scrollWheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
         break;
     }
     default: break;
@@ -219,14 +150,7 @@ void InputMapper::Handle(const SDL_Event& event)
 
 InputFrame InputMapper::NextFrame()
 {
-    if (!ready.empty()) {
-        const InputFrame frame = ready.front();
-        ready.erase(ready.begin());
-        return frame;
-    }
-    const InputFrame frame = building;
-    building = Fresh();
-    return frame;
+    return frames.Next();
 }
 
 } // namespace eng

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/Input.hpp"
+#include "engine/InputQueue.hpp"
+#include "engine/backend/sdl/WindowGeometry.hpp"
 
 #include <SDL.h>
-
-#include <vector>
 
 namespace eng {
 
@@ -13,13 +13,10 @@ namespace eng {
 // gamepad's B are the back key. Arrows, Tab (Shift+Tab back), a gamepad's
 // d-pad and left stick navigate; Enter, Space and A confirm; Start is the
 // pause key. Positions become the engine's screen space: pixels of the game's
-// viewport, origin at its bottom left, y up. A frame carries at most one press
-// or release and one navigation step; more within one frame go to the
-// following frames, in order.
+// viewport, origin at its bottom left, y up. The frames follow the rules of
+// InputQueue, whatever arrives between two of them.
 class InputMapper {
 public:
-    InputMapper();
-
     // The window's size in points, its drawable size in pixels (larger on
     // high-DPI displays) and the game's viewport inside the drawable.
     void SetGeometry(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight, SDL_Rect viewport);
@@ -33,31 +30,14 @@ public:
     bool TakeFullscreenToggle();
 
 private:
-    // The pointer going down or up; repeats of the same state are ignored.
-    void Transition(Vec2 at, bool down);
-    void Move(Vec2 at);
-    // Starts a new frame when this one already has a press or release.
-    void MakeRoom();
-    // Starts a new frame when this one already has a navigation step.
-    void MakeRoomForKey();
     void Key(const SDL_KeyboardEvent& key);
     void GamepadButton(uint8_t button);
     void Stick(const SDL_ControllerAxisEvent& axis);
-    void Navigate(NavStep step);
-    void Confirm();
-    InputFrame Fresh() const;
 
-    std::vector<InputFrame> ready;
-    InputFrame building;
-    bool held = false;
-    Vec2 position;
+    InputQueue frames;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
-    float pointsToPixelsX = 1;
-    float pointsToPixelsY = 1;
-    float windowWidth = 1;
-    float windowHeight = 1;
-    SDL_Rect viewport{0, 0, 1, 1};
+    WindowGeometry geometry;
     bool fullscreenToggle = false;
     // The stick's last step along each axis (-1, 0, 1): it steps once per push.
     int stickX = 0;

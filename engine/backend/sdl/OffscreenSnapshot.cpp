@@ -19,7 +19,7 @@ bool OffscreenSnapshot::Save(const World& world, const PictureSource& pictures, 
         return false;
     }
     SpriteTextures sprites(target.Renderer(), pictures);
-    sprites.Prepare(static_cast<double>(engine.ScreenHeight()) / Canvas::REFERENCE_HEIGHT);
+    sprites.Prepare(Canvas::ScaleFactor());
     TextCache texts(target.Renderer());
     SceneRenderer scene(target.Renderer(), sprites, texts);
     scene.Draw(world);

@@ -78,9 +78,8 @@ bool SceneRenderer::List(const World& world)
     sprites.EndFrame();
     previous.swap(commands);
     commands.clear();
-    walk.Walk(world);
-
     const Camera* camera = Camera::Main();
+    walk.Walk(world, camera);
     const Color background = camera ? camera->background : Color{0, 0, 0, 1};
     commands.push_back({Kind::Background, nullptr, nullptr, {}, background, {}, false});
     if (camera) {

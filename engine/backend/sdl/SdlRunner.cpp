@@ -3,12 +3,15 @@
 #include "engine/Application.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Log.hpp"
+#include "engine/SeededRandom.hpp"
 #include "engine/backend/sdl/DesktopWindow.hpp"
+#include "engine/backend/sdl/EventHand.hpp"
 #include "engine/backend/sdl/FrameGate.hpp"
 #include "engine/backend/sdl/FramePacer.hpp"
 #include "engine/backend/sdl/Gamepads.hpp"
 #include "engine/backend/sdl/InputMapper.hpp"
 #include "engine/backend/sdl/OffscreenTarget.hpp"
+#include "engine/backend/sdl/RendererProbe.hpp"
 #include "engine/backend/sdl/SceneRenderer.hpp"
 #include "engine/backend/sdl/SdlAudioDevice.hpp"
 #include "engine/backend/sdl/SdlSession.hpp"
@@ -41,14 +44,19 @@ double RefreshSeconds(SDL_Window* window)
     }
     return FRAME_TIME;
 }
-constexpr float REFERENCE_ASPECT = Canvas::REFERENCE_WIDTH / Canvas::REFERENCE_HEIGHT;
 
 } // namespace
 
 struct SdlRunner::State {
+    explicit State(uint64_t seed) : hand(seed), slowFrames(seed) {}
+
     InputMapper input;
+    EventHand hand;
+    SeededRandom slowFrames;
+    std::function<bool()> beforeFrame;
     FrameGate gate;
     std::unique_ptr<Gamepads> gamepads;
+    std::unique_ptr<RendererProbe> probe;
     bool noDisplay = false;
     bool soundRunning = true;
     bool awake = false;
@@ -71,21 +79,8 @@ struct SdlRunner::State {
     int exitCode = 0;
 };
 
-SDL_Rect FitViewport(int drawableWidth, int drawableHeight, float aspect)
-{
-    const int w = std::max(drawableWidth, 1);
-    const int h = std::max(drawableHeight, 1);
-    int vw = w;
-    int vh = static_cast<int>(std::lround(static_cast<float>(w) / aspect));
-    if (vh > h) {
-        vh = h;
-        vw = std::min(w, static_cast<int>(std::lround(static_cast<float>(h) * aspect)));
-    }
-    return {(w - vw) / 2, (h - vh) / 2, std::max(vw, 1), std::max(vh, 1)};
-}
-
 SdlRunner::SdlRunner(WindowOptions opts, const PictureSource& source)
-    : options(std::move(opts)), pictures(source), state(std::make_unique<State>())
+    : options(std::move(opts)), pictures(source), state(std::make_unique<State>(options.seed))
 {
 }
 
@@ -120,6 +115,9 @@ bool SdlRunner::OpenWindow()
         return false;
     }
     DesktopWindow::ApplyHints();
+    if (options.renderer == RendererChoice::Automatic) {
+        state->probe = std::make_unique<RendererProbe>();
+    }
     if (!session->StartVideo()) {
         return false;
     }
@@ -146,8 +144,9 @@ bool SdlRunner::OpenWindow()
         return false;
     }
     DesktopWindow::SetIcon(window, pictures);
+    state->hand.SetWindow(SDL_GetWindowID(window));
     state->gamepads = std::make_unique<Gamepads>();
-    renderer = CreateWindowRenderer(window, options.renderer);
+    renderer = CreateWindowRenderer(window, options.renderer, state->probe.get());
     if (!renderer) {
         return false;
     }
@@ -202,10 +201,13 @@ void SdlRunner::UpdateGeometry()
     state->drawableWidth = drawW;
     state->drawableHeight = drawH;
     state->redraw = true;
-    state->viewport = FitViewport(drawW, drawH, REFERENCE_ASPECT);
+    // The whole window: the screens fit themselves to its shape, the
+    // portrait layout in the middle of a wide one, all of a tall one used.
+    state->viewport = {0, 0, std::max(drawW, 1), std::max(drawH, 1)};
     engine.SetScreenSize(state->viewport.w, state->viewport.h);
     state->input.SetGeometry(winW, winH, drawW, drawH, state->viewport);
-    sprites->Prepare(static_cast<double>(state->viewport.h) / Canvas::REFERENCE_HEIGHT);
+    state->hand.SetGeometry(winW, winH, drawW, drawH, state->viewport);
+    sprites->Prepare(Canvas::ScaleFactor());
     MakeCanvas();
 }
 
@@ -276,9 +278,36 @@ void SdlRunner::HandleWindowEvent(const SDL_WindowEvent& event)
     }
 }
 
+// A window uncovered, resized or shown again while its frames stand still
+// (unfocused, minimised) is drawn again at once from the world as it stands:
+// no frame runs and the clock stays, but nothing another window left on it
+// stays there (X11 without a compositor keeps no picture of a covered window).
 void SdlRunner::WaitWhileStopped()
 {
+    if (window && state->redraw) {
+        UpdateGeometry();
+        RenderFrame(false);
+    }
     SDL_WaitEventTimeout(nullptr, STOPPED_WAIT_MS);
+}
+
+EventHand& SdlRunner::GetHand()
+{
+    return state->hand;
+}
+
+void SdlRunner::SetFrameHook(std::function<bool()> beforeFrame)
+{
+    state->beforeFrame = std::move(beforeFrame);
+}
+
+void SdlRunner::SlowDown()
+{
+    if (options.slowFramesMaxMs <= 0) {
+        return;
+    }
+    const int ms = state->slowFrames.Range(options.slowFramesMinMs, options.slowFramesMaxMs + 1);
+    SDL_Delay(static_cast<Uint32>(ms));
 }
 
 double SdlRunner::Now() const
@@ -348,7 +377,17 @@ int SdlRunner::Run()
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 previous = SDL_GetPerformanceCounter();
     bool resumed = true;
+    // The hook thinks once for each frame played, however often the loop
+    // waits in between.
+    bool hookDue = true;
     for (int frame = 0; !state->quit; ++frame) {
+        if (hookDue && state->beforeFrame) {
+            if (!state->beforeFrame()) {
+                break;
+            }
+            hookDue = false;
+        }
+        state->hand.PushDue();
         PollEvents();
         if (state->quit || Application::QuitRequested()) {
             break;
@@ -369,6 +408,9 @@ int SdlRunner::Run()
         UpdateGeometry();
         const bool last = options.frames > 0 && frame + 1 >= options.frames;
         engine.RunFrame(frameTime, state->input.NextFrame(), [this, last] { RenderFrame(last); });
+        state->hand.FramePlayed(frameTime);
+        hookDue = true;
+        SlowDown();
         if (window) {
             WaitForNextFrame();
         }

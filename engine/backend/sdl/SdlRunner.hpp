@@ -6,12 +6,15 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace eng {
 
+class EventHand;
 class OffscreenTarget;
 class SceneRenderer;
 class SdlAudioDevice;
@@ -33,11 +36,13 @@ struct WindowOptions {
     // Shrink the window, keeping its shape, until it fits the display.
     bool fitToDisplay = false;
     RendererChoice renderer = RendererChoice::Automatic;
+    // Every frame takes this many milliseconds more, drawn between the two
+    // (a loaded machine); 0 and 0 leave the frames as they are.
+    int slowFramesMinMs = 0;
+    int slowFramesMaxMs = 0;
+    // Seeds the slow frames' lengths and the hand's timing.
+    uint64_t seed = 1;
 };
-
-// The largest rectangle of the given aspect centred in a drawable: the game's
-// viewport, with bars on the longer side.
-SDL_Rect FitViewport(int drawableWidth, int drawableHeight, float aspect);
 
 // Runs the engine in a real window: frames driven by real time, one per
 // display refresh, SDL input, pictures drawn at the display's pixel scale,
@@ -56,8 +61,13 @@ public:
     // neither is possible.
     bool Open();
     Engine& GetEngine() { return engine; }
-    // Runs until the window closes, the game quits or the frame count is
-    // reached; returns the process exit code.
+    // Plays gestures as real events into this window's event queue.
+    EventHand& GetHand();
+    // Called once before every frame, before the frame's events are taken
+    // in; returning false ends the run.
+    void SetFrameHook(std::function<bool()> beforeFrame);
+    // Runs until the window closes, the game quits, the frame hook says so or
+    // the frame count is reached; returns the process exit code.
     int Run();
 
 private:
@@ -69,6 +79,8 @@ private:
     void MakeCanvas();
     void WaitForNextFrame();
     void WaitWhileStopped();
+    // The extra time of a slow frame, as the options ask.
+    void SlowDown();
     // Sound and the screensaver follow whether the frames run.
     void FollowGate();
     double Now() const;

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/WindowRenderer.hpp"
 
 #include "engine/Log.hpp"
+#include "engine/backend/sdl/RendererProbe.hpp"
 
 #include <array>
 #include <string>
@@ -11,16 +12,11 @@ namespace {
 
 constexpr unsigned GL_RENDERER_NAME = 0x1F01;
 constexpr std::array<std::string_view, 4> SOFTWARE_RASTERISERS{"llvmpipe", "softpipe", "swrast", "Software Rasterizer"};
+// A first start waits this long for the probe; a display whose driver takes
+// longer is decided the old way, with an OpenGL renderer made and checked.
+constexpr int PROBE_TIMEOUT_MS = 3000;
 
 using GetStringFunction = const unsigned char* (*)(unsigned);
-
-// The current OpenGL context's renderer string; empty when there is none.
-std::string GlRendererName()
-{
-    const auto getString = reinterpret_cast<GetStringFunction>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
-    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
-}
 
 bool IsOpenGl(SDL_Renderer* renderer)
 {
@@ -48,7 +44,30 @@ void LogChoice(SDL_Window* window, SDL_Renderer* renderer, const std::string& wh
     }
 }
 
+std::string SoftwareReason(const std::string& gl)
+{
+    return " (the OpenGL driver, " + gl + ", draws on the CPU; --renderer gl keeps OpenGL)";
+}
+
+// The OpenGL driver's name before any renderer is made: remembered from an
+// earlier start, or else the probe's answer; empty when neither knows.
+std::string KnownGlRenderer(RendererProbe* probe)
+{
+    const std::string remembered = RendererProbe::Remembered();
+    if (!remembered.empty() || !probe) {
+        return remembered;
+    }
+    return probe->Answer(PROBE_TIMEOUT_MS);
+}
+
 } // namespace
+
+std::string CurrentGlRendererName()
+{
+    const auto getString = reinterpret_cast<GetStringFunction>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
 
 bool IsSoftwareRasteriser(std::string_view glRenderer)
 {
@@ -60,7 +79,7 @@ bool IsSoftwareRasteriser(std::string_view glRenderer)
     return false;
 }
 
-SDL_Renderer* CreateWindowRenderer(SDL_Window* window, RendererChoice choice)
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, RendererChoice choice, RendererProbe* probe)
 {
     if (choice == RendererChoice::Software) {
         SDL_Renderer* renderer = CreateSoftware(window);
@@ -69,14 +88,21 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window, RendererChoice choice)
         }
         return renderer;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     std::string why;
+    SDL_Renderer* renderer = nullptr;
+    const std::string known = choice == RendererChoice::Automatic ? KnownGlRenderer(probe) : std::string();
+    if (IsSoftwareRasteriser(known)) {
+        why = SoftwareReason(known);
+    } else {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    // Neither memory nor the probe knew, or the driver has changed since.
     if (renderer && choice == RendererChoice::Automatic && IsOpenGl(renderer)) {
-        const std::string gl = GlRendererName();
+        const std::string gl = CurrentGlRendererName();
         if (IsSoftwareRasteriser(gl)) {
             SDL_DestroyRenderer(renderer);
             renderer = nullptr;
-            why = " (the OpenGL driver, " + gl + ", draws on the CPU; --renderer gl keeps OpenGL)";
+            why = SoftwareReason(gl);
         }
     }
     if (!renderer) {

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <string_view>
 
 namespace eng {
+
+class RendererProbe;
 
 enum class RendererChoice {
     // OpenGL, unless its driver is itself a software rasteriser.
@@ -18,8 +21,13 @@ enum class RendererChoice {
 // picture for a fraction of the CPU there.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
 
+// The current OpenGL context's renderer string; empty when there is none.
+std::string CurrentGlRendererName();
+
 // The renderer for a window, as chosen, with one log line saying which and
-// why; nullptr (with a log line) when none can be made.
-SDL_Renderer* CreateWindowRenderer(SDL_Window* window, RendererChoice choice);
+// why; nullptr (with a log line) when none can be made. The automatic choice
+// is made from the remembered OpenGL driver, or else from `probe`'s answer,
+// before any renderer exists; `probe` may be null.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, RendererChoice choice, RendererProbe* probe);
 
 } // namespace eng

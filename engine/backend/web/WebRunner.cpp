@@ -1,7 +1,6 @@
 #include "engine/backend/web/WebRunner.hpp"
 
 #include "engine/Application.hpp"
-#include "engine/Canvas.hpp"
 #include "engine/Log.hpp"
 #include "engine/ScreenManager.hpp"
 #include "engine/SettingsStore.hpp"
@@ -9,7 +8,6 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace eng {
@@ -20,7 +18,6 @@ constexpr float FIRST_FRAME_TIME = 1.0f / 60.0f;
 // A tab left in the background must not throw the game clock far ahead.
 constexpr float MAX_FRAME_TIME = 0.1f;
 constexpr double MS_PER_SECOND = 1000;
-constexpr float REFERENCE_ASPECT = Canvas::REFERENCE_WIDTH / Canvas::REFERENCE_HEIGHT;
 
 WebRunner*& Slot()
 {
@@ -72,22 +69,16 @@ void WebRunner::ReportHidden(bool nowHidden)
     }
 }
 
+// The whole page's canvas, as in a window: the screens fit themselves to its
+// shape (the portrait layout in the middle of a wide one, all of a phone's used).
 void WebRunner::UpdateGeometry()
 {
     const int w = std::max(CanvasWidth(), 1);
     const int h = std::max(CanvasHeight(), 1);
-    int vw = w;
-    int vh = static_cast<int>(std::lround(static_cast<float>(w) / REFERENCE_ASPECT));
-    if (vh > h) {
-        vh = h;
-        vw = std::min(w, static_cast<int>(std::lround(static_cast<float>(h) * REFERENCE_ASPECT)));
-    }
-    vw = std::max(vw, 1);
-    vh = std::max(vh, 1);
-    SetViewport((w - vw) / 2, (h - vh) / 2, vw, vh);
+    SetViewport(0, 0, w, h);
     Engine& engine = GetEngine();
-    if (vw != engine.ScreenWidth() || vh != engine.ScreenHeight()) {
-        engine.SetScreenSize(vw, vh);
+    if (w != engine.ScreenWidth() || h != engine.ScreenHeight()) {
+        engine.SetScreenSize(w, h);
     }
 }
 

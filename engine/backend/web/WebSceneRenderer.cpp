@@ -49,8 +49,8 @@ void WebSceneRenderer::Draw(const World& world)
     screenHeight = engine.ScreenHeight();
     drawn = 0;
     layout.SetScreen(screenWidth, screenHeight);
-    walk.Walk(world);
     const Camera* camera = Camera::Main();
+    walk.Walk(world, camera);
     const Color background = camera ? camera->background : Color{0, 0, 0, 1};
     PaintClear(background.r, background.g, background.b);
     if (camera) {

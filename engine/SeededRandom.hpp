@@ -3,11 +3,12 @@
 #include <cmath>
 #include <cstdint>
 
-namespace glimmerix {
+namespace eng {
 
-// A small generator of its own for the players' and the level generator's
-// decisions: one seed gives the same sequence on every platform, and the
-// game's random numbers are left alone.
+// A small generator of its own for the decisions of a program that plays or
+// makes levels (a player, a level generator, a hand's timing): one seed gives
+// the same sequence on every platform, and the game's random numbers are
+// left alone.
 class SeededRandom {
 public:
     explicit SeededRandom(uint64_t seed) : state(seed ^ INCREMENT) {}
@@ -50,4 +51,4 @@ private:
     uint64_t state;
 };
 
-} // namespace glimmerix
+} // namespace eng

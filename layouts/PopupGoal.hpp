@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Behaviour.hpp"
+
+namespace eng {
+class Text;
+}
+
+namespace glimmerix {
+
+// The line of the map's popup that says what the level asks: a boss level's
+// own objective, or the bright cells and the star of the others.
+class PopupGoal : public eng::Behaviour {
+public:
+    static constexpr const char* CELLS_GOAL = "Clear the bright cells, then bring the star down";
+    static constexpr const char* BOSS_GOAL = "Boss level: every jewel you clear hits the boss";
+
+    eng::Text* line = nullptr;
+
+    void OnEnable() override;
+};
+
+} // namespace glimmerix
