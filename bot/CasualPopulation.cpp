@@ -1,6 +1,6 @@
 #include "bot/CasualPopulation.hpp"
 
-#include "bot/SeededRandom.hpp"
+#include "engine/SeededRandom.hpp"
 
 #include <cmath>
 
@@ -38,7 +38,7 @@ CasualParams CasualPopulation::Slow()
 
 CasualParams CasualPopulation::Member(uint64_t seed)
 {
-    SeededRandom random(seed * MEMBER_MIX);
+    eng::SeededRandom random(seed * MEMBER_MIX);
     CasualParams params = Median();
     params.medianThinkSeconds = MEDIAN_THINK_SECONDS * std::exp(THINK_SPREAD * random.Gaussian());
     params.temperature = MEDIAN_TEMPERATURE * std::exp(TEMPERATURE_SPREAD * random.Gaussian());

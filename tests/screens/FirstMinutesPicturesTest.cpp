@@ -133,7 +133,7 @@ TEST_P(FirstMinutes, TheBoosterOfferTheLosePanelAndTheWinPanelWithItsShareNotice
 {
     AppFixture app(Options());
     ScreenDrawing drawing(GetParam().width, GetParam().height);
-    app.Open(ChooseMapLevel(4));
+    app.Open(ChooseMapLevel(7));
     app.Runner().StepSeconds(3);
     GameController::action->EnableRawBooster();
     app.Runner().StepSeconds(0.5);

@@ -79,7 +79,7 @@ TEST(WindowSmokeTest, ATallWindowShowsTheTallLayoutAsTheHeadlessPictureDoes)
     }
     for (const char* size : {"390x844", "1080x2340"}) {
         eng::TempDir dir;
-        const std::string game = "'" + std::string(GLIMMERIX_EXE) + "' --level 4 --seed 7 --frames 90 --size " + size
+        const std::string game = "'" + std::string(GLIMMERIX_EXE) + "' --level 7 --seed 7 --frames 90 --size " + size
                                  + " --data-dir '" + (dir.Path() / "data").string() + "' --screenshot ";
         const std::filesystem::path window = dir.Path() / "window.png";
         const std::filesystem::path headless = dir.Path() / "headless.png";
