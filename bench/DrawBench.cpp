@@ -17,6 +17,7 @@
 #include "engine/backend/sdl/SdlSession.hpp"
 #include "engine/backend/sdl/SpriteTextures.hpp"
 #include "engine/backend/sdl/TextCache.hpp"
+#include "layouts/PlayLayout.hpp"
 #include "layouts/Screens.hpp"
 #include "progress/DataLoader.hpp"
 #include "progress/StoredKeys.hpp"
@@ -39,8 +40,6 @@ constexpr int COLUMNS = 7;
 constexpr int ROWS = 9;
 constexpr int SCREEN_WIDTH = 480;
 constexpr int SCREEN_HEIGHT = 800;
-// The board is scaled to fit the 6 world units of the portrait view.
-constexpr float BOARD_SCALE = 0.8f;
 constexpr int JEWEL_ORDER = 2;
 constexpr int FRAME_ORDER = 1;
 
@@ -79,7 +78,7 @@ void Piece(eng::World& world, eng::SceneObject& board, const art::FramePiece& pi
 }
 
 // A full board with two holes: cells of every type, jewels, the frame round it.
-void BuildBoard(eng::World& world)
+eng::SceneObject& BuildBoard(eng::World& world)
 {
     eng::SceneObject& board = world.Create("Board");
     board.SetLocalScale({BOARD_SCALE, BOARD_SCALE, 1});
@@ -139,6 +138,7 @@ void BuildBoard(eng::World& world)
             }
         }
     }
+    return board;
 }
 
 eng::SceneObject& Ui(eng::World& world, eng::SceneObject& canvas, const char* sprite, eng::Vec2 at, eng::Vec2 size)
@@ -150,7 +150,7 @@ eng::SceneObject& Ui(eng::World& world, eng::SceneObject& canvas, const char* sp
     return object;
 }
 
-void BuildHud(eng::World& world)
+eng::SceneObject& BuildHud(eng::World& world)
 {
     eng::SceneObject& canvas = world.Create("Hud");
     canvas.AddComponent<eng::Canvas>();
@@ -168,6 +168,7 @@ void BuildHud(eng::World& world)
     auto& text = score.AddComponent<eng::Text>();
     text.text = "12340";
     text.fontSize = 28;
+    return canvas;
 }
 
 // The headless engine's world drawn by the window backend's software renderer, offscreen.
@@ -181,6 +182,19 @@ struct OffscreenDrawing {
     eng::SceneRenderer renderer{target.Renderer(), sprites, texts};
 
     OffscreenDrawing() { sprites.Prepare(1.0); }
+
+    // The board's object.
+    eng::SceneObject& BuildPlayScreen()
+    {
+        eng::World& world = runner.GetWorld();
+        world.Create("Main Camera").AddComponent<eng::Camera>();
+        eng::SceneObject& background = world.Create("Background");
+        background.SetLocalPosition({0, 0, 5});
+        background.AddComponent<eng::SpriteRenderer>(art::BackgroundSprite(0), -1).size = {6, 10};
+        eng::SceneObject& board = BuildBoard(world);
+        BuildHud(world);
+        return board;
+    }
 
     void Measure(benchmark::State& state)
     {
@@ -196,16 +210,65 @@ struct OffscreenDrawing {
 void BM_DrawBoardOffscreen(benchmark::State& state)
 {
     OffscreenDrawing drawing;
-    eng::World& world = drawing.runner.GetWorld();
-    world.Create("Main Camera").AddComponent<eng::Camera>();
-    eng::SceneObject& background = world.Create("Background");
-    background.SetLocalPosition({0, 0, 5});
-    background.AddComponent<eng::SpriteRenderer>(art::BackgroundSprite(0), -1).size = {6, 10};
-    BuildBoard(world);
-    BuildHud(world);
+    drawing.BuildPlayScreen();
     drawing.Measure(state);
 }
 BENCHMARK(BM_DrawBoardOffscreen)->Unit(benchmark::kMillisecond);
+
+// A board at rest with one jewel pulsing as the hint does, on a window that
+// keeps its picture: only the damage is drawn again. Pictures drawn scaled
+// (a HUD panel, tiles whose size is not whole) must not make it grow.
+void BM_RedrawHintPulseOffscreen(benchmark::State& state)
+{
+    constexpr std::array<float, 2> PULSE{1.0f, 1.12f};
+    OffscreenDrawing drawing;
+    const eng::SceneObject& board = drawing.BuildPlayScreen();
+    eng::World& world = drawing.runner.GetWorld();
+    // A jewel of the top row, under the HUD's panel.
+    eng::SceneObject* jewel = nullptr;
+    for (eng::SceneObject* child : board.Children()) {
+        if (child->Name() == "Jewel") {
+            jewel = child;
+        }
+    }
+    drawing.renderer.Draw(world);
+    double damaged = 0;
+    size_t frame = 0;
+    for (auto _ : state) {
+        const float scale = PULSE[++frame % PULSE.size()];
+        jewel->SetLocalScale({scale, scale, 1});
+        drawing.renderer.List(world);
+        const SDL_Rect damage = drawing.renderer.Damage();
+        damaged += static_cast<double>(damage.w) * damage.h;
+        drawing.renderer.DrawListed(damage);
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["damaged_%"] =
+        100 * damaged / static_cast<double>(state.iterations()) / (SCREEN_WIDTH * SCREEN_HEIGHT);
+}
+BENCHMARK(BM_RedrawHintPulseOffscreen)->Unit(benchmark::kMicrosecond);
+
+// The board's jewels all growing as they do when a level opens: every frame
+// shows each one at a new size.
+void BM_DrawGrowingJewelsOffscreen(benchmark::State& state)
+{
+    constexpr int STEPS = 30;
+    OffscreenDrawing drawing;
+    const eng::SceneObject& board = drawing.BuildPlayScreen();
+    eng::World& world = drawing.runner.GetWorld();
+    int frame = 0;
+    for (auto _ : state) {
+        const float scale = 0.2f + 0.8f * static_cast<float>(++frame % STEPS) / STEPS;
+        for (eng::SceneObject* child : board.Children()) {
+            if (child->Name() == "Jewel") {
+                child->SetLocalScale({scale, scale, 1});
+            }
+        }
+        drawing.renderer.Draw(world);
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawGrowingJewelsOffscreen)->Unit(benchmark::kMillisecond);
 
 constexpr int MAP_FRAMES_LIMIT = 600;
 

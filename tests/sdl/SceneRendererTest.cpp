@@ -462,13 +462,21 @@ std::vector<uint32_t> Picture(const OffscreenScene& scene)
 }
 
 // A window that keeps its picture redraws only the damage: the result must be
-// the very picture a full redraw makes, scaled art and turned sprites across
-// the damage's edge included.
+// the very picture a full redraw makes, scaled art (tinted, flipped, a
+// stretched panel) and turned sprites across the damage's edge included.
 TEST_F(SceneRendererTest, RedrawingOnlyTheDamageMakesTheFullPicture)
 {
+    Required(scene.CanvasWithImage({1, 1, 1, 0.8f}, {-30, 10}, {173, 131}, 1).GetComponent<eng::Image>()).sprite =
+        "panel";
     eng::SceneObject& scaled = scene.World().Create("Jewel");
     scaled.SetLocalPosition({0.4f, 0.3f, 0});
     scaled.AddComponent<eng::SpriteRenderer>("jewel_2").size = {1.7f, 1.3f};
+    eng::SceneObject& flipped = scene.World().Create("Jewel");
+    flipped.SetLocalPosition({-0.45f, -0.35f, 0});
+    auto& tinted = flipped.AddComponent<eng::SpriteRenderer>("jewel_4");
+    tinted.size = {0.93f, 0.87f};
+    tinted.color = {0.7f, 1, 0.5f, 0.6f};
+    flipped.SetLocalScale({-1, 1, 1});
     eng::SceneObject& turned = scene.Square(BLUE, {-0.6f, 0.2f, 0}, 1);
     turned.SetLocalRotation(30);
     scene.Square(YELLOW, {2, -3, 0});

@@ -71,7 +71,9 @@ double Differing(const PngPicture& a, const PngPicture& b)
 
 // A phone-shaped window shows the tall layout over the whole window, no bars,
 // and the same picture as the headless run of that size: the same board, HUD
-// and banner in the same places (the jewels' own movement aside).
+// and banner in the same places (the jewels' own movement aside). The window's
+// frames take real time, so the picture is taken once the banner, which comes
+// in on the ad's own timing, has settled both ways.
 TEST(WindowSmokeTest, ATallWindowShowsTheTallLayoutAsTheHeadlessPictureDoes)
 {
     if (!HaveXvfb()) {
@@ -79,7 +81,7 @@ TEST(WindowSmokeTest, ATallWindowShowsTheTallLayoutAsTheHeadlessPictureDoes)
     }
     for (const char* size : {"390x844", "1080x2340"}) {
         eng::TempDir dir;
-        const std::string game = "'" + std::string(GLIMMERIX_EXE) + "' --level 7 --seed 7 --frames 90 --size " + size
+        const std::string game = "'" + std::string(GLIMMERIX_EXE) + "' --level 7 --seed 7 --frames 180 --size " + size
                                  + " --data-dir '" + (dir.Path() / "data").string() + "' --screenshot ";
         const std::filesystem::path window = dir.Path() / "window.png";
         const std::filesystem::path headless = dir.Path() / "headless.png";

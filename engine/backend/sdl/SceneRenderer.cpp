@@ -63,7 +63,7 @@ float Snap(float v)
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* r, SpriteTextures& s, TextCache& t)
-    : renderer(r), sprites(s), texts(t), layout(s.Pictures())
+    : renderer(r), sprites(s), texts(t), layout(s.Pictures()), copies(r)
 {
 }
 
@@ -103,11 +103,15 @@ void SceneRenderer::DrawListed()
     for (const Command& command : commands) {
         Run(command);
     }
+    KeepShownCopies();
 }
 
+// Nothing beyond the damage is drawn again: pixel-for-pixel blits cut exactly,
+// and where the renderer's clip would cut a scaled blit differently from the
+// whole one, scaled pictures are drawn from copies at their shown size.
 void SceneRenderer::DrawListed(const SDL_Rect& damaged)
 {
-    area = clipKeepsScaledPixels ? damaged : WithWholeScaledPictures(damaged);
+    area = damaged;
     partial = true;
     SDL_RenderSetClipRect(renderer, &area);
     for (const Command& command : commands) {
@@ -118,39 +122,37 @@ void SceneRenderer::DrawListed(const SDL_Rect& damaged)
     }
     partial = false;
     SDL_RenderSetClipRect(renderer, nullptr);
+    KeepShownCopies();
 }
 
-bool SceneRenderer::Scaled(const Command& command)
+bool SceneRenderer::DrawnFromCopy(const Command& command) const
 {
-    if (command.kind != Kind::Picture && command.kind != Kind::Sliced) {
+    if (clipKeepsScaledPixels || command.at.angle != 0) {
         return false;
     }
+    if (command.kind == Kind::Sliced) {
+        return true;
+    }
     const SDL_FRect dest = DestOf(command.at);
-    return command.kind == Kind::Sliced || std::lround(dest.w) != command.sprite->width ||
-           std::lround(dest.h) != command.sprite->height;
+    return command.kind == Kind::Picture && (std::lround(dest.w) != command.sprite->width ||
+                                             std::lround(dest.h) != command.sprite->height);
 }
 
-// A scaled blit cut by a clip samples its picture a little differently from
-// the whole one, so a seam would show where the redrawn area ends; pictures
-// drawn scaled are redrawn whole instead. Pixel-for-pixel ones cut exactly.
-SDL_Rect SceneRenderer::WithWholeScaledPictures(SDL_Rect damaged) const
+uint64_t SceneRenderer::CopyKey(const Command& command)
 {
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const Command& command : commands) {
-            if (command.kind == Kind::Background || !Scaled(command)) {
-                continue;
-            }
-            const SDL_Rect bounds = BoundsOf(command.at);
-            SDL_Rect both{0, 0, 0, 0};
-            if (SDL_HasIntersection(&bounds, &damaged)) {
-                SDL_UnionRect(&bounds, &damaged, &both);
-                grew = grew || !SDL_RectEquals(&both, &damaged);
-                damaged = both;
-            }
+    // One picture can be shown both sliced and stretched whole.
+    return command.sprite->serial * 2 + (command.kind == Kind::Sliced ? 1 : 0);
+}
+
+void SceneRenderer::KeepShownCopies()
+{
+    for (const Command& command : commands) {
+        if (DrawnFromCopy(command)) {
+            const SDL_FRect dest = DestOf(command.at);
+            copies.Keep(CopyKey(command), static_cast<int>(dest.w), static_cast<int>(dest.h));
         }
     }
-    return damaged;
+    copies.EndFrame();
 }
 
 SDL_Rect SceneRenderer::BoundsOf(const Placement& at) const
@@ -396,9 +398,10 @@ void SceneRenderer::DrawTextured(const Command& command)
         return;
     }
     const bool clipped = ClipTo(at, command.fill);
-    if (command.kind == Kind::Sliced) {
-        DrawSliced(*command.sprite, at);
-    } else {
+    const bool copied = DrawnFromCopy(command) && DrawCopy(command);
+    if (!copied && command.kind == Kind::Sliced) {
+        DrawSliced(*command.sprite, DestOf(at));
+    } else if (!copied) {
         const SDL_FRect dest = DestOf(at);
         SDL_RenderCopyExF(renderer, command.texture, nullptr, &dest, at.angle, nullptr, at.flip);
     }
@@ -468,21 +471,52 @@ void SceneRenderer::RestoreClip()
     SDL_RenderSetClipRect(renderer, partial ? &area : nullptr);
 }
 
-void SceneRenderer::DrawSliced(const SpriteTextures::Sprite& sprite, const Placement& at)
+bool SceneRenderer::DrawCopy(const Command& command)
 {
-    const float unit = std::min(at.width / sprite.info->width, at.height / sprite.info->height);
+    const SpriteTextures::Sprite& sprite = *command.sprite;
+    const SDL_FRect dest = DestOf(command.at);
+    const SDL_Rect shown{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+                         static_cast<int>(dest.h)};
+    if (shown.w <= 0 || shown.h <= 0) {
+        return true;
+    }
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(sprite.texture, &blend);
+    SDL_Texture* copy = copies.Get(CopyKey(command), shown.w, shown.h, blend, [&](int width, int height) {
+        // The picture's own pixels, untinted: the copy is tinted when blitted.
+        SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(sprite.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sprite.texture, 255);
+        const SDL_FRect whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        if (command.kind == Kind::Sliced) {
+            DrawSliced(sprite, whole);
+        } else {
+            SDL_RenderCopyF(renderer, sprite.texture, nullptr, &whole);
+        }
+        SDL_SetTextureBlendMode(sprite.texture, blend);
+        Tint(sprite.texture, command.color, command.premultiplied);
+    });
+    if (!copy) {
+        return false;
+    }
+    Tint(copy, command.color, command.premultiplied);
+    SDL_RenderCopyEx(renderer, copy, nullptr, &shown, 0, nullptr, command.at.flip);
+    return true;
+}
+
+void SceneRenderer::DrawSliced(const SpriteTextures::Sprite& sprite, const SDL_FRect& at)
+{
+    const float unit = std::min(at.w / sprite.info->width, at.h / sprite.info->height);
     const float texelsPerUnit = static_cast<float>(sprite.width) / sprite.info->width;
     // The corners leave at least one line of texels between them to stretch:
     // corners meeting in the middle would leave a stretched area with nothing to show.
     const int source = std::min({static_cast<int>(std::lround(sprite.info->slice * texelsPerUnit)),
                                  (sprite.width - 1) / 2, (sprite.height - 1) / 2});
-    const float dest = std::min({static_cast<float>(source) / texelsPerUnit * unit, at.width / 2, at.height / 2});
+    const float dest = std::min({static_cast<float>(source) / texelsPerUnit * unit, at.w / 2, at.h / 2});
     const std::array<int, 4> sx{0, source, sprite.width - source, sprite.width};
     const std::array<int, 4> sy{0, source, sprite.height - source, sprite.height};
-    const float left = at.cx - at.width / 2;
-    const float top = at.cy - at.height / 2;
-    const std::array<float, 4> dx{Snap(left), Snap(left + dest), Snap(left + at.width - dest), Snap(left + at.width)};
-    const std::array<float, 4> dy{Snap(top), Snap(top + dest), Snap(top + at.height - dest), Snap(top + at.height)};
+    const std::array<float, 4> dx{Snap(at.x), Snap(at.x + dest), Snap(at.x + at.w - dest), Snap(at.x + at.w)};
+    const std::array<float, 4> dy{Snap(at.y), Snap(at.y + dest), Snap(at.y + at.h - dest), Snap(at.y + at.h)};
     for (size_t row = 0; row < 3; ++row) {
         for (size_t col = 0; col < 3; ++col) {
             const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};

@@ -4,6 +4,7 @@
 #include "engine/Image.hpp"
 #include "engine/Math.hpp"
 #include "engine/SceneWalk.hpp"
+#include "engine/backend/sdl/ScaledCopies.hpp"
 #include "engine/backend/sdl/SpriteTextures.hpp"
 #include "engine/backend/sdl/TextCache.hpp"
 #include "engine/render/ScreenLayout.hpp"
@@ -40,8 +41,8 @@ public:
     void DrawListed(const SDL_Rect& area);
     // Whether the renderer draws a clipped scaled picture with exactly the
     // pixels of the whole one (OpenGL's scissor does; SDL's software blitter
-    // samples a cut picture a little differently, so there the redrawn area
-    // grows to hold such pictures whole).
+    // samples a cut picture a little differently, so there scaled pictures
+    // and 9-slice panels are drawn from copies at the size shown).
     void SetClipKeepsScaledPixels(bool keeps) { clipKeepsScaledPixels = keeps; }
     // The part of the screen (viewport pixels) where the last list draws
     // differently from the one before it: everything drawn there, before or
@@ -101,14 +102,19 @@ private:
     void DrawBackground(Color color);
     void DrawTextured(const Command& command);
     void DrawSolid(const Placement& at, Color color, Fill fill);
-    void DrawSliced(const SpriteTextures::Sprite& sprite, const Placement& at);
+    // Into `at`, whole pixels.
+    void DrawSliced(const SpriteTextures::Sprite& sprite, const SDL_FRect& at);
+    // False when no copy could be made.
+    bool DrawCopy(const Command& command);
+    bool DrawnFromCopy(const Command& command) const;
+    static uint64_t CopyKey(const Command& command);
+    // The copies the listed frame shows stay; the others go.
+    void KeepShownCopies();
     void DrawRadial(SDL_Texture* texture, const Placement& at, Color color, float amount);
     // The largest pixel size up to `pixelSize` at which the text is no wider than `width`.
     int FittedSize(const std::string& text, int pixelSize, TextAlign align, float width);
     bool ClipTo(const Placement& at, Fill fill);
     void RestoreClip();
-    static bool Scaled(const Command& command);
-    SDL_Rect WithWholeScaledPictures(SDL_Rect damaged) const;
     SDL_Rect BoundsOf(const Placement& at) const;
     SDL_Rect Screen() const { return {0, 0, screenWidth, screenHeight}; }
     static SDL_FRect DestOf(const Placement& at);
@@ -122,6 +128,7 @@ private:
     TextCache& texts;
     SceneWalk walk;
     ScreenLayout layout;
+    ScaledCopies copies;
     std::vector<Command> commands;
     std::vector<Command> previous;
     // The area being redrawn; every clip stays inside it.

@@ -116,6 +116,7 @@ bool SpriteTextures::Draw(std::string_view name, Entry& entry, double pictureSca
     entry.sprite.texture = texture;
     entry.sprite.width = picture.width;
     entry.sprite.height = picture.height;
+    entry.sprite.serial = ++made;
     return true;
 }
 

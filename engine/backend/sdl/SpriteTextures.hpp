@@ -27,6 +27,9 @@ public:
         const PictureInfo* info = nullptr;
         int width = 0;
         int height = 0;
+        // Tells this texture from every other one made, also one made later
+        // at the same address.
+        uint64_t serial = 0;
     };
 
     // `pictures` outlives the textures.
@@ -73,6 +76,7 @@ private:
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> sprites;
     double scale = 1;
     bool premultiplied = false;
+    uint64_t made = 0;
 };
 
 // Blends premultiplied colour: the source already carries its alpha.
