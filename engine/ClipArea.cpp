@@ -8,14 +8,16 @@
 
 namespace eng {
 
-ClipArea::ScreenBox ClipArea::OnScreen(const Box& box, const Camera& camera, int screenHeight) const
+ClipArea::ScreenBox ClipArea::OnScreen(const Box& box, const Camera& camera, int screenHeight,
+                                       const ScreenStretch& stretch) const
 {
     const Vec3 origin = Object().WorldPosition();
     const Vec3 scale = Object().WorldScale();
     // Whole pixels, so neighbouring boxes share their edge exactly.
     const auto corner = [&](Vec2 local) {
         const Vec2 p = camera.WorldToScreenPoint({origin.x + local.x * scale.x, origin.y + local.y * scale.y, 0});
-        return Vec2{std::round(p.x), std::round(static_cast<float>(screenHeight) - p.y)};
+        const Vec2 shown = stretch.Apply({p.x, static_cast<float>(screenHeight) - p.y});
+        return Vec2{std::round(shown.x), std::round(shown.y)};
     };
     const Vec2 a = corner(box.min);
     const Vec2 b = corner(box.max);

@@ -2,6 +2,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
+#include "engine/PixelGrid.hpp"
 
 #include <vector>
 
@@ -32,8 +33,9 @@ public:
     bool enabled = true;
 
     bool Active() const { return enabled && !boxes.empty(); }
-    // Where one of the boxes lies on a screen `screenHeight` pixels tall.
-    ScreenBox OnScreen(const Box& box, const Camera& camera, int screenHeight) const;
+    // Where one of the boxes lies on a screen `screenHeight` pixels tall,
+    // drawn with `stretch`.
+    ScreenBox OnScreen(const Box& box, const Camera& camera, int screenHeight, const ScreenStretch& stretch = {}) const;
 };
 
 } // namespace eng

@@ -4,6 +4,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/ClipArea.hpp"
 #include "engine/DrawBounds.hpp"
+#include "engine/PixelGrid.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/World.hpp"
@@ -26,7 +27,7 @@ void SceneWalk::Walk(const World& world, const Camera* view)
     canvases.clear();
     uiObjects.clear();
     for (const SceneObject* root : world.Roots()) {
-        Collect(*root, nullptr);
+        Collect(*root, {});
     }
     std::sort(worldItems.begin(), worldItems.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.order != b.order) {
@@ -44,7 +45,7 @@ void SceneWalk::Walk(const World& world, const Camera* view)
     }
 }
 
-void SceneWalk::Collect(const SceneObject& object, const SceneObject* clipOwner)
+void SceneWalk::Collect(const SceneObject& object, Owners owners)
 {
     if (!object.ActiveInHierarchy() || OutOfSight(object)) {
         return;
@@ -55,18 +56,21 @@ void SceneWalk::Collect(const SceneObject& object, const SceneObject* clipOwner)
         }
         return;
     }
+    if (const PixelGrid* grid = object.GetComponent<PixelGrid>(); grid && grid->enabled) {
+        owners.grid = &object;
+    }
     const float depth = object.WorldPosition().z;
     if (const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->enabled) {
-        worldItems.push_back({&object, sprite->sortingOrder, depth, object.Serial(), false, clipOwner});
+        worldItems.push_back({&object, sprite->sortingOrder, depth, object.Serial(), false, owners.clip, owners.grid});
     }
     if (const WorldText* text = object.GetComponent<WorldText>(); text && text->enabled) {
-        worldItems.push_back({&object, text->sortingOrder, depth, object.Serial(), true, clipOwner});
+        worldItems.push_back({&object, text->sortingOrder, depth, object.Serial(), true, owners.clip, owners.grid});
     }
     if (const ClipArea* clip = object.GetComponent<ClipArea>(); clip && clip->Active()) {
-        clipOwner = &object;
+        owners.clip = &object;
     }
     for (const SceneObject* child : object.Children()) {
-        Collect(*child, clipOwner);
+        Collect(*child, owners);
     }
 }
 

@@ -26,6 +26,8 @@ public:
         bool text;
         // The nearest ancestor whose clip area cuts this picture, if any.
         const SceneObject* clipOwner;
+        // The nearest ancestor (or the object) with an enabled pixel grid, if any.
+        const SceneObject* gridOwner;
     };
 
     // Walks the world again; the lists below hold its active, enabled pictures,
@@ -47,7 +49,13 @@ private:
         Vec2 max;
     };
 
-    void Collect(const SceneObject& object, const SceneObject* clipOwner);
+    // The nearest ancestors that cut and that lay out the object's pictures.
+    struct Owners {
+        const SceneObject* clip = nullptr;
+        const SceneObject* grid = nullptr;
+    };
+
+    void Collect(const SceneObject& object, Owners owners);
     void CollectCanvasTree(const SceneObject& object);
     bool OutOfSight(const SceneObject& object) const;
 

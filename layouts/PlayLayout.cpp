@@ -20,6 +20,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/ClipArea.hpp"
 #include "engine/Image.hpp"
+#include "engine/PixelGrid.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
@@ -134,6 +135,9 @@ BoardParents BuildBoard()
     eng::SceneObject& board = Node("Board");
     board.SetLocalPosition({BOARD_ORIGIN_X, BOARD_ORIGIN_Y, 0});
     board.SetLocalScale({BOARD_SCALE, BOARD_SCALE, 1});
+    // Whole-pixel cells at every window size, so every tile, jewel and frame
+    // piece is blitted as drawn.
+    board.AddComponent<eng::PixelGrid>();
     eng::SceneObject& cells = Node("Cells", &board);
     eng::SceneObject& frame = Node("Border", &board);
     eng::SceneObject& jewels = Node("Jewels", &board);

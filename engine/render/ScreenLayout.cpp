@@ -27,29 +27,30 @@ void ScreenLayout::SetScreen(int width, int height)
 }
 
 ScreenLayout::Placement ScreenLayout::WorldSprite(const SceneObject& object, const SpriteRenderer& sprite,
-                                                  const Camera& camera) const
+                                                  const Camera& camera, const ScreenStretch& stretch) const
 {
     const Vec2 screen = camera.WorldToScreenPoint(object.WorldPosition());
+    const Vec2 centre = stretch.Apply({screen.x, static_cast<float>(screenHeight) - screen.y});
     const float unitY = static_cast<float>(screenHeight) / (2 * camera.orthographicSize);
     const float unitX = static_cast<float>(screenWidth) / (2 * camera.orthographicSize * camera.Aspect());
     const Vec3 scale = object.WorldScale();
-    return {screen.x,
-            static_cast<float>(screenHeight) - screen.y,
-            sprite.size.x * std::fabs(scale.x) * unitX,
-            sprite.size.y * std::fabs(scale.y) * unitY,
+    return {centre.x,
+            centre.y,
+            sprite.size.x * std::fabs(scale.x) * unitX * stretch.scale,
+            sprite.size.y * std::fabs(scale.y) * unitY * stretch.scale,
             -object.WorldRotation(),
             scale.x < 0,
             scale.y < 0};
 }
 
-ScreenLayout::String ScreenLayout::WorldString(const SceneObject& object, const WorldText& text,
-                                               const Camera& camera) const
+ScreenLayout::String ScreenLayout::WorldString(const SceneObject& object, const WorldText& text, const Camera& camera,
+                                               const ScreenStretch& stretch) const
 {
     const Vec2 screen = camera.WorldToScreenPoint(object.WorldPosition());
+    const Vec2 centre = stretch.Apply({screen.x, static_cast<float>(screenHeight) - screen.y});
     const float unitY = static_cast<float>(screenHeight) / (2 * camera.orthographicSize);
-    const float pixels = text.height * unitY * std::fabs(object.WorldScale().y);
-    return {&text.text, pixels, screen.x, static_cast<float>(screenHeight) - screen.y, TextAlign::Center,
-            text.color, false, 0};
+    const float pixels = text.height * unitY * std::fabs(object.WorldScale().y) * stretch.scale;
+    return {&text.text, pixels, centre.x, centre.y, TextAlign::Center, text.color, false, 0};
 }
 
 const ScreenLayout::UiShow& ScreenLayout::UiObject(const SceneObject& object)

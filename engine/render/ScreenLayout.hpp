@@ -3,6 +3,7 @@
 #include "engine/Image.hpp"
 #include "engine/Math.hpp"
 #include "engine/PictureSource.hpp"
+#include "engine/PixelGrid.hpp"
 #include "engine/Text.hpp"
 
 #include <array>
@@ -66,8 +67,11 @@ public:
     };
 
     void SetScreen(int width, int height);
-    Placement WorldSprite(const SceneObject& object, const SpriteRenderer& sprite, const Camera& camera) const;
-    String WorldString(const SceneObject& object, const WorldText& text, const Camera& camera) const;
+    // `stretch` is what a pixel grid over the object asks for.
+    Placement WorldSprite(const SceneObject& object, const SpriteRenderer& sprite, const Camera& camera,
+                          const ScreenStretch& stretch = {}) const;
+    String WorldString(const SceneObject& object, const WorldText& text, const Camera& camera,
+                       const ScreenStretch& stretch = {}) const;
     // Valid until the next call.
     const UiShow& UiObject(const SceneObject& object);
 

@@ -5,6 +5,7 @@
 #include "layouts/PlayLayout.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -41,14 +42,20 @@ void ScreenDrawing::Keep(const std::string& name) const
     }
 }
 
+// The board's cells are drawn a whole number of pixels apart.
+float ScreenDrawing::CellPitch()
+{
+    return std::round(BOARD_SCALE * UNIT);
+}
+
 int ScreenDrawing::ColumnOf(float boardX)
 {
-    return static_cast<int>(WIDTH / 2 + (BOARD_ORIGIN_X + boardX * BOARD_SCALE) * UNIT);
+    return static_cast<int>(WIDTH / 2 + BOARD_ORIGIN_X * UNIT + boardX * CellPitch());
 }
 
 int ScreenDrawing::RowOf(float boardY)
 {
-    return static_cast<int>(HEIGHT / 2 - (BOARD_ORIGIN_Y + boardY * BOARD_SCALE) * UNIT);
+    return static_cast<int>(HEIGHT / 2 - BOARD_ORIGIN_Y * UNIT - boardY * CellPitch());
 }
 
 int LargestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)

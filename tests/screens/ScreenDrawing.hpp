@@ -33,6 +33,7 @@ public:
     // Screen column and row (from the top) of a board position.
     static int ColumnOf(float boardX);
     static int RowOf(float boardY);
+    static float CellPitch();
 
 private:
     eng::SdlSession session;

@@ -5,6 +5,7 @@
 #include "engine/ClipArea.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
+#include "engine/PixelGrid.hpp"
 #include "engine/Slider.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
@@ -448,6 +449,39 @@ TEST_F(SceneRendererTest, PicturesOutsideTheScreenAreLeftOut)
     edge.SetLocalRotation(45);
     scene.Draw();
     EXPECT_EQ(scene.renderer.DrawnLastFrame(), 2);
+}
+
+// Tiles one unit apart under a pixel grid all come out one whole size,
+// edge to edge, where the grid's unit alone spans 59.2 pixels.
+TEST_F(SceneRendererTest, APixelGridDrawsEveryTileTheSameWholeSize)
+{
+    constexpr int TILES = 7;
+    constexpr float SCALE = 0.74f;
+    eng::SceneObject& board = scene.World().Create("Board");
+    board.SetLocalPosition({-3 * SCALE, 0.3f, 0});
+    board.SetLocalScale({SCALE, SCALE, 1});
+    board.AddComponent<eng::PixelGrid>();
+    for (int x = 0; x < TILES; ++x) {
+        scene.Square(x % 2 == 0 ? RED : GREEN, {0, 0, 0}).SetParent(&board);
+        board.Children().back()->SetLocalPosition({static_cast<float>(x), 0, 0});
+    }
+    scene.Draw();
+    const int row = OffscreenScene::RowOf(0.3f);
+    // The lengths of the red and green runs along the row.
+    std::vector<int> runs;
+    bool lastRed = false;
+    for (int x = 0; x < OffscreenScene::WIDTH; ++x) {
+        const OffscreenScene::Rgba p = scene.Pixel(x, row);
+        if (!Near(p, RED) && !Near(p, GREEN)) {
+            continue;
+        }
+        if (runs.empty() || Near(p, RED) != lastRed) {
+            runs.push_back(0);
+        }
+        ++runs.back();
+        lastRed = Near(p, RED);
+    }
+    EXPECT_EQ(runs, std::vector<int>(TILES, 59));
 }
 
 std::vector<uint32_t> Picture(const OffscreenScene& scene)

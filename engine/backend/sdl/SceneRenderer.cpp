@@ -199,14 +199,15 @@ void SceneRenderer::Draw(const World& world)
 void SceneRenderer::ListWorldItem(const SceneWalk::WorldItem& item, const Camera& camera)
 {
     const SceneObject& object = *item.object;
+    const ScreenStretch stretch = ScreenStretch::Of(item.gridOwner, camera, screenWidth, screenHeight);
     if (item.text) {
-        ListString(layout.WorldString(object, *object.GetComponent<WorldText>(), camera));
+        ListString(layout.WorldString(object, *object.GetComponent<WorldText>(), camera, stretch));
         return;
     }
     const SpriteRenderer& sprite = *object.GetComponent<SpriteRenderer>();
-    const Placement at = PlacementOf(layout.WorldSprite(object, sprite, camera));
+    const Placement at = PlacementOf(layout.WorldSprite(object, sprite, camera, stretch));
     if (item.clipOwner) {
-        ListClipped(sprite.sprite, at, sprite.color, *item.clipOwner, camera);
+        ListClipped(sprite.sprite, at, sprite.color, *item.clipOwner, camera, stretch);
     } else {
         ListPicture(sprite.sprite, at, sprite.color, {});
     }
@@ -218,8 +219,8 @@ SceneRenderer::Placement SceneRenderer::PlacementOf(const ScreenLayout::Placemen
 }
 
 // One copy of the picture for each box of the clip area it meets, cut to it.
-void SceneRenderer::ListClipped(const std::string& name, const Placement& at, Color color,
-                                const SceneObject& clipOwner, const Camera& camera)
+void SceneRenderer::ListClipped(const std::string& name, const Placement& at, Color color, const SceneObject& clipOwner,
+                                const Camera& camera, const ScreenStretch& stretch)
 {
     // A turned picture reaches as far as its diagonal.
     const float reach = at.angle == 0 ? 0 : std::max(at.width, at.height) * TURNED_REACH;
@@ -234,7 +235,7 @@ void SceneRenderer::ListClipped(const std::string& name, const Placement& at, Co
         return;
     }
     for (const ClipArea::Box& box : clip->boxes) {
-        const ClipArea::ScreenBox on = clip->OnScreen(box, camera, screenHeight);
+        const ClipArea::ScreenBox on = clip->OnScreen(box, camera, screenHeight, stretch);
         const SDL_Rect cut{on.left, on.top, on.width, on.height};
         SDL_Rect shown{};
         if (SDL_IntersectRect(&cut, &picture, &shown) == SDL_FALSE) {
@@ -413,6 +414,22 @@ void SceneRenderer::DrawTextured(const Command& command)
 void SceneRenderer::DrawSolid(const Placement& at, Color color, Fill fill)
 {
     const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    const bool clipped = ClipTo(at, fill);
+    if (at.angle == 0) {
+        // Whole pixels, as pictures are: rectangles laid edge to edge meet exactly.
+        const SDL_FRect dest = DestOf(at);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &dest);
+    } else {
+        DrawTurnedSolid(at, c);
+    }
+    if (clipped) {
+        RestoreClip();
+    }
+}
+
+void SceneRenderer::DrawTurnedSolid(const Placement& at, SDL_Color c)
+{
     const float turn = static_cast<float>(at.angle) * PI / 180;
     const float cosT = std::cos(turn);
     const float sinT = std::sin(turn);
@@ -423,12 +440,8 @@ void SceneRenderer::DrawSolid(const Placement& at, Color color, Fill fill)
     };
     const std::array<SDL_Vertex, 4> quad{corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
     constexpr std::array<int, 6> TRIANGLES{0, 1, 2, 0, 2, 3};
-    const bool clipped = ClipTo(at, fill);
     SDL_RenderGeometry(renderer, nullptr, quad.data(), static_cast<int>(quad.size()), TRIANGLES.data(),
                        static_cast<int>(TRIANGLES.size()));
-    if (clipped) {
-        RestoreClip();
-    }
 }
 
 SDL_FRect SceneRenderer::DestOf(const Placement& at)

@@ -87,7 +87,7 @@ private:
 
     void ListWorldItem(const SceneWalk::WorldItem& item, const Camera& camera);
     void ListClipped(const std::string& sprite, const Placement& at, Color color, const SceneObject& clipOwner,
-                     const Camera& camera);
+                     const Camera& camera, const ScreenStretch& stretch);
     void ListUiObject(const SceneObject& object);
     // Sizes the text in whole pixels, shrunk where it must fit.
     void ListString(const ScreenLayout::String& text);
@@ -102,6 +102,7 @@ private:
     void DrawBackground(Color color);
     void DrawTextured(const Command& command);
     void DrawSolid(const Placement& at, Color color, Fill fill);
+    void DrawTurnedSolid(const Placement& at, SDL_Color color);
     // Into `at`, whole pixels.
     void DrawSliced(const SpriteTextures::Sprite& sprite, const SDL_FRect& at);
     // False when no copy could be made.

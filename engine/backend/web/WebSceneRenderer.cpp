@@ -66,26 +66,27 @@ void WebSceneRenderer::Draw(const World& world)
 void WebSceneRenderer::DrawWorldItem(const SceneWalk::WorldItem& item, const Camera& camera)
 {
     const SceneObject& object = *item.object;
+    const ScreenStretch stretch = ScreenStretch::Of(item.gridOwner, camera, screenWidth, screenHeight);
     if (item.text) {
-        DrawString(layout.WorldString(object, *object.GetComponent<WorldText>(), camera));
+        DrawString(layout.WorldString(object, *object.GetComponent<WorldText>(), camera, stretch));
         return;
     }
     const SpriteRenderer& sprite = *object.GetComponent<SpriteRenderer>();
-    const Placement at = layout.WorldSprite(object, sprite, camera);
+    const Placement at = layout.WorldSprite(object, sprite, camera, stretch);
     if (item.clipOwner) {
-        DrawClipped(sprite.sprite, at, sprite.color, *item.clipOwner, camera);
+        DrawClipped(sprite.sprite, at, sprite.color, *item.clipOwner, camera, stretch);
     } else {
         DrawPicture(sprite.sprite, at, sprite.color, {});
     }
 }
 
 void WebSceneRenderer::DrawClipped(const std::string& name, const Placement& at, Color color,
-                                   const SceneObject& clipOwner, const Camera& camera)
+                                   const SceneObject& clipOwner, const Camera& camera, const ScreenStretch& stretch)
 {
     const ClipArea& clip = *clipOwner.GetComponent<ClipArea>();
     const float reach = std::max(at.width, at.height);
     for (const ClipArea::Box& box : clip.boxes) {
-        const ClipArea::ScreenBox on = clip.OnScreen(box, camera, screenHeight);
+        const ClipArea::ScreenBox on = clip.OnScreen(box, camera, screenHeight, stretch);
         const bool apart = at.cx + reach < static_cast<float>(on.left) ||
                            at.cx - reach > static_cast<float>(on.left + on.width) ||
                            at.cy + reach < static_cast<float>(on.top) ||

@@ -37,7 +37,7 @@ private:
     void DrawUiObject(const SceneObject& object);
     void DrawPicture(const std::string& sprite, const Placement& at, Color color, Fill fill);
     void DrawClipped(const std::string& sprite, const Placement& at, Color color, const SceneObject& clipOwner,
-                     const Camera& camera);
+                     const Camera& camera, const ScreenStretch& stretch);
     void DrawString(const ScreenLayout::String& text);
     const PictureCatalog& pictures;
     SceneWalk walk;

@@ -1,0 +1,24 @@
+#include "engine/PixelGrid.hpp"
+
+#include "engine/Camera.hpp"
+#include "engine/SceneObject.hpp"
+
+#include <cmath>
+
+namespace eng {
+
+ScreenStretch ScreenStretch::Of(const SceneObject* grid, const Camera& camera, int screenWidth, int screenHeight)
+{
+    if (!grid) {
+        return {};
+    }
+    const float unitX = static_cast<float>(screenWidth) / (2 * camera.orthographicSize * camera.Aspect());
+    const float pitch = std::fabs(grid->WorldScale().x) * unitX;
+    if (pitch < 1) {
+        return {};
+    }
+    const Vec2 origin = camera.WorldToScreenPoint(grid->WorldPosition());
+    return {{origin.x, static_cast<float>(screenHeight) - origin.y}, std::round(pitch) / pitch};
+}
+
+} // namespace eng
