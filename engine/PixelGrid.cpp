@@ -17,7 +17,8 @@ ScreenStretch ScreenStretch::Of(const SceneObject* grid, const Camera& camera, i
     if (pitch < 1) {
         return {};
     }
-    const Vec2 origin = camera.WorldToScreenPoint(grid->WorldPosition());
+    const Vec2 centre = grid->GetComponent<PixelGrid>()->centre;
+    const Vec2 origin = camera.WorldToScreenPoint(grid->TransformPoint({centre.x, centre.y, 0}));
     return {{origin.x, static_cast<float>(screenHeight) - origin.y}, std::round(pitch) / pitch};
 }
 

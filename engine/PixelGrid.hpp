@@ -12,11 +12,14 @@ class SceneObject;
 // descendants, so that one unit of the object's own space spans a whole
 // number of pixels on any screen: tiles laid one unit apart are then all the
 // same size and blitted pixel for pixel. The picture of the subtree is
-// scaled about the object's origin by less than half a pixel per unit; the
-// objects themselves (and what touches them) stay where they are.
+// scaled about `centre` by less than half a pixel per unit; the objects
+// themselves (and what touches them) stay where they are, so pictures placed
+// beside the subtree from its coordinates stay within a pixel or two of it.
 class PixelGrid : public Component {
 public:
     bool enabled = true;
+    // The point of the object's own space that stays in place.
+    Vec2 centre;
 };
 
 // A uniform scaling of screen points (pixels, rows down) about `origin`.

@@ -137,7 +137,7 @@ BoardParents BuildBoard()
     board.SetLocalScale({BOARD_SCALE, BOARD_SCALE, 1});
     // Whole-pixel cells at every window size, so every tile, jewel and frame
     // piece is blitted as drawn.
-    board.AddComponent<eng::PixelGrid>();
+    board.AddComponent<eng::PixelGrid>().centre = {BOARD_MIDDLE_X, BOARD_MIDDLE_Y};
     eng::SceneObject& cells = Node("Cells", &board);
     eng::SceneObject& frame = Node("Border", &board);
     eng::SceneObject& jewels = Node("Jewels", &board);

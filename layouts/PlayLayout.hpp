@@ -16,5 +16,9 @@ inline constexpr float BOARD_SCALE = 0.74f;
 inline constexpr float BOARD_TOP_EDGE = 3.3f;
 inline constexpr float BOARD_ORIGIN_X = -3.0f * BOARD_SCALE;
 inline constexpr float BOARD_ORIGIN_Y = BOARD_TOP_EDGE - 8.5f * BOARD_SCALE;
+// The cell the board's picture is fitted to whole pixels around (its middle,
+// so what is placed beside the board from its coordinates stays in line).
+inline constexpr float BOARD_MIDDLE_X = 3;
+inline constexpr float BOARD_MIDDLE_Y = 4;
 
 } // namespace glimmerix

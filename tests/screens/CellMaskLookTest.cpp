@@ -35,12 +35,7 @@ TEST(CellMaskLookTest, JewelsFallingThroughTheHolesAboveAColumnAreNotSeen)
     const int top = ScreenDrawing::RowOf(BOARD_TOP_ROW + 0.5f);
     const int width = ScreenDrawing::ColumnOf(0.5f) - left;
     const int height = ScreenDrawing::RowOf(6.5f) - top - 2;
-    // Pictures shown at one size for a while are drawn again at it (the
-    // frame's pieces, once the board's cells are whole pixels): let them.
-    constexpr int SETTLING_DRAWS = 30;
-    for (int draw = 0; draw < SETTLING_DRAWS; ++draw) {
-        drawing.Draw();
-    }
+    drawing.Draw();
     const std::vector<uint32_t> before = drawing.Pixels(left, top, width, height);
 
     play.Runner().Drag(play.ScreenPointOf(1, 4), play.ScreenPointOf(0, 4));

@@ -15,13 +15,17 @@ ScreenDrawing::ScreenDrawing(int width, int height)
     : target(width, height), sprites(target.Renderer(), pictures), texts(target.Renderer()),
       renderer(target.Renderer(), sprites, texts)
 {
+    sprites.SetSteadyFrames(1);
     sprites.Prepare(std::min(static_cast<double>(width) / eng::Canvas::REFERENCE_WIDTH,
                              static_cast<double>(height) / eng::Canvas::REFERENCE_HEIGHT));
 }
 
+// As a screenshot is: every picture drawn at the size it is shown.
 void ScreenDrawing::Draw()
 {
-    renderer.Draw(eng::Engine::Current().GetWorld());
+    const eng::World& world = eng::Engine::Current().GetWorld();
+    renderer.List(world);
+    renderer.Draw(world);
 }
 
 std::vector<uint32_t> ScreenDrawing::Pixels(int left, int top, int width, int height) const
@@ -50,12 +54,14 @@ float ScreenDrawing::CellPitch()
 
 int ScreenDrawing::ColumnOf(float boardX)
 {
-    return static_cast<int>(WIDTH / 2 + BOARD_ORIGIN_X * UNIT + boardX * CellPitch());
+    const float middle = WIDTH / 2 + (BOARD_ORIGIN_X + BOARD_MIDDLE_X * BOARD_SCALE) * UNIT;
+    return static_cast<int>(middle + (boardX - BOARD_MIDDLE_X) * CellPitch());
 }
 
 int ScreenDrawing::RowOf(float boardY)
 {
-    return static_cast<int>(HEIGHT / 2 - BOARD_ORIGIN_Y * UNIT - boardY * CellPitch());
+    const float middle = HEIGHT / 2 - (BOARD_ORIGIN_Y + BOARD_MIDDLE_Y * BOARD_SCALE) * UNIT;
+    return static_cast<int>(middle - (boardY - BOARD_MIDDLE_Y) * CellPitch());
 }
 
 int LargestDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)

@@ -102,8 +102,8 @@ TEST_F(Pictures, TheSelectionMarkerABlastJewelAPraiseAndTheLastSecondsOfTheClock
     drawing.Draw();
     drawing.Keep("selection_and_blast_jewel");
     ASSERT_TRUE(GameController::action->Selector->ActiveSelf());
-    // The marker's white rim at the left edge of the chosen cell.
-    const int rimX = ScreenDrawing::ColumnOf(2 - 0.44f);
+    // The marker's white rim at the left edge of the chosen cell, in its middle.
+    const int rimX = ScreenDrawing::ColumnOf(2 - 0.47f);
     EXPECT_TRUE(Bright(drawing.Pixels(rimX, ScreenDrawing::RowOf(4), 1, 1)[0]));
 }
 

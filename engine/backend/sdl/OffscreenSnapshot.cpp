@@ -22,6 +22,9 @@ bool OffscreenSnapshot::Save(const World& world, const PictureSource& pictures, 
     sprites.Prepare(Canvas::ScaleFactor());
     TextCache texts(target.Renderer());
     SceneRenderer scene(target.Renderer(), sprites, texts);
+    // Listed once first, so every picture is drawn at the size it is shown.
+    sprites.SetSteadyFrames(1);
+    scene.List(world);
     scene.Draw(world);
     return SaveScreenshot(target.Renderer(), file);
 }

@@ -71,7 +71,7 @@ SDL_BlendMode PremultipliedBlendMode()
 }
 
 SpriteTextures::SpriteTextures(SDL_Renderer* r, const PictureSource& source)
-    : renderer(r), pictures(source), premultiplied(SupportsPremultiplied(r))
+    : renderer(r), pictures(source), premultiplied(SupportsPremultiplied(r)), steadyFramesNeeded(STEADY_FRAMES)
 {
 }
 
@@ -170,7 +170,7 @@ void SpriteTextures::EndFrame()
             entry.steadyFrames = 0;
             continue;
         }
-        if (++entry.steadyFrames < STEADY_FRAMES) {
+        if (++entry.steadyFrames < steadyFramesNeeded) {
             continue;
         }
         entry.steadyFrames = 0;

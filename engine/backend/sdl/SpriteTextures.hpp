@@ -49,6 +49,9 @@ public:
     // Once per frame: pictures shown at one steady size for a while are
     // drawn again at it.
     void EndFrame();
+    // How many frames in a row "a while" is; 1 for a single picture (a
+    // screenshot), where nothing is going to move.
+    void SetSteadyFrames(int frames) { steadyFramesNeeded = frames; }
     // Whether textures keep the pictures' premultiplied alpha (the renderer blends
     // them as such); otherwise they were converted to straight alpha.
     bool Premultiplied() const { return premultiplied; }
@@ -77,6 +80,7 @@ private:
     double scale = 1;
     bool premultiplied = false;
     uint64_t made = 0;
+    int steadyFramesNeeded;
 };
 
 // Blends premultiplied colour: the source already carries its alpha.
