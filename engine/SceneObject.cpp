@@ -100,6 +100,12 @@ float SceneObject::WorldRotation() const
     return parent ? parent->WorldRotation() + localRotation : localRotation;
 }
 
+void SceneObject::SetName(std::string newName)
+{
+    name = std::move(newName);
+    world.NamesChanged();
+}
+
 void SceneObject::SetParent(SceneObject* newParent)
 {
     if (newParent == parent || newParent == this || destroyed) {
@@ -117,6 +123,7 @@ void SceneObject::SetParent(SceneObject* newParent)
     } else {
         world.Root(*this);
     }
+    world.NamesChanged();
     RefreshActiveInHierarchy();
 }
 

@@ -27,7 +27,7 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
 
     const std::string& Name() const { return name; }
-    void SetName(std::string newName) { name = std::move(newName); }
+    void SetName(std::string newName);
     ObjectId Id() const { return id; }
     uint64_t Serial() const { return serial; }
     bool Destroyed() const { return destroyed; }

@@ -75,6 +75,7 @@ SceneObject& World::Create(std::string name, SceneObject* parent)
     slot.object = std::make_unique<SceneObject>(*this, ObjectId{index, slot.generation}, nextSerial++, std::move(name));
     SceneObject& object = *slot.object;
     ++liveObjects;
+    NamesChanged();
     if (parent && !parent->destroyed) {
         object.parent = parent;
         object.activeInHierarchy = parent->activeInHierarchy;
@@ -315,12 +316,38 @@ SceneObject* FindInTree(SceneObject& at, std::string_view name)
 
 SceneObject* World::FindByName(std::string_view name) const
 {
+    FoundName* slot = nullptr;
+    for (FoundName& known : foundNames) {
+        if (known.name != name) {
+            continue;
+        }
+        if (known.version == namesVersion) {
+            if (!known.any) {
+                return nullptr;
+            }
+            // One that has gone since is looked for again.
+            if (SceneObject* found = Get(known.found)) {
+                return found;
+            }
+        }
+        slot = &known;
+        break;
+    }
+    SceneObject* found = nullptr;
     for (SceneObject* root : roots) {
-        if (SceneObject* found = FindInTree(*root, name)) {
-            return found;
+        if ((found = FindInTree(*root, name))) {
+            break;
         }
     }
-    return nullptr;
+    if (!slot) {
+        slot = &foundNames[nextFoundName];
+        nextFoundName = (nextFoundName + 1) % FOUND_NAMES;
+        slot->name.assign(name);
+    }
+    slot->found = found ? found->Id() : ObjectId{};
+    slot->any = found != nullptr;
+    slot->version = namesVersion;
+    return found;
 }
 
 void World::StartPending()

@@ -4,6 +4,7 @@
 #include "engine/ObjectId.hpp"
 #include "engine/SceneObject.hpp"
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -45,7 +46,11 @@ public:
     SceneObject* Get(ObjectId id) const;
     const std::vector<SceneObject*>& Roots() const { return roots; }
     // The first live object with this name, searching roots then depth first.
+    // The last few answers are remembered until an object is made, renamed or
+    // moved, so asking every frame for something that is not there is cheap.
     SceneObject* FindByName(std::string_view name) const;
+    // What FindByName finds may have changed.
+    void NamesChanged() { ++namesVersion; }
     // Destroys every root not marked to survive screen loads.
     void DestroyScreenObjects();
     void DestroyAll();
@@ -139,6 +144,16 @@ private:
     int buildDepth = 0;
     uint64_t nextSerial = 1;
     size_t liveObjects = 0;
+    struct FoundName {
+        std::string name;
+        ObjectId found;
+        bool any = false;
+        uint64_t version = 0;
+    };
+    static constexpr size_t FOUND_NAMES = 8;
+    mutable std::array<FoundName, FOUND_NAMES> foundNames;
+    mutable size_t nextFoundName = 0;
+    uint64_t namesVersion = 1;
     bool behavioursDirty = false;
 };
 

@@ -31,6 +31,29 @@ TEST(SceneObject, WorldTransformFollowsParentPositionScaleAndRotation)
     EXPECT_NEAR(child.LocalPosition().y, -1, 1e-5);
 }
 
+// Answers are remembered; each change that could alter one is seen at once.
+TEST(SceneObject, FindByNameFollowsObjectsMadeRenamedMovedAndDestroyed)
+{
+    eng::HeadlessRunner runner;
+    eng::World& world = runner.GetWorld();
+    auto& first = world.Create("first");
+    auto& second = world.Create("second");
+    EXPECT_EQ(world.FindByName("card"), nullptr);
+    auto& later = world.Create("card", &second);
+    EXPECT_EQ(world.FindByName("card"), &later);
+    auto& earlier = world.Create("x", &first);
+    EXPECT_EQ(world.FindByName("card"), &later);
+    earlier.SetName("card");
+    EXPECT_EQ(world.FindByName("card"), &earlier);
+    earlier.SetParent(&second);
+    EXPECT_EQ(world.FindByName("card"), &later);
+    world.Destroy(&later);
+    EXPECT_EQ(world.FindByName("card"), &earlier);
+    world.Destroy(&earlier);
+    runner.Step();
+    EXPECT_EQ(world.FindByName("card"), nullptr);
+}
+
 TEST(SceneObject, ChildrenKeepTheirOrderAndAreFoundByPath)
 {
     eng::HeadlessRunner runner;

@@ -497,10 +497,11 @@ std::vector<uint32_t> Picture(const OffscreenScene& scene)
 
 // A window that keeps its picture redraws only the damage: the result must be
 // the very picture a full redraw makes, scaled art (tinted, flipped, a
-// stretched panel) and turned sprites across the damage's edge included.
+// stretched panel) and turned sprites cut by the damage included.
 TEST_F(SceneRendererTest, RedrawingOnlyTheDamageMakesTheFullPicture)
 {
-    Required(scene.CanvasWithImage({1, 1, 1, 0.8f}, {-30, 10}, {173, 131}, 1).GetComponent<eng::Image>()).sprite =
+    // Large enough to be drawn again for each redraw rather than kept.
+    Required(scene.CanvasWithImage({1, 1, 1, 0.8f}, {-30, 10}, {303, 241}, 1).GetComponent<eng::Image>()).sprite =
         "panel";
     eng::SceneObject& scaled = scene.World().Create("Jewel");
     scaled.SetLocalPosition({0.4f, 0.3f, 0});

@@ -2,9 +2,18 @@
 
 #include "engine/Log.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace eng {
+
+namespace {
+
+// Copies up to this many pixels are kept (a HUD panel, a tile, a button);
+// larger ones are drawn into the scratch picture each time.
+constexpr int KEPT_PIXELS = 256 * 256;
+
+} // namespace
 
 size_t ScaledCopies::KeyHash::operator()(const Key& key) const
 {
@@ -27,29 +36,66 @@ void ScaledCopies::Clear()
         SDL_DestroyTexture(copy.texture);
     }
     copies.clear();
+    SDL_DestroyTexture(scratch);
+    scratch = nullptr;
+    scratchWidth = 0;
+    scratchHeight = 0;
 }
 
-SDL_Texture* ScaledCopies::Get(uint64_t picture, int width, int height, SDL_BlendMode blend, const Painter& paint)
+bool ScaledCopies::Large(int width, int height)
 {
-    Copy& copy = copies[Key{picture, width, height}];
+    return static_cast<long>(width) * height > KEPT_PIXELS;
+}
+
+ScaledCopies::Copy ScaledCopies::Get(uint64_t picture, int width, int height, SDL_BlendMode blend, const Painter& paint)
+{
+    if (Large(width, height)) {
+        return FromScratch(width, height, blend, paint);
+    }
+    Kept& copy = copies[Key{picture, width, height}];
     copy.used = true;
     if (!copy.tried) {
         copy.tried = true;
-        copy.texture = Paint(width, height, blend, paint);
+        copy.texture = MakeTarget(width, height);
+        if (copy.texture) {
+            Paint(copy.texture, width, height, blend, paint);
+        }
     }
-    return copy.texture;
+    return {copy.texture, {0, 0, width, height}};
 }
 
-// Draws into a new target and puts back the target, viewport and clip the
-// frame was drawing with (switching targets resets them).
-SDL_Texture* ScaledCopies::Paint(int width, int height, SDL_BlendMode blend, const Painter& paint)
+ScaledCopies::Copy ScaledCopies::FromScratch(int width, int height, SDL_BlendMode blend, const Painter& paint)
+{
+    if (width > scratchWidth || height > scratchHeight) {
+        SDL_DestroyTexture(scratch);
+        scratchWidth = std::max(width, scratchWidth);
+        scratchHeight = std::max(height, scratchHeight);
+        scratch = MakeTarget(scratchWidth, scratchHeight);
+    }
+    if (!scratch) {
+        scratchWidth = 0;
+        scratchHeight = 0;
+        return {};
+    }
+    scratchUsed = true;
+    Paint(scratch, width, height, blend, paint);
+    return {scratch, {0, 0, width, height}};
+}
+
+SDL_Texture* ScaledCopies::MakeTarget(int width, int height)
 {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) {
         Log::Write(std::string("Cannot make a scaled copy of a picture: ") + SDL_GetError());
-        return nullptr;
     }
+    return texture;
+}
+
+// Draws into `texture` and puts back the target, viewport and clip the frame
+// was drawing with (switching targets resets them).
+void ScaledCopies::Paint(SDL_Texture* texture, int width, int height, SDL_BlendMode blend, const Painter& paint)
+{
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer, &viewport);
@@ -67,7 +113,8 @@ SDL_Texture* ScaledCopies::Paint(int width, int height, SDL_BlendMode blend, con
     SDL_SetRenderTarget(renderer, texture);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
+    const SDL_Rect region{0, 0, width, height};
+    SDL_RenderFillRect(renderer, &region);
     paint(width, height);
 
     SDL_SetRenderTarget(renderer, target);
@@ -76,7 +123,6 @@ SDL_Texture* ScaledCopies::Paint(int width, int height, SDL_BlendMode blend, con
     SDL_SetRenderDrawColor(renderer, r, g, b, a);
     SDL_SetRenderDrawBlendMode(renderer, drawBlend);
     SDL_SetTextureBlendMode(texture, blend);
-    return texture;
 }
 
 void ScaledCopies::Keep(uint64_t picture, int width, int height)
@@ -97,6 +143,13 @@ void ScaledCopies::EndFrame()
         SDL_DestroyTexture(it->second.texture);
         it = copies.erase(it);
     }
+    if (!scratchUsed) {
+        SDL_DestroyTexture(scratch);
+        scratch = nullptr;
+        scratchWidth = 0;
+        scratchHeight = 0;
+    }
+    scratchUsed = false;
 }
 
 } // namespace eng

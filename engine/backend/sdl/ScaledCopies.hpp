@@ -10,14 +10,21 @@ namespace eng {
 
 // Pictures drawn at the size they are shown, for renderers whose clip cuts a
 // scaled blit differently from the whole one (SDL's software blitter rounds
-// the cut's first texel). A scaled picture is drawn once into a copy of its
-// shown size and the copy is blitted pixel for pixel, so a redraw of a small
-// area cuts it exactly and need not grow to hold it whole. A copy lasts as
-// long as some frame drawn shows it at that size.
+// the cut's first texel). A scaled picture is drawn into a copy of its shown
+// size and the copy is blitted pixel for pixel, so a redraw of a small area
+// cuts it exactly and need not grow to hold it whole. Small copies are kept
+// as long as some frame drawn shows them at that size; large ones (a
+// backdrop, a popup's panel) are drawn again into one shared scratch picture
+// each time, so they cost no memory beyond the largest of them.
 class ScaledCopies {
 public:
-    // Fills a texture that is `width` x `height`, the renderer's target.
+    // Fills the target's `width` x `height` pixels at its top left.
     using Painter = std::function<void(int width, int height)>;
+    // Where the copy's pixels are; no texture when none could be made.
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{0, 0, 0, 0};
+    };
 
     explicit ScaledCopies(SDL_Renderer* renderer);
     ~ScaledCopies();
@@ -25,10 +32,10 @@ public:
     ScaledCopies& operator=(const ScaledCopies&) = delete;
 
     // The copy of the picture numbered `picture` (a number no other picture
-    // ever had) at `width` x `height`, painted by `paint` the first time; it
-    // blends as `blend`. nullptr when the renderer cannot make one.
-    SDL_Texture* Get(uint64_t picture, int width, int height, SDL_BlendMode blend, const Painter& paint);
-    // Marks a copy the frame shows, drawn again or not.
+    // ever had) at `width` x `height`, painted by `paint` unless kept from
+    // before; it blends as `blend`. Valid until the next call.
+    Copy Get(uint64_t picture, int width, int height, SDL_BlendMode blend, const Painter& paint);
+    // Marks a kept copy the frame shows, drawn again or not.
     void Keep(uint64_t picture, int width, int height);
     // After a drawn frame: copies it did not show go.
     void EndFrame();
@@ -44,17 +51,24 @@ private:
     struct KeyHash {
         size_t operator()(const Key& key) const;
     };
-    struct Copy {
+    struct Kept {
         SDL_Texture* texture = nullptr;
         bool used = false;
         // A copy the renderer refused is not asked for again every frame.
         bool tried = false;
     };
 
-    SDL_Texture* Paint(int width, int height, SDL_BlendMode blend, const Painter& paint);
+    static bool Large(int width, int height);
+    SDL_Texture* MakeTarget(int width, int height);
+    Copy FromScratch(int width, int height, SDL_BlendMode blend, const Painter& paint);
+    void Paint(SDL_Texture* texture, int width, int height, SDL_BlendMode blend, const Painter& paint);
 
     SDL_Renderer* renderer;
-    std::unordered_map<Key, Copy, KeyHash> copies;
+    std::unordered_map<Key, Kept, KeyHash> copies;
+    SDL_Texture* scratch = nullptr;
+    int scratchWidth = 0;
+    int scratchHeight = 0;
+    bool scratchUsed = false;
 };
 
 } // namespace eng

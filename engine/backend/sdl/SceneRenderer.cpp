@@ -495,7 +495,7 @@ bool SceneRenderer::DrawCopy(const Command& command)
     }
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(sprite.texture, &blend);
-    SDL_Texture* copy = copies.Get(CopyKey(command), shown.w, shown.h, blend, [&](int width, int height) {
+    const ScaledCopies::Copy copy = copies.Get(CopyKey(command), shown.w, shown.h, blend, [&](int width, int height) {
         // The picture's own pixels, untinted: the copy is tinted when blitted.
         SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(sprite.texture, 255, 255, 255);
@@ -509,11 +509,11 @@ bool SceneRenderer::DrawCopy(const Command& command)
         SDL_SetTextureBlendMode(sprite.texture, blend);
         Tint(sprite.texture, command.color, command.premultiplied);
     });
-    if (!copy) {
+    if (!copy.texture) {
         return false;
     }
-    Tint(copy, command.color, command.premultiplied);
-    SDL_RenderCopyEx(renderer, copy, nullptr, &shown, 0, nullptr, command.at.flip);
+    Tint(copy.texture, command.color, command.premultiplied);
+    SDL_RenderCopyEx(renderer, copy.texture, &copy.source, &shown, 0, nullptr, command.at.flip);
     return true;
 }
 
