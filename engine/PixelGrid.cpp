@@ -9,7 +9,8 @@ namespace eng {
 
 ScreenStretch ScreenStretch::Of(const SceneObject* grid, const Camera& camera, int screenWidth, int screenHeight)
 {
-    if (!grid) {
+    const PixelGrid* asked = grid ? grid->GetComponent<PixelGrid>() : nullptr;
+    if (!asked) {
         return {};
     }
     const float unitX = static_cast<float>(screenWidth) / (2 * camera.orthographicSize * camera.Aspect());
@@ -17,8 +18,7 @@ ScreenStretch ScreenStretch::Of(const SceneObject* grid, const Camera& camera, i
     if (pitch < 1) {
         return {};
     }
-    const Vec2 centre = grid->GetComponent<PixelGrid>()->centre;
-    const Vec2 origin = camera.WorldToScreenPoint(grid->TransformPoint({centre.x, centre.y, 0}));
+    const Vec2 origin = camera.WorldToScreenPoint(grid->TransformPoint({asked->centre.x, asked->centre.y, 0}));
     return {{origin.x, static_cast<float>(screenHeight) - origin.y}, std::round(pitch) / pitch};
 }
 
