@@ -8,6 +8,7 @@
 #include "engine/Text.hpp"
 #include "services/AdController.hpp"
 #include "shell/MusicController.hpp"
+#include "shell/SettingsPanel.hpp"
 #include "shell/Shown.hpp"
 #include "shell/TallScreen.hpp"
 
@@ -48,7 +49,7 @@ void Home::Start()
 
 void Home::Update()
 {
-    if (eng::Input::BackPressed() && !PopupShowing()) {
+    if (eng::Input::BackPressed() && !PopupShowing() && !SettingsPanel::TakesBack()) {
         ShowPopup();
     }
 }
