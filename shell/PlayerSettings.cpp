@@ -13,6 +13,9 @@ namespace glimmerix::PlayerSettings {
 
 namespace {
 
+// A glide under reduced motion: long enough to see where a thing went.
+constexpr float SHORT_GLIDE_SECONDS = 0.2f;
+
 // "" follows the system's language; the codes are the catalogue's.
 constexpr std::array LANGUAGES{
     Option{"", "System"},
@@ -135,6 +138,11 @@ std::string Shown(const Setting& setting)
 bool ReducedMotion()
 {
     return IsOn(Row(StoredKeys::REDUCED_MOTION));
+}
+
+float GlideTime(float seconds)
+{
+    return ReducedMotion() ? std::min(seconds, SHORT_GLIDE_SECONDS) : seconds;
 }
 
 int MusicPercent()

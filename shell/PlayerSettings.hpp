@@ -64,6 +64,9 @@ std::string Shown(const Setting& setting);
 
 // Shorthands for the readers.
 bool ReducedMotion();
+// How long a glide of `seconds` takes: short with reduced motion. Only for
+// motion nothing waits on; the rules' own timings never change.
+float GlideTime(float seconds);
 int MusicPercent();
 int SoundPercent();
 
