@@ -152,7 +152,7 @@ Dialog BuildDialog(const char* name, int order, std::string title, std::string m
         &ui::Label(canvas, "Message", {0, 22}, {360, 30}, std::move(message), DIALOG_TEXT_FONT)};
     // The answer to the question asked comes first.
     eng::Button& answer = ui::TextButton(canvas, left.first, {-DIALOG_BUTTON_X, DIALOG_BUTTONS_Y}, DIALOG_BUTTON,
-        sprites::BUTTON_WIDE, left.first, std::move(left.second));
+                                         sprites::BUTTON_WIDE, left.first, std::move(left.second));
     ui::FocusStart(canvas, answer.Object());
     ui::TextButton(canvas, right.first, {DIALOG_BUTTON_X, DIALOG_BUTTONS_Y}, DIALOG_BUTTON, sprites::BUTTON_WIDE,
         right.first, std::move(right.second));

@@ -243,7 +243,7 @@ eng::SceneObject& BuildPopup(CameraMovement& view)
     ui::Label(popup, "LevelNumber", {66, LEVEL_Y}, {100, 48}, "01", LEVEL_FONT, ui::GOLD).align = eng::TextAlign::Left;
     CameraMovement* camera = &view;
     eng::Button& play = ui::TextButton(popup, "Play", {0, POPUP_PLAY_Y}, POPUP_PLAY, sprites::BUTTON_WIDE, "Play",
-        [camera] { camera->ArcadeScene(); });
+                                       [camera] { camera->ArcadeScene(); });
     ui::FocusStart(popup, play.Object());
     ui::TextButton(popup, "Close", {POPUP_CLOSE_AT, POPUP_CLOSE_AT}, POPUP_CLOSE, sprites::BUTTON_CLOSE, "",
         [camera] { camera->UnfreezeMap(); });

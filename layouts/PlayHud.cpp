@@ -14,11 +14,11 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
-#include "layouts/PlayOnEnable.hpp"
-#include "layouts/PopupStyle.hpp"
 #include "layouts/ClockWarning.hpp"
 #include "layouts/GoalStrip.hpp"
 #include "layouts/LoseReason.hpp"
+#include "layouts/PlayOnEnable.hpp"
+#include "layouts/PopupStyle.hpp"
 #include "layouts/Praise.hpp"
 #include "layouts/ScoreBreakdown.hpp"
 #include "layouts/ScoreCountUp.hpp"
@@ -201,7 +201,8 @@ Vec2 RowSlot(int index, int count, float y)
 // Restart and home lead the row; a third button may follow. Returns Restart.
 eng::Button& LeaveButtons(eng::SceneObject& panel, float y, int count)
 {
-    eng::Button& restart = TimerButton(panel, "Restart", RowSlot(0, count, y), sprites::BUTTON_RESTART, &Timer::Restart);
+    eng::Button& restart =
+        TimerButton(panel, "Restart", RowSlot(0, count, y), sprites::BUTTON_RESTART, &Timer::Restart);
     TimerButton(panel, "Home", RowSlot(1, count, y), sprites::BUTTON_HOME, &Timer::Home);
     return restart;
 }
@@ -272,8 +273,8 @@ void BuildPausePanel(const PlayHudWiring& play, eng::SceneObject& hud)
     // pictures come from the navigation object. The toggles live on the
     // HUD, so the stored flags apply from the screen's start.
     auto& toggles = hud.AddComponent<SoundMusicButtonControll>();
-    eng::Button& music = ui::TextButton(panel, "Music", RowSlot(2, 3, PAUSE_BUTTON_ROW_Y), PANEL_BUTTON,
-        sprites::TOGGLES[0], "", {});
+    eng::Button& music =
+        ui::TextButton(panel, "Music", RowSlot(2, 3, PAUSE_BUTTON_ROW_Y), PANEL_BUTTON, sprites::TOGGLES[0], "", {});
     toggles.Music = music.Object().GetComponent<eng::Image>();
     music.onClick = [&music, &toggles] {
         if (Timer::timer) {
@@ -399,7 +400,7 @@ eng::SceneObject& BuildStarInstruction(Timer& timer)
     ui::Label(popup, "Line3", {0, -66}, LINE, "bottom of its column to win!", BODY_FONT);
     eng::SceneObject* blocker = timer.NoSelect;
     eng::Button& close = ui::TextButton(popup, "Close", {0, -130}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Got it",
-        [&popup, blocker] { StarMove::closeInstruction(&popup, blocker); });
+                                        [&popup, blocker] { StarMove::closeInstruction(&popup, blocker); });
     ui::FocusStart(popup, close.Object());
     timer.StarInstruction = &popup;
     return popup;

@@ -50,8 +50,7 @@ struct BuiltRow {
 };
 
 // A bar the pointer drags and the focus steps, with a knob at the end of its fill.
-BuiltRow VolumeControl(eng::SceneObject& parent, const std::string& name, float y, SettingsPanel& panel,
-    size_t index)
+BuiltRow VolumeControl(eng::SceneObject& parent, const std::string& name, float y, SettingsPanel& panel, size_t index)
 {
     eng::Image& track = ui::Picture(parent, name.c_str(), {SLIDER_X, y}, SLIDER_SIZE, sprites::ENERGY_BAR);
     eng::SceneObject& object = track.Object();
@@ -72,12 +71,11 @@ BuiltRow VolumeControl(eng::SceneObject& parent, const std::string& name, float 
 }
 
 // A switch or a choice: a button showing the value, pressed to change it.
-BuiltRow PressControl(eng::SceneObject& parent, const std::string& name, float y, SettingsPanel& panel,
-    size_t index)
+BuiltRow PressControl(eng::SceneObject& parent, const std::string& name, float y, SettingsPanel& panel, size_t index)
 {
     SettingsPanel* owner = &panel;
-    eng::Button& button = ui::TextButton(parent, name.c_str(), {CONTROL_X, y}, CONTROL_SIZE, sprites::BUTTON_WIDE,
-        " ", [owner, index] { owner->Press(index); });
+    eng::Button& button = ui::TextButton(parent, name.c_str(), {CONTROL_X, y}, CONTROL_SIZE, sprites::BUTTON_WIDE, " ",
+                                         [owner, index] { owner->Press(index); });
     SettingsPanel::Row row;
     row.value = button.Object().GetComponentInChildren<eng::Text>();
     return {row, &button.Object()};
@@ -105,7 +103,7 @@ SettingsPanel& BuildSettingsPanel(int order, SoundMusicButtonControll* toggles, 
             .align = eng::TextAlign::Left;
         const size_t index = panel.rows.size();
         BuiltRow built = setting.kind == PlayerSettings::Kind::Percent ? VolumeControl(canvas, name, y, panel, index)
-                                                                        : PressControl(canvas, name, y, panel, index);
+                                                                       : PressControl(canvas, name, y, panel, index);
         built.row.setting = &setting;
         panel.rows.push_back(built.row);
         if (!first) {
@@ -115,7 +113,7 @@ SettingsPanel& BuildSettingsPanel(int order, SoundMusicButtonControll* toggles, 
     }
     SettingsPanel* owner = &panel;
     ui::TextButton(canvas, "Done", {0, DONE_Y}, popup::WIDE_BUTTON, sprites::BUTTON_WIDE, "Done",
-        [owner] { owner->Hide(); });
+                   [owner] { owner->Hide(); });
     if (first) {
         ui::FocusStart(canvas, *first);
     }
@@ -127,7 +125,7 @@ void SettingsButton(eng::SceneObject& parent, float x, float y, SettingsPanel& p
 {
     SettingsPanel* opened = &panel;
     ui::TextButton(parent, "Settings", {x, y}, OPEN_BUTTON, sprites::BUTTON_WIDE, "Settings",
-        [opened] { opened->Show(); });
+                   [opened] { opened->Show(); });
 }
 
 } // namespace glimmerix

@@ -198,7 +198,7 @@ void DataLoader::StarPointMove(int index)
     }
     const eng::Vec3 target = button->LocalPosition() + eng::Vec3{0, MARKER_LIFT, GLIDE_DEPTH};
     eng::Animation::MoveStraight(*marker, marker->LocalPosition().XY(), target.XY(),
-        PlayerSettings::GlideTime(STARMOVE_TIME), &target.z);
+                                 PlayerSettings::GlideTime(STARMOVE_TIME), &target.z);
     StartRoutine(stopanimation());
 }
 

@@ -40,8 +40,8 @@ void ApplySound()
 
 float GainOf(int percent)
 {
-    const float share = static_cast<float>(std::clamp(percent, 0, PlayerSettings::PERCENT_MAX)) /
-                        static_cast<float>(PlayerSettings::PERCENT_MAX);
+    const float share = static_cast<float>(std::clamp(percent, 0, PlayerSettings::PERCENT_MAX))
+                        / static_cast<float>(PlayerSettings::PERCENT_MAX);
     return share * share;
 }
 

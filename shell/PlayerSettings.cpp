@@ -18,28 +18,33 @@ constexpr float SHORT_GLIDE_SECONDS = 0.2f;
 
 // "" follows the system's language; the codes are the catalogue's.
 constexpr std::array LANGUAGES{
-    Option{"", "System"},
-    Option{"en", "English"},
-    Option{"de", "Deutsch"},
-    Option{"fr", "Fran\u00e7ais"},
-    Option{"es", "Espa\u00f1ol"},
-    Option{"it", "Italiano"},
+    Option{"", "System"},           Option{"en", "English"},      Option{"de", "Deutsch"},
+    Option{"fr", "Fran\u00e7ais"},  Option{"es", "Espa\u00f1ol"}, Option{"it", "Italiano"},
     Option{"pt", "Portugu\u00eas"},
 };
 
 // The panel's rows, top to bottom.
 constexpr std::array TABLE{
-    Setting{.key = StoredKeys::MUSIC, .kind = Kind::Switch, .label = "Music", .setMeansOn = false,
-        .apply = AudioMix::ApplyMusic},
-    Setting{.key = StoredKeys::MUSIC_VOLUME, .kind = Kind::Percent, .label = "Music volume",
-        .apply = AudioMix::ApplyMusic},
-    Setting{.key = StoredKeys::SOUND, .kind = Kind::Switch, .label = "Sound", .setMeansOn = false,
-        .apply = AudioMix::ApplySound},
-    Setting{.key = StoredKeys::SOUND_VOLUME, .kind = Kind::Percent, .label = "Sound volume",
-        .apply = AudioMix::ApplySound},
+    Setting{.key = StoredKeys::MUSIC,
+            .kind = Kind::Switch,
+            .label = "Music",
+            .setMeansOn = false,
+            .apply = AudioMix::ApplyMusic},
+    Setting{
+        .key = StoredKeys::MUSIC_VOLUME, .kind = Kind::Percent, .label = "Music volume", .apply = AudioMix::ApplyMusic},
+    Setting{.key = StoredKeys::SOUND,
+            .kind = Kind::Switch,
+            .label = "Sound",
+            .setMeansOn = false,
+            .apply = AudioMix::ApplySound},
+    Setting{
+        .key = StoredKeys::SOUND_VOLUME, .kind = Kind::Percent, .label = "Sound volume", .apply = AudioMix::ApplySound},
     Setting{.key = StoredKeys::REDUCED_MOTION, .kind = Kind::Switch, .label = "Reduced motion"},
-    Setting{.key = StoredKeys::LANGUAGE, .kind = Kind::Choice, .label = "Language", .choices = LANGUAGES,
-        .apply = LanguageChoice::Apply},
+    Setting{.key = StoredKeys::LANGUAGE,
+            .kind = Kind::Choice,
+            .label = "Language",
+            .choices = LANGUAGES,
+            .apply = LanguageChoice::Apply},
 };
 
 eng::SettingsStore& Store()
@@ -65,7 +70,7 @@ long ChoiceIndex(const Setting& setting)
 {
     const std::string value = Choice(setting);
     const auto at = std::find_if(setting.choices.begin(), setting.choices.end(),
-        [&value](const Option& option) { return option.value == value; });
+                                 [&value](const Option& option) { return option.value == value; });
     return at == setting.choices.end() ? -1 : at - setting.choices.begin();
 }
 

@@ -9,7 +9,7 @@ namespace eng {
 class SceneObject;
 class Slider;
 class Text;
-}
+} // namespace eng
 
 namespace glimmerix {
 

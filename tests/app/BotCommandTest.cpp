@@ -1,7 +1,7 @@
+#include "../engine/TempDir.hpp"
 #include "app/CommandLine.hpp"
 #include "engine/SettingsStore.hpp"
 #include "progress/StoredKeys.hpp"
-#include "../engine/TempDir.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

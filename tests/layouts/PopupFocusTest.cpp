@@ -77,9 +77,10 @@ void ExpectFocusHeld(eng::HeadlessRunner& runner, const Case& c)
     EXPECT_EQ(focus.Focused()->Name(), c.first) << c.popup;
     EXPECT_TRUE(Under(*focus.Focused(), root)) << c.popup;
     using eng::NavStep;
-    const std::vector<NavStep> steps = {NavStep::Next, NavStep::Next, NavStep::Next, NavStep::Next, NavStep::Next,
-        NavStep::Next, NavStep::Next, NavStep::Next, NavStep::Previous, NavStep::Previous, NavStep::Down,
-        NavStep::Down, NavStep::Right, NavStep::Left, NavStep::Up, NavStep::Up};
+    const std::vector<NavStep> steps = {NavStep::Next,     NavStep::Next,     NavStep::Next, NavStep::Next,
+                                        NavStep::Next,     NavStep::Next,     NavStep::Next, NavStep::Next,
+                                        NavStep::Previous, NavStep::Previous, NavStep::Down, NavStep::Down,
+                                        NavStep::Right,    NavStep::Left,     NavStep::Up,   NavStep::Up};
     for (size_t i = 0; i < steps.size(); ++i) {
         eng::InputFrame key;
         key.navigation = steps[i];
@@ -104,26 +105,32 @@ TEST(PopupFocusTest, HomeAndMapPopupsHoldTheFocus)
 {
     const std::vector<std::pair<const char*, Case>> cases = {
         {ButtonActionController::HOME_SCENE,
-            {"quit", [](eng::HeadlessRunner& runner) {
-                 Home& home = Required(Required(runner.GetWorld().FindByName("Home")).GetComponent<Home>());
-                 home.ShowPopup();
-                 return home.PopupAlert;
-             }, "Quit"}},
+         {"quit",
+          [](eng::HeadlessRunner& runner) {
+              Home& home = Required(Required(runner.GetWorld().FindByName("Home")).GetComponent<Home>());
+              home.ShowPopup();
+              return home.PopupAlert;
+          },
+          "Quit"}},
         {ButtonActionController::HOME_SCENE,
-            {"rate", [](eng::HeadlessRunner& runner) {
-                 auto& audio = Required(
-                     Required(runner.GetWorld().FindByName("Home")).GetComponent<SoundMusicButtonControll>());
-                 return Shown(audio.RateUsMenu);
-             }, "Rate now"}},
+         {"rate",
+          [](eng::HeadlessRunner& runner) {
+              auto& audio =
+                  Required(Required(runner.GetWorld().FindByName("Home")).GetComponent<SoundMusicButtonControll>());
+              return Shown(audio.RateUsMenu);
+          },
+          "Rate now"}},
         {ButtonActionController::HOME_SCENE,
-            {"settings", [](eng::HeadlessRunner& runner) {
-                 SettingsPanel& panel = SettingsOf(runner);
-                 panel.Show();
-                 return panel.Panel;
-             }, "MUSIC"}},
+         {"settings",
+          [](eng::HeadlessRunner& runner) {
+              SettingsPanel& panel = SettingsOf(runner);
+              panel.Show();
+              return panel.Panel;
+          },
+          "MUSIC"}},
         {ButtonActionController::MAP_SCENE,
-            // A new player's map offers level 1 at once.
-            {"map popup", [](eng::HeadlessRunner&) { return Required(CameraMovement::mcamera).PopUp; }, "Play"}},
+         // A new player's map offers level 1 at once.
+         {"map popup", [](eng::HeadlessRunner&) { return Required(CameraMovement::mcamera).PopUp; }, "Play"}},
     };
     for (const auto& [screen, c] : cases) {
         AppFixture app;
@@ -140,28 +147,32 @@ TEST(PopupFocusTest, PlayScreenPopupsHoldTheFocus)
 {
     // Each after the first-level popup has been closed.
     const std::vector<Case> cases = {
-        {"pause", [](eng::HeadlessRunner&) {
+        {"pause",
+         [](eng::HeadlessRunner&) {
              Timer::timer->Pause();
              return Timer::timer->PauseUI;
-         }, "Resume"},
-        {"settings over the pause", [](eng::HeadlessRunner& runner) {
+         },
+         "Resume"},
+        {"settings over the pause",
+         [](eng::HeadlessRunner& runner) {
              Timer::timer->Pause();
              SettingsPanel& panel = SettingsOf(runner);
              panel.Show();
              return panel.Panel;
-         }, "MUSIC"},
+         },
+         "MUSIC"},
         {"the star", [](eng::HeadlessRunner&) { return Shown(Timer::timer->StarInstruction); }, "Close"},
         {"booster offer", [](eng::HeadlessRunner&) { return Shown(Timer::timer->watchAdUI); }, "Watch"},
         {"introduction card",
-            [](eng::HeadlessRunner&) { return Shown(&Required(GameController::action->introCard).Object()); },
-            "Close"},
+         [](eng::HeadlessRunner&) { return Shown(&Required(GameController::action->introCard).Object()); }, "Close"},
         {"win", [](eng::HeadlessRunner&) { return Shown(Timer::timer->WinUI); }, "Next"},
         {"lose", [](eng::HeadlessRunner&) { return Shown(Timer::timer->LoseUI); }, "Restart"},
     };
     {
         PlayFixture play(LevelOne());
         play.OpenAndSettle();
-        ExpectFocusHeld(play.Runner(),
+        ExpectFocusHeld(
+            play.Runner(),
             {"how to play", [](eng::HeadlessRunner&) { return GameController::action->FirstLevelPopup; }, "Close"});
     }
     for (const Case& c : cases) {
@@ -173,7 +184,8 @@ TEST(PopupFocusTest, PlayScreenPopupsHoldTheFocus)
     }
     PlayFixture boss({.level = "3", .levelText = PlayFixture::WithBoss(PlayFixture::FullBoard(), 30, 270, 1)});
     boss.OpenAndSettle();
-    ExpectFocusHeld(boss.Runner(),
+    ExpectFocusHeld(
+        boss.Runner(),
         {"boss introduction", [](eng::HeadlessRunner&) { return EffectSpawner::effect->BossLevelInfo; }, "Close"});
 }
 

@@ -4,7 +4,6 @@
 #include "engine/SettingsStore.hpp"
 #include "engine/Slider.hpp"
 #include "engine/Text.hpp"
-#include "shell/Shown.hpp"
 #include "progress/StoredKeys.hpp"
 #include "shell/AudioMix.hpp"
 #include "shell/ButtonActionController.hpp"
@@ -13,6 +12,7 @@
 #include "shell/MusicController.hpp"
 #include "shell/PlayerSettings.hpp"
 #include "shell/SettingsPanel.hpp"
+#include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 #include "shell/SoundMusicButtonControll.hpp"
 #include "support/AppFixture.hpp"
@@ -72,7 +72,7 @@ TEST(PlayerSettingsTest, TheTableKeepsTheStoredKeysAndHasOneRowEach)
         EXPECT_EQ(setting.kind == PlayerSettings::Kind::Choice, !setting.choices.empty()) << setting.key;
     }
     EXPECT_EQ(keys, (std::set<std::string_view>{"MUSIC", "SOUND", "MusicVolume", "SoundVolume", "ReducedMotion",
-                        "Language"}));
+                                                "Language"}));
     std::vector<std::string_view> codes;
     for (const PlayerSettings::Option& option : Setting("Language").choices) {
         codes.push_back(option.value);
@@ -91,9 +91,11 @@ TEST(PlayerSettingsTest, StoredValuesReadAsBefore)
         std::string shown;
     };
     const std::vector<Case> cases = {
-        {"MUSIC", 1, "Off"}, {"MUSIC", 0, "On"}, {"MUSIC", 7, "On"}, {"SOUND", 1, "Off"},
-        {"ReducedMotion", 1, "On"}, {"ReducedMotion", 7, "Off"},
-        {"MusicVolume", 40, "40 %"}, {"MusicVolume", 250, "100 %"}, {"SoundVolume", -3, "0 %"},
+        {"MUSIC", 1, "Off"},         {"MUSIC", 0, "On"},
+        {"MUSIC", 7, "On"},          {"SOUND", 1, "Off"},
+        {"ReducedMotion", 1, "On"},  {"ReducedMotion", 7, "Off"},
+        {"MusicVolume", 40, "40 %"}, {"MusicVolume", 250, "100 %"},
+        {"SoundVolume", -3, "0 %"},
     };
     for (const Case& c : cases) {
         Store().SetInt(c.key, c.stored);
