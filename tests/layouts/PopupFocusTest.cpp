@@ -4,7 +4,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
 #include "play/GameController.hpp"
-#include "progress/CameraMovement.hpp"
+#include "map/CameraMovement.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/IntroCard.hpp"
 #include "rules/Timer.hpp"
