@@ -59,11 +59,22 @@ void Applied(const Setting& setting)
     }
 }
 
-const Setting& Row(std::string_view key)
+// Where a key's row is; the table's size for a key it lacks.
+constexpr size_t RowOf(std::string_view key)
 {
-    // The keys the shorthands name are rows of the table.
-    return *Find(key);
+    for (size_t i = 0; i < TABLE.size(); ++i) {
+        if (TABLE[i].key == key) {
+            return i;
+        }
+    }
+    return TABLE.size();
 }
+
+// The rows the shorthands read.
+constexpr size_t REDUCED_MOTION_ROW = RowOf(StoredKeys::REDUCED_MOTION);
+constexpr size_t MUSIC_VOLUME_ROW = RowOf(StoredKeys::MUSIC_VOLUME);
+constexpr size_t SOUND_VOLUME_ROW = RowOf(StoredKeys::SOUND_VOLUME);
+static_assert(REDUCED_MOTION_ROW < TABLE.size() && MUSIC_VOLUME_ROW < TABLE.size() && SOUND_VOLUME_ROW < TABLE.size());
 
 // Where the stored value stands among the options; -1 for a value not among them.
 long ChoiceIndex(const Setting& setting)
@@ -142,7 +153,7 @@ std::string Shown(const Setting& setting)
 
 bool ReducedMotion()
 {
-    return IsOn(Row(StoredKeys::REDUCED_MOTION));
+    return IsOn(TABLE[REDUCED_MOTION_ROW]);
 }
 
 float GlideTime(float seconds)
@@ -152,12 +163,12 @@ float GlideTime(float seconds)
 
 int MusicPercent()
 {
-    return Percent(Row(StoredKeys::MUSIC_VOLUME));
+    return Percent(TABLE[MUSIC_VOLUME_ROW]);
 }
 
 int SoundPercent()
 {
-    return Percent(Row(StoredKeys::SOUND_VOLUME));
+    return Percent(TABLE[SOUND_VOLUME_ROW]);
 }
 
 } // namespace glimmerix::PlayerSettings
