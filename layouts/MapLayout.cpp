@@ -30,10 +30,10 @@
 #include "layouts/SpriteNames.hpp"
 #include "layouts/TouchShield.hpp"
 #include "layouts/UiBuild.hpp"
+#include "map/CameraMovement.hpp"
+#include "map/DataLoader.hpp"
+#include "map/Map.hpp"
 #include "play/PlayQueries.hpp"
-#include "progress/CameraMovement.hpp"
-#include "progress/DataLoader.hpp"
-#include "progress/Map.hpp"
 #include "progress/Player.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/SoundMusicButtonControll.hpp"
@@ -242,8 +242,9 @@ eng::SceneObject& BuildPopup(CameraMovement& view)
     ui::Label(popup, "LevelCaption", {-46, LEVEL_Y}, {100, 48}, "Level", LEVEL_FONT, ui::GOLD).align = eng::TextAlign::Right;
     ui::Label(popup, "LevelNumber", {66, LEVEL_Y}, {100, 48}, "01", LEVEL_FONT, ui::GOLD).align = eng::TextAlign::Left;
     CameraMovement* camera = &view;
-    ui::TextButton(popup, "Play", {0, POPUP_PLAY_Y}, POPUP_PLAY, sprites::BUTTON_WIDE, "Play",
-        [camera] { camera->ArcadeScene(); });
+    eng::Button& play = ui::TextButton(popup, "Play", {0, POPUP_PLAY_Y}, POPUP_PLAY, sprites::BUTTON_WIDE, "Play",
+                                       [camera] { camera->ArcadeScene(); });
+    ui::FocusStart(popup, play.Object());
     ui::TextButton(popup, "Close", {POPUP_CLOSE_AT, POPUP_CLOSE_AT}, POPUP_CLOSE, sprites::BUTTON_CLOSE, "",
         [camera] { camera->UnfreezeMap(); });
     popup.AddComponent<PopupGoal>().line =
