@@ -134,8 +134,8 @@ bool SceneRenderer::DrawnFromCopy(const Command& command) const
         return true;
     }
     const SDL_FRect dest = DestOf(command.at);
-    return command.kind == Kind::Picture && (std::lround(dest.w) != command.sprite->width ||
-                                             std::lround(dest.h) != command.sprite->height);
+    return command.kind == Kind::Picture
+           && (std::lround(dest.w) != command.sprite->width || std::lround(dest.h) != command.sprite->height);
 }
 
 uint64_t SceneRenderer::CopyKey(const Command& command)
