@@ -77,7 +77,6 @@ ScaledCopies::Copy ScaledCopies::FromScratch(int width, int height, SDL_BlendMod
         scratchHeight = 0;
         return {};
     }
-    scratchUsed = true;
     Paint(scratch, width, height, blend, paint);
     return {scratch, {0, 0, width, height}};
 }
@@ -143,13 +142,12 @@ void ScaledCopies::EndFrame()
         SDL_DestroyTexture(it->second.texture);
         it = copies.erase(it);
     }
-    if (!scratchUsed) {
-        SDL_DestroyTexture(scratch);
-        scratch = nullptr;
-        scratchWidth = 0;
-        scratchHeight = 0;
-    }
-    scratchUsed = false;
+    // Not kept between frames: a picture that stops being scaled (a backdrop
+    // drawn again at its shown size) would otherwise hold both at once.
+    SDL_DestroyTexture(scratch);
+    scratch = nullptr;
+    scratchWidth = 0;
+    scratchHeight = 0;
 }
 
 } // namespace eng

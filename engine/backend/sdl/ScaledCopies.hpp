@@ -15,7 +15,8 @@ namespace eng {
 // cuts it exactly and need not grow to hold it whole. Small copies are kept
 // as long as some frame drawn shows them at that size; large ones (a
 // backdrop, a popup's panel) are drawn again into one shared scratch picture
-// each time, so they cost no memory beyond the largest of them.
+// each time, kept for the frame only, so they cost no memory beyond the
+// largest of them while it is drawn.
 class ScaledCopies {
 public:
     // Fills the target's `width` x `height` pixels at its top left.
@@ -68,7 +69,6 @@ private:
     SDL_Texture* scratch = nullptr;
     int scratchWidth = 0;
     int scratchHeight = 0;
-    bool scratchUsed = false;
 };
 
 } // namespace eng
