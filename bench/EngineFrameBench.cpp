@@ -88,3 +88,30 @@ BENCHMARK(BM_ButtonUnderAPress);
 
 } // namespace
 
+
+namespace {
+
+constexpr int NAMED_TREES = 40;
+constexpr int NAMED_TREE_CHILDREN = 15;
+
+// A look-up by name for something not on screen (a bot's check for an ad
+// card, every frame), on a play screen's worth of objects; the world's
+// answer stands until an object is made, renamed or moved, as in a frame of
+// play between cascades.
+void BM_FindMissingName(benchmark::State& state)
+{
+    eng::HeadlessRunner runner;
+    eng::World& world = runner.GetWorld();
+    for (int tree = 0; tree < NAMED_TREES; ++tree) {
+        eng::SceneObject& root = world.Create("root");
+        for (int child = 0; child < NAMED_TREE_CHILDREN; ++child) {
+            world.Create("child", &root);
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(world.FindByName("HouseAdCard"));
+    }
+}
+BENCHMARK(BM_FindMissingName);
+
+} // namespace
