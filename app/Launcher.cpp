@@ -18,6 +18,7 @@
 #include "layouts/SharedObjects.hpp"
 #include "platform/ClipboardShareSheet.hpp"
 #include "play/GameController.hpp"
+#include "shell/Language.hpp"
 
 #include <memory>
 #include <optional>
@@ -95,6 +96,7 @@ void Launcher::InstallShareSheet(std::function<bool(const std::string&)> copy)
 void Launcher::OpenFirstScreen(eng::Engine& engine, const Options& options)
 {
     RegisterScreens(engine.Screens());
+    Language::ApplyStored();
     if (options.artSheet) {
         engine.Screens().Load(ART_SHEET_SCREEN);
     } else if (options.level) {

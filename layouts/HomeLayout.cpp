@@ -8,6 +8,7 @@
 #include "engine/Button.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "layouts/ScreenEdge.hpp"
@@ -94,12 +95,12 @@ void BuildMenu(eng::SceneObject& canvas, const HomeParts& parts)
     menu.SetLocalPosition({MENU_START_X, 0, 0});
     parts.home->SlideIn = &menu;
 
-    ui::TextButton(menu, "Play", {0, PLAY_Y}, PLAY_SIZE, sprites::BUTTON_WIDE, "Play", [] {
+    ui::TextButton(menu, "Play", {0, PLAY_Y}, PLAY_SIZE, sprites::BUTTON_WIDE, eng::Marked("Play"), [] {
         if (ButtonActionController* navigation = Navigation()) {
             navigation->SelectMap(ButtonActionController::MAP_MODE);
         }
     });
-    ui::TextButton(menu, "Classic", {0, CLASSIC_Y}, CLASSIC_SIZE, sprites::BUTTON_WIDE, "Classic", [] {
+    ui::TextButton(menu, "Classic", {0, CLASSIC_Y}, CLASSIC_SIZE, sprites::BUTTON_WIDE, eng::Marked("Classic"), [] {
         if (ButtonActionController* navigation = Navigation()) {
             navigation->ClassicScene(FIRST_CLASSIC_LEVEL);
         }
@@ -113,20 +114,20 @@ void BuildMenu(eng::SceneObject& canvas, const HomeParts& parts)
         sprites::TOGGLES[ButtonActionController::SOUND_ON], "", [audio] { audio->BSound(); });
     audio->Sound = sound.Object().GetComponent<eng::Image>();
 
-    SmallButton(menu, "MoreGames", {-LINK_X, LINKS_Y}, LINK_SIZE, "More games", [audio] {
+    SmallButton(menu, "MoreGames", {-LINK_X, LINKS_Y}, LINK_SIZE, eng::Marked("More games"), [audio] {
         audio->BMore();
         if (ButtonActionController* navigation = Navigation()) {
             navigation->MoreGame(nullptr);
         }
     });
-    SmallButton(menu, "Rate", {0, LINKS_Y}, LINK_SIZE, "Rate us", [audio] {
+    SmallButton(menu, "Rate", {0, LINKS_Y}, LINK_SIZE, eng::Marked("Rate us"), [audio] {
         audio->BRatee();
         if (ButtonActionController* navigation = Navigation()) {
             navigation->Rate(nullptr);
         }
     });
     Home* home = parts.home;
-    SmallButton(menu, "Privacy", {LINK_X, LINKS_Y}, LINK_SIZE, "Privacy", [home] { home->OpenPolicy(); });
+    SmallButton(menu, "Privacy", {LINK_X, LINKS_Y}, LINK_SIZE, eng::Marked("Privacy"), [home] { home->OpenPolicy(); });
 }
 
 // A dimmed panel with a title, a line of text and two buttons, hidden.
@@ -171,8 +172,8 @@ void BuildHomeScreen()
     BuildMenu(canvas, parts);
     NativeShare* share = parts.share;
     // The invitation, and the store page's link alone.
-    SmallButton(canvas, "Share", {SHARE_X, SHARE_Y}, SHARE_SIZE, "Invite", [share] { share->onShareTouched(); });
-    SmallButton(canvas, "CopyLink", {-SHARE_X, SHARE_Y}, SHARE_SIZE, "Share link",
+    SmallButton(canvas, "Share", {SHARE_X, SHARE_Y}, SHARE_SIZE, eng::Marked("Invite"), [share] { share->onShareTouched(); });
+    SmallButton(canvas, "CopyLink", {-SHARE_X, SHARE_Y}, SHARE_SIZE, eng::Marked("Share link"),
                 [share] { share->ShareScreenshotWithText(); });
 
     eng::Image& notice = ui::Picture(canvas, "SaveNotice", {0, NOTICE_Y}, NOTICE_SIZE, sprites::PANEL, NOTICE_BACK);
@@ -183,13 +184,14 @@ void BuildHomeScreen()
     notice.Object().SetActive(false);
 
     SoundMusicButtonControll* audio = parts.audio;
-    const Dialog rate = BuildDialog("RateUsMenu", RATE_ORDER, "Enjoying the game?", "Give it a few stars in the store.",
-        {"Rate now", [audio] { audio->BRatee(); }}, {"Later", [audio] { audio->HideRateUsMenu(); }});
+    const Dialog rate = BuildDialog("RateUsMenu", RATE_ORDER, eng::Marked("Enjoying the game?"),
+        eng::Marked("Give it a few stars in the store."),
+        {eng::Marked("Rate now"), [audio] { audio->BRatee(); }}, {eng::Marked("Later"), [audio] { audio->HideRateUsMenu(); }});
     audio->RateUsMenu = rate.root;
 
     Home* home = parts.home;
     const Dialog quit = BuildDialog("PopupAlert", QUIT_ORDER, home->DialogTitle, home->DialogMsg,
-        {"Quit", [home] { home->ExitOK(); }}, {"Stay", [home] { home->ClosePopup(); }});
+        {eng::Marked("Quit"), [home] { home->ExitOK(); }}, {eng::Marked("Stay"), [home] { home->ClosePopup(); }});
     home->PopupAlert = quit.root;
     home->Titletext = quit.title;
     home->MessageText = quit.message;

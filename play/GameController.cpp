@@ -13,6 +13,7 @@
 #include "engine/Collider2D.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
+#include "engine/Messages.hpp"
 #include "engine/Physics2D.hpp"
 #include "engine/PublishedInstance.hpp"
 #include "engine/Random.hpp"
@@ -253,7 +254,7 @@ void GameController::onShareTouched()
 void GameController::ShowBrokenLevel(const std::string& mapName)
 {
     if (BrokenLevelText) {
-        BrokenLevelText->text = "Sorry, level " + mapName + " won't open";
+        BrokenLevelText->text = eng::TrFormat("Sorry, level {0} won't open", {mapName});
     }
     SetShown(BrokenLevelNotice, true);
 }

@@ -20,6 +20,8 @@ inline constexpr std::string_view CLASSIC_HIGH_SCORE = "classichightscore";
 inline constexpr std::string_view MULTI_BOOSTER = "MultiBooster";
 inline constexpr std::string_view RAW_BOOSTER = "RawBooster";
 inline constexpr std::string_view BOSS_NUMBER = "BN";
+// The player's language ("de", "fr"...); empty or absent follows the system.
+inline constexpr std::string_view LANGUAGE = "Language";
 // Followed by an introduction's name: its card has been seen.
 inline constexpr std::string_view INTRO_SEEN_PREFIX = "IntroSeen_";
 // Where an unreadable "DATA" value is kept before anything overwrites it.
