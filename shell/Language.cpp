@@ -64,24 +64,26 @@ void Language::ApplyStored()
     eng::Log::Write("Language: " + code + " ("
                     + (!chosen.empty() && code == chosen ? "chosen in the settings" : SystemSettings().Describe())
                     + ")");
-    if (code != SOURCE) {
-        Load(code);
-    }
+    Install(code);
 }
 
 void Language::Apply(std::string_view chosen)
 {
     const std::string code = Pick(chosen);
-    if (code == InUse()) {
+    if (code != InUse()) {
+        eng::Log::Write("Language: " + code);
+        Install(code);
+    }
+}
+
+void Language::Install(const std::string& code)
+{
+    if (code != SOURCE) {
+        Load(code);
         return;
     }
-    eng::Log::Write("Language: " + code);
-    if (code == SOURCE) {
-        eng::Messages::Use({});
-        InUse() = code;
-        return;
-    }
-    Load(code);
+    eng::Messages::Use({});
+    InUse() = code;
 }
 
 bool Language::Load(std::string_view code)

@@ -44,6 +44,7 @@ public:
 
 private:
     static std::string Pick(std::string_view chosen);
+    static void Install(const std::string& code);
 };
 
 } // namespace glimmerix

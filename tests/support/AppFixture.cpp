@@ -15,6 +15,7 @@
 #include "progress/CameraMovement.hpp"
 #include "progress/DataLoader.hpp"
 #include "shell/ButtonActionController.hpp"
+#include "shell/Language.hpp"
 #include "shell/MusicController.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
@@ -119,6 +120,8 @@ MusicController& AppFixture::Music() const
 
 AppFixture::~AppFixture()
 {
+    // A test that switched the language leaves the next one in English.
+    Language::Apply(Language::SOURCE);
     platform::ShareSheet::SetCurrent(std::move(formerSheet));
     eng::Application::SetLinkOpener(nullptr);
     eng::Application::ResetQuit();
