@@ -76,10 +76,14 @@ std::set<std::string> MarkedTexts()
 {
     const std::regex marked(R"re(\b(?:Tr|TrFormat|Marked)\(\s*"((?:[^"\\]|\\.)*)")re");
     std::set<std::string> texts;
-    for (const char* folder : {"app", "board", "engine", "layouts", "platform", "play", "progress", "rules",
-                               "services", "shell"}) {
+    const std::set<std::string> notTheGame{"bench", "build", "fuzz", "tests", "tools"};
+    for (const auto& folder : std::filesystem::directory_iterator(GLIMMERIX_SOURCE_DIR)) {
+        const std::string name = folder.path().filename().string();
+        if (!folder.is_directory() || name.starts_with('.') || notTheGame.contains(name)) {
+            continue;
+        }
         for (const auto& entry :
-             std::filesystem::recursive_directory_iterator(std::filesystem::path(GLIMMERIX_SOURCE_DIR) / folder)) {
+             std::filesystem::recursive_directory_iterator(folder.path())) {
             const std::string extension = entry.path().extension().string();
             if (extension != ".cpp" && extension != ".hpp") {
                 continue;
@@ -91,8 +95,6 @@ std::set<std::string> MarkedTexts()
             }
         }
     }
-    // The catalogue's own comments name the marks.
-    texts.erase("");
     return texts;
 }
 
