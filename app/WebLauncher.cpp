@@ -34,7 +34,7 @@ EM_JS(int, CopyToClipboard, (const char* text), { return Module.share.copy(UTF8T
 // The browser's preferred languages as a LANGUAGE list ("de-DE:de:en"), cut to
 // `size` bytes; empty under node, which has no navigator.
 EM_JS(void, BrowserLanguages, (char* out, int size), {
-    const nav = typeof navigator === "undefined" ? {} : navigator;
+    const nav = typeof navigator == "undefined" ? {} : navigator;
     const list = nav.languages && nav.languages.length ? nav.languages : [nav.language || ""];
     stringToUTF8(list.join(":"), out, size);
 });
