@@ -53,12 +53,12 @@ std::string LanguageCode(std::string_view locale)
     }
     std::string lower(code);
     std::transform(lower.begin(), lower.end(), lower.begin(),
-        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return lower;
 }
 
 std::string PickLanguage(std::span<const std::string_view> available, std::string_view chosen,
-    const LocaleSettings& system)
+                         const LocaleSettings& system)
 {
     if (Holds(available, chosen)) {
         return std::string(chosen);

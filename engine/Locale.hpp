@@ -27,7 +27,7 @@ struct LocaleSettings {
 // none fits: the texts stay in their source language. A "C" or "POSIX"
 // locale means the source language, whatever LANGUAGE says, as with gettext.
 std::string PickLanguage(std::span<const std::string_view> available, std::string_view chosen,
-    const LocaleSettings& system);
+                         const LocaleSettings& system);
 
 // "de" of "de_DE.UTF-8@euro", "pt" of "pt-BR"; empty for "C" and "POSIX".
 std::string LanguageCode(std::string_view locale);

@@ -13,7 +13,8 @@ namespace glimmerix {
 
 std::string GoalStrip::CellsLeft(int32_t cells)
 {
-    return cells == 1 ? std::string(eng::Tr("1 cell to clear")) : eng::TrFormat("{0} cells to clear", {std::to_string(cells)});
+    return cells == 1 ? std::string(eng::Tr("1 cell to clear"))
+                      : eng::TrFormat("{0} cells to clear", {std::to_string(cells)});
 }
 
 void GoalStrip::Update()

@@ -172,7 +172,8 @@ void BuildHomeScreen()
     BuildMenu(canvas, parts);
     NativeShare* share = parts.share;
     // The invitation, and the store page's link alone.
-    SmallButton(canvas, "Share", {SHARE_X, SHARE_Y}, SHARE_SIZE, eng::Marked("Invite"), [share] { share->onShareTouched(); });
+    SmallButton(canvas, "Share", {SHARE_X, SHARE_Y}, SHARE_SIZE, eng::Marked("Invite"),
+                [share] { share->onShareTouched(); });
     SmallButton(canvas, "CopyLink", {-SHARE_X, SHARE_Y}, SHARE_SIZE, eng::Marked("Share link"),
                 [share] { share->ShareScreenshotWithText(); });
 
@@ -185,13 +186,15 @@ void BuildHomeScreen()
 
     SoundMusicButtonControll* audio = parts.audio;
     const Dialog rate = BuildDialog("RateUsMenu", RATE_ORDER, eng::Marked("Enjoying the game?"),
-        eng::Marked("Give it a few stars in the store."),
-        {eng::Marked("Rate now"), [audio] { audio->BRatee(); }}, {eng::Marked("Later"), [audio] { audio->HideRateUsMenu(); }});
+                                    eng::Marked("Give it a few stars in the store."),
+                                    {eng::Marked("Rate now"), [audio] { audio->BRatee(); }},
+                                    {eng::Marked("Later"), [audio] { audio->HideRateUsMenu(); }});
     audio->RateUsMenu = rate.root;
 
     Home* home = parts.home;
     const Dialog quit = BuildDialog("PopupAlert", QUIT_ORDER, home->DialogTitle, home->DialogMsg,
-        {eng::Marked("Quit"), [home] { home->ExitOK(); }}, {eng::Marked("Stay"), [home] { home->ClosePopup(); }});
+                                    {eng::Marked("Quit"), [home] { home->ExitOK(); }},
+                                    {eng::Marked("Stay"), [home] { home->ClosePopup(); }});
     home->PopupAlert = quit.root;
     home->Titletext = quit.title;
     home->MessageText = quit.message;

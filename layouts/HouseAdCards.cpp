@@ -35,13 +35,16 @@ struct Promo {
 };
 
 constexpr std::array<Promo, 5> PROMOS = {{
-    {eng::Marked("Classic mode: how far can you go?"), eng::Marked("Classic mode"), eng::Marked("An endless run of levels"), eng::Marked("against a rising score target.")},
-    {eng::Marked("A boss waits on every third level"), eng::Marked("Boss levels"), eng::Marked("Each jewel you score hits the boss:"),
-        eng::Marked("fill its health bar to win.")},
-    {eng::Marked("720 levels, three stars on each"), eng::Marked("720 levels"), eng::Marked("Holes, layers, locks and ice."), eng::Marked("Can you star them all?")},
-    {eng::Marked("Stuck? A short video earns a booster"), eng::Marked("Boosters"), eng::Marked("A colour bomb, a row clear"),
-        eng::Marked("or five more seconds, for a video.")},
-    {eng::Marked("Invite a friend from the home screen"), eng::Marked("Play together"), eng::Marked("Share Glimmerix with a friend"), eng::Marked("from the home screen.")},
+    {eng::Marked("Classic mode: how far can you go?"), eng::Marked("Classic mode"),
+     eng::Marked("An endless run of levels"), eng::Marked("against a rising score target.")},
+    {eng::Marked("A boss waits on every third level"), eng::Marked("Boss levels"),
+     eng::Marked("Each jewel you score hits the boss:"), eng::Marked("fill its health bar to win.")},
+    {eng::Marked("720 levels, three stars on each"), eng::Marked("720 levels"),
+     eng::Marked("Holes, layers, locks and ice."), eng::Marked("Can you star them all?")},
+    {eng::Marked("Stuck? A short video earns a booster"), eng::Marked("Boosters"),
+     eng::Marked("A colour bomb, a row clear"), eng::Marked("or five more seconds, for a video.")},
+    {eng::Marked("Invite a friend from the home screen"), eng::Marked("Play together"),
+     eng::Marked("Share Glimmerix with a friend"), eng::Marked("from the home screen.")},
 }};
 
 constexpr eng::Color BANNER_COLOR{0.16f, 0.1f, 0.32f, 0.96f};

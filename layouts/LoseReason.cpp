@@ -46,12 +46,12 @@ std::string LoseReason::WhatWasLeft()
     }
     if (game->CellNotEmpty > 0) {
         return Counted(game->CellNotEmpty, eng::Marked("{0} cell was left to clear"),
-            eng::Marked("{0} cells were left to clear"));
+                       eng::Marked("{0} cells were left to clear"));
     }
     const int under = CellsUnderStar();
     if (under > 0) {
         return Counted(under, eng::Marked("The star was {0} cell from the bottom"),
-            eng::Marked("The star was {0} cells from the bottom"));
+                       eng::Marked("The star was {0} cells from the bottom"));
     }
     return "";
 }

@@ -240,11 +240,12 @@ eng::SceneObject& BuildPopup(CameraMovement& view)
     }
     ui::Label(popup, "BestCaption", {0, -2}, {300, 30}, eng::Marked("Best score"), CAPTION_FONT);
     ui::Label(popup, "Best", {0, -38}, {300, 40}, "0", SCORE_FONT, ui::GOLD);
-    ui::Label(popup, "LevelCaption", {-46, LEVEL_Y}, {100, 48}, eng::Marked("Level"), LEVEL_FONT, ui::GOLD).align = eng::TextAlign::Right;
+    ui::Label(popup, "LevelCaption", {-46, LEVEL_Y}, {100, 48}, eng::Marked("Level"), LEVEL_FONT, ui::GOLD).align =
+        eng::TextAlign::Right;
     ui::Label(popup, "LevelNumber", {66, LEVEL_Y}, {100, 48}, "01", LEVEL_FONT, ui::GOLD).align = eng::TextAlign::Left;
     CameraMovement* camera = &view;
     ui::TextButton(popup, "Play", {0, POPUP_PLAY_Y}, POPUP_PLAY, sprites::BUTTON_WIDE, eng::Marked("Play"),
-        [camera] { camera->ArcadeScene(); });
+                   [camera] { camera->ArcadeScene(); });
     ui::TextButton(popup, "Close", {POPUP_CLOSE_AT, POPUP_CLOSE_AT}, POPUP_CLOSE, sprites::BUTTON_CLOSE, "",
         [camera] { camera->UnfreezeMap(); });
     popup.AddComponent<PopupGoal>().line =

@@ -15,11 +15,11 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
-#include "layouts/PlayOnEnable.hpp"
-#include "layouts/PopupStyle.hpp"
 #include "layouts/ClockWarning.hpp"
 #include "layouts/GoalStrip.hpp"
 #include "layouts/LoseReason.hpp"
+#include "layouts/PlayOnEnable.hpp"
+#include "layouts/PopupStyle.hpp"
 #include "layouts/Praise.hpp"
 #include "layouts/ScoreBreakdown.hpp"
 #include "layouts/ScoreCountUp.hpp"
@@ -226,8 +226,9 @@ void BuildScoreRow(const PlayHudWiring& play, eng::SceneObject& hud)
 void BuildClock(Timer& timer)
 {
     eng::SceneObject& clock = ui::CanvasRoot("ClockCanvas", Timer::CANVAS_ORDER);
-    timer.timerText = &ui::Label(clock, "Clock", CLOCK_AT, CLOCK_SIZE,
-        std::string(eng::Tr(Timer::CLOCK_PREFIX)) + Timer::ClockText(Timer::DEFAULT_TIME), HUD_FONT);
+    timer.timerText =
+        &ui::Label(clock, "Clock", CLOCK_AT, CLOCK_SIZE,
+                   std::string(eng::Tr(Timer::CLOCK_PREFIX)) + Timer::ClockText(Timer::DEFAULT_TIME), HUD_FONT);
     eng::SceneObject& bar = ui::CanvasRoot("TimebarCanvas", Timer::CANVAS_ORDER);
     timer.Timebar = &Bar(bar, "Timebar", TIME_BAR_AT, TIME_BAR_SIZE, sprites::CLOCK_BAR, sprites::CLOCK_BAR_FILL);
     timer.update = &clock.AddComponent<TimerUpdate>();
@@ -240,7 +241,8 @@ void BuildEnergyRow(const PlayHudWiring& play, eng::SceneObject& hud)
     if (ClassicMode()) {
         const int32_t level = PlayedLevel();
         ui::Label(hud, "Target", TARGET_AT, TARGET_SIZE,
-            eng::TrFormat("Target : {0}", {std::to_string(level * Timer::ClassicBaseScore)}), SMALL_FONT + 2, CAPTION);
+                  eng::TrFormat("Target : {0}", {std::to_string(level * Timer::ClassicBaseScore)}), SMALL_FONT + 2,
+                  CAPTION);
         return;
     }
     ui::Picture(hud, "EnergyIcon", ENERGY_ICON_AT, ENERGY_ICON, sprites::MINI_STAR);
@@ -392,7 +394,7 @@ eng::SceneObject& BuildStarInstruction(Timer& timer)
     ui::Label(popup, "Line3", {0, -66}, LINE, eng::Marked("bottom of its column to win!"), BODY_FONT);
     eng::SceneObject* blocker = timer.NoSelect;
     ui::TextButton(popup, "Close", {0, -130}, WIDE_BUTTON, sprites::BUTTON_WIDE, eng::Marked("Got it"),
-        [&popup, blocker] { StarMove::closeInstruction(&popup, blocker); });
+                   [&popup, blocker] { StarMove::closeInstruction(&popup, blocker); });
     timer.StarInstruction = &popup;
     return popup;
 }

@@ -278,7 +278,7 @@ GoalLines GoalOfTheMode()
     }
     const int32_t level = PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : 1;
     return {eng::TrFormat("Score {0} points", {std::to_string(level * Timer::ClassicBaseScore)}),
-        eng::Marked("before the clock runs out.")};
+            eng::Marked("before the clock runs out.")};
 }
 
 void BuildFirstLevelPopup(GameController& game)

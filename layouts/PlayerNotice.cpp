@@ -63,7 +63,8 @@ void PlayerNotice::TellSaving(eng::SettingsStore::SaveProblem now)
         // "Progress cannot be saved: the disk is full" as a title and its reason.
         const std::string words = StoreNotice::Words(now);
         const size_t colon = words.find(": ");
-        std::string reason = colon == std::string::npos ? eng::Marked("Kept until it can be saved") : words.substr(colon + 2);
+        std::string reason =
+            colon == std::string::npos ? eng::Marked("Kept until it can be saved") : words.substr(colon + 2);
         reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
         Show(Trimmed(words.substr(0, colon)), reason);
     }

@@ -13,14 +13,16 @@ namespace glimmerix {
 
 std::string ScoreBreakdown::WinWords(int32_t points, int32_t secondsLeft)
 {
-    return eng::TrFormat("{0} points + {1} s \u00d7 {2}", {std::to_string(points), std::to_string(std::abs(secondsLeft)),
-                                                          std::to_string(WinUI::POINTS_PER_SECOND)});
+    return eng::TrFormat(
+        "{0} points + {1} s \u00d7 {2}",
+        {std::to_string(points), std::to_string(std::abs(secondsLeft)), std::to_string(WinUI::POINTS_PER_SECOND)});
 }
 
 std::string ScoreBreakdown::ClassicWords(int32_t points, int32_t levelsPassed)
 {
-    return eng::TrFormat(levelsPassed == 1 ? eng::Marked("{0} level \u00d7 {1} + {2} points")
-                                           : eng::Marked("{0} levels \u00d7 {1} + {2} points"),
+    return eng::TrFormat(
+        levelsPassed == 1 ? eng::Marked("{0} level \u00d7 {1} + {2} points")
+                          : eng::Marked("{0} levels \u00d7 {1} + {2} points"),
         {std::to_string(levelsPassed), std::to_string(Timer::ClassicBaseScore), std::to_string(points)});
 }
 

@@ -23,13 +23,17 @@ std::string StoreNotice::Words(SaveProblem problem)
 {
     switch (problem) {
     case SaveProblem::None: return {};
-    case SaveProblem::ReadOnlyFolder: return std::string(eng::Tr("Progress cannot be saved: the data folder is read-only"));
+    case SaveProblem::ReadOnlyFolder:
+        return std::string(eng::Tr("Progress cannot be saved: the data folder is read-only"));
     case SaveProblem::DiskFull: return std::string(eng::Tr("Progress cannot be saved: the disk is full"));
     case SaveProblem::NewerVersion:
-        return eng::TrFormat("Progress cannot be saved: made by a newer version of {0}", {eng::Application::ProductName()});
+        return eng::TrFormat("Progress cannot be saved: made by a newer version of {0}",
+                             {eng::Application::ProductName()});
     case SaveProblem::InUseElsewhere:
-        return eng::TrFormat("{0} is open in another tab: progress is not saved here", {eng::Application::ProductName()});
-    case SaveProblem::StorageRefused: return std::string(eng::Tr("Progress cannot be saved: the browser does not store it now"));
+        return eng::TrFormat("{0} is open in another tab: progress is not saved here",
+                             {eng::Application::ProductName()});
+    case SaveProblem::StorageRefused:
+        return std::string(eng::Tr("Progress cannot be saved: the browser does not store it now"));
     case SaveProblem::Unwritable: break;
     }
     return std::string(eng::Tr(TEXT));

@@ -14,10 +14,10 @@
 #include "layouts/Praise.hpp"
 #include "layouts/ScoreBreakdown.hpp"
 #include "layouts/Screens.hpp"
-#include "platform/ClipboardShareSheet.hpp"
-#include "play/GameController.hpp"
 #include "map/CameraMovement.hpp"
 #include "map/DataLoader.hpp"
+#include "platform/ClipboardShareSheet.hpp"
+#include "play/GameController.hpp"
 #include "rules/BoosterInstruction.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/IntroCard.hpp"
@@ -37,8 +37,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <set>
 #include <functional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -85,8 +85,8 @@ protected:
         for (const ScreenDrawing::Label& label : drawing.Labels()) {
             const std::string what = screen + ": \"" + label.text + "\" (" + label.where + ")";
             const float share = static_cast<float>(label.drawnSize) / static_cast<float>(label.designSize);
-            EXPECT_GE(share, SMALLEST_SHARE) << what << " shrinks to " << std::lround(share * 100) << " % to fit "
-                                             << label.room << " px";
+            EXPECT_GE(share, SMALLEST_SHARE)
+                << what << " shrinks to " << std::lround(share * 100) << " % to fit " << label.room << " px";
             if (!label.shrinks && label.room > 0) {
                 EXPECT_LE(static_cast<float>(label.width), label.room + 1) << what << " runs out of its rectangle";
             }
@@ -230,8 +230,8 @@ void CheckPlay(AppFixture& app, const std::function<void(const std::string&)>& c
     check("pause");
     timer.Resume();
     GameController& game = *GameController::action;
-    for (void (GameController::*offer)() :
-         {&GameController::EnableRawBooster, &GameController::EnableMultiColor, &GameController::EnableExtraTimeBooster}) {
+    for (void (GameController::*offer)() : {&GameController::EnableRawBooster, &GameController::EnableMultiColor,
+                                            &GameController::EnableExtraTimeBooster}) {
         (game.*offer)();
         app.Runner().StepSeconds(0.5);
         check("booster offer");
@@ -258,8 +258,8 @@ void CheckPlay(AppFixture& app, const std::function<void(const std::string&)>& c
         check("praise");
     }
     auto& goal = ComponentOf<GoalStrip>("GoalStrip");
-    for (const std::string& words : {GoalStrip::CellsLeft(1), GoalStrip::CellsLeft(63),
-                                     std::string(eng::Tr(GoalStrip::STAR_GOAL))}) {
+    for (const std::string& words :
+         {GoalStrip::CellsLeft(1), GoalStrip::CellsLeft(63), std::string(eng::Tr(GoalStrip::STAR_GOAL))}) {
         SetText(goal.text, words);
         check("goal");
     }
@@ -321,8 +321,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, LabelsFit,
                                           testing::Values(Size{480, 800}, Size{390, 844}, Size{1280, 720})),
                          [](const testing::TestParamInfo<Case>& shown) {
                              const Size size = std::get<1>(shown.param);
-                             return std::string(std::get<0>(shown.param).code) + "_" + std::to_string(size.width)
-                                    + "x" + std::to_string(size.height);
+                             return std::string(std::get<0>(shown.param).code) + "_" + std::to_string(size.width) + "x"
+                                    + std::to_string(size.height);
                          });
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "engine/TempDir.hpp"
 #include "support/AppFixture.hpp"
 #include "support/Required.hpp"
-#include "engine/TempDir.hpp"
 
 #include "engine/Messages.hpp"
 #include "engine/Resources.hpp"
@@ -82,8 +82,7 @@ std::set<std::string> MarkedTexts()
         if (!folder.is_directory() || name.starts_with('.') || notTheGame.contains(name)) {
             continue;
         }
-        for (const auto& entry :
-             std::filesystem::recursive_directory_iterator(folder.path())) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
             const std::string extension = entry.path().extension().string();
             if (extension != ".cpp" && extension != ".hpp") {
                 continue;
@@ -110,8 +109,8 @@ std::multiset<std::string> Placeholders(const std::string& text)
 
 eng::Messages CatalogueOf(std::string_view code)
 {
-    const std::filesystem::path file = std::filesystem::path(GLIMMERIX_RESOURCES_DIR) / Language::FOLDER
-                                       / (std::string(code) + ".po");
+    const std::filesystem::path file =
+        std::filesystem::path(GLIMMERIX_RESOURCES_DIR) / Language::FOLDER / (std::string(code) + ".po");
     std::string whyNot;
     std::optional<eng::Messages> catalogue = eng::Messages::Parse(ReadFile(file), &whyNot);
     EXPECT_TRUE(catalogue.has_value()) << file << ": " << whyNot;
@@ -153,8 +152,10 @@ TEST(Language, EveryCatalogueTranslatesEveryTextTheGameShows)
             }
         }
         EXPECT_TRUE(untranslated.empty()) << choice.code << ".po lacks" << Listed(untranslated);
-        EXPECT_TRUE(wrongPlaceholders.empty()) << choice.code << ".po changes the values of" << Listed(wrongPlaceholders);
-        EXPECT_TRUE(stale.empty()) << choice.code << ".po translates texts the game no longer shows (bash scripts/catalogue)"
+        EXPECT_TRUE(wrongPlaceholders.empty())
+            << choice.code << ".po changes the values of" << Listed(wrongPlaceholders);
+        EXPECT_TRUE(stale.empty()) << choice.code
+                                   << ".po translates texts the game no longer shows (bash scripts/catalogue)"
                                    << Listed(stale);
     }
 }
