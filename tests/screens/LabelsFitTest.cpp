@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -78,9 +79,16 @@ protected:
     static Size Window() { return std::get<1>(GetParam()); }
 
     // Fails on every clipped label shown now, naming the screen and the label.
+    // With GLIMMERIX_SCREENSHOTS set, the first look at each screen is kept
+    // as CODE_WxH_SCREEN.png.
     void Check(ScreenDrawing& drawing, const std::string& screen)
     {
         ++checked;
+        if (std::getenv("GLIMMERIX_SCREENSHOTS") && kept.insert(screen).second) {
+            drawing.Draw();
+            drawing.Keep(std::string(std::get<0>(GetParam()).code) + "_" + std::to_string(Window().width) + "x"
+                         + std::to_string(Window().height) + "_" + screen);
+        }
         const float width = static_cast<float>(Window().width);
         for (const ScreenDrawing::Label& label : drawing.Labels()) {
             const std::string what = screen + ": \"" + label.text + "\" (" + label.where + ")";
@@ -97,6 +105,7 @@ protected:
 
     AppOptions options;
     int checked = 0;
+    std::set<std::string> kept;
 };
 
 eng::SceneObject& Named(std::string_view name)
