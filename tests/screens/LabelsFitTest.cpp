@@ -133,7 +133,8 @@ void CheckHome(AppFixture& app, const std::function<void(const std::string&)>& c
     app.Runner().StepSeconds(Home::SLIDE_TIME + 0.2);
     check("home");
     auto& audio = ComponentOf<SoundMusicButtonControll>("Home");
-    audio.ShowRateUsMenu();
+    // The prompt itself comes only every other visit; its dialog is what is looked at here.
+    Required(audio.RateUsMenu).SetActive(true);
     app.Runner().Step();
     check("rate dialog");
     audio.HideRateUsMenu();
@@ -215,6 +216,7 @@ void CheckLevelStarts(AppFixture& app, const std::function<void(const std::strin
     check("how to play");
     GameController::action->HideFirstLevelPopup();
     OpenLevel(app, 2);
+    GameController::action->HideFirstLevelPopup();
     check("introduction");
     for (const Introduction& intro : Introductions::ALL) {
         EXPECT_TRUE(Required(GameController::action->introCard).ShowFor(intro.level));
