@@ -19,6 +19,7 @@
 #include "platform/ClipboardShareSheet.hpp"
 #include "play/GameController.hpp"
 #include "shell/Language.hpp"
+#include "shell/LanguageChoice.hpp"
 
 #include <memory>
 #include <optional>
@@ -69,6 +70,10 @@ uint64_t Launcher::Prepare(const Options& options)
     if (!options.resources.empty()) {
         eng::Resources::SetOverrideDir(options.resources);
     }
+    // The stored choice of language (else the system's) installs its catalogue;
+    // the settings panel's language row goes the same way.
+    LanguageChoice::SetApplier(Language::Apply);
+    LanguageChoice::Apply();
     return seed;
 }
 
@@ -96,7 +101,6 @@ void Launcher::InstallShareSheet(std::function<bool(const std::string&)> copy)
 void Launcher::OpenFirstScreen(eng::Engine& engine, const Options& options)
 {
     RegisterScreens(engine.Screens());
-    Language::ApplyStored();
     if (options.artSheet) {
         engine.Screens().Load(ART_SHEET_SCREEN);
     } else if (options.level) {

@@ -104,10 +104,11 @@ int Launcher::RunInBrowser(const Options& options, bool botPlays)
         eng::SettingsStore::SetCurrent(
             eng::SettingsStore::OpenReadOnly(settings, eng::SettingsStore::SaveProblem::InUseElsewhere));
     }
-    Prepare(options);
+    // Before Prepare, which applies the language.
     std::array<char, LANGUAGES_BYTES> languages{};
     BrowserLanguages(languages.data(), static_cast<int>(languages.size()));
     Language::SetSystem({languages.data(), {}, {}, {}});
+    Prepare(options);
     ChoosePlatform(options);
     runner = std::make_unique<eng::WebRunner>(pictures);
     platform::ShareSheet::SetCurrent(std::make_unique<PageShareSheet>());

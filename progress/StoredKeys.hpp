@@ -13,6 +13,12 @@ inline constexpr std::string_view LAST_POS = "LASTPOS";
 inline constexpr std::string_view LAST_POS_X = "LASTPOSX";
 inline constexpr std::string_view MUSIC = "MUSIC";
 inline constexpr std::string_view SOUND = "SOUND";
+// The player's settings beyond the two switches; shell/PlayerSettings.hpp
+// says what each holds and how the settings panel shows it.
+inline constexpr std::string_view MUSIC_VOLUME = "MusicVolume";
+inline constexpr std::string_view SOUND_VOLUME = "SoundVolume";
+inline constexpr std::string_view REDUCED_MOTION = "ReducedMotion";
+inline constexpr std::string_view LANGUAGE = "Language";
 inline constexpr std::string_view RATED = "Rated";
 inline constexpr std::string_view MORE = "More";
 inline constexpr std::string_view RATE = "Rate";
@@ -20,8 +26,6 @@ inline constexpr std::string_view CLASSIC_HIGH_SCORE = "classichightscore";
 inline constexpr std::string_view MULTI_BOOSTER = "MultiBooster";
 inline constexpr std::string_view RAW_BOOSTER = "RawBooster";
 inline constexpr std::string_view BOSS_NUMBER = "BN";
-// The player's language ("de", "fr"...); empty or absent follows the system.
-inline constexpr std::string_view LANGUAGE = "Language";
 // Followed by an introduction's name: its card has been seen.
 inline constexpr std::string_view INTRO_SEEN_PREFIX = "IntroSeen_";
 // Where an unreadable "DATA" value is kept before anything overwrites it.

@@ -3,8 +3,6 @@
 #include "engine/Log.hpp"
 #include "engine/Messages.hpp"
 #include "engine/Resources.hpp"
-#include "engine/SettingsStore.hpp"
-#include "progress/StoredKeys.hpp"
 
 #include <optional>
 #include <utility>
@@ -19,9 +17,10 @@ std::optional<eng::LocaleSettings>& System()
     return system;
 }
 
+// Empty until the first language is applied, so the start always says which.
 std::string& InUse()
 {
-    static std::string code(Language::SOURCE);
+    static std::string code;
     return code;
 }
 
@@ -57,23 +56,16 @@ std::string Language::Pick(std::string_view chosen)
     return code.empty() ? std::string(SOURCE) : code;
 }
 
-void Language::ApplyStored()
+void Language::Apply(std::string_view chosen)
 {
-    const std::string chosen = eng::SettingsStore::Current().GetString(StoredKeys::LANGUAGE);
     const std::string code = Pick(chosen);
+    if (code == InUse()) {
+        return;
+    }
     eng::Log::Write("Language: " + code + " ("
                     + (!chosen.empty() && code == chosen ? "chosen in the settings" : SystemSettings().Describe())
                     + ")");
     Install(code);
-}
-
-void Language::Apply(std::string_view chosen)
-{
-    const std::string code = Pick(chosen);
-    if (code != InUse()) {
-        eng::Log::Write("Language: " + code);
-        Install(code);
-    }
 }
 
 void Language::Install(const std::string& code)
@@ -105,9 +97,9 @@ bool Language::Load(std::string_view code)
     return true;
 }
 
-const std::string& Language::Current()
+std::string_view Language::Current()
 {
-    return InUse();
+    return InUse().empty() ? SOURCE : std::string_view(InUse());
 }
 
 } // namespace glimmerix

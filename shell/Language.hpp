@@ -30,14 +30,13 @@ public:
 
     // What the system asks for; the environment's unless the page says.
     static void SetSystem(eng::LocaleSettings system);
-    // Reads the stored choice and installs its catalogue (at the start).
-    static void ApplyStored();
-    // Installs the catalogue for a choice ("" follows the system); the
-    // labels on screen change at once, texts the game writes as it plays
-    // at their next change. Does not store the choice.
+    // Installs the catalogue for a choice ("" follows the system), with a log
+    // line saying which and why; the labels on screen change at once, texts
+    // the game writes as it plays at their next change. The stored choice
+    // comes through LanguageChoice; this does not store it.
     static void Apply(std::string_view chosen);
     // The code in use: "en" for the source texts.
-    static const std::string& Current();
+    static std::string_view Current();
     // The catalogue of a language; false, with a log line, when it is missing
     // or does not read.
     static bool Load(std::string_view code);

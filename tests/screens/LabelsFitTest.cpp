@@ -28,6 +28,8 @@
 #include "shell/ButtonActionController.hpp"
 #include "shell/Home.hpp"
 #include "shell/Language.hpp"
+#include "shell/PlayerSettings.hpp"
+#include "shell/SettingsPanel.hpp"
 #include "shell/SoundMusicButtonControll.hpp"
 #include "shell/StoreNotice.hpp"
 
@@ -138,6 +140,19 @@ void CheckHome(AppFixture& app, const std::function<void(const std::string&)>& c
     app.Runner().Step();
     check("rate dialog");
     audio.HideRateUsMenu();
+    auto& settings = ComponentOf<SettingsPanel>("SettingsPanel");
+    settings.Show();
+    app.Runner().Step();
+    check("settings");
+    // Each switch's other word, too.
+    for (size_t row = 0; row < settings.rows.size(); ++row) {
+        if (settings.rows[row].setting->kind == PlayerSettings::Kind::Switch) {
+            settings.Press(row);
+        }
+    }
+    app.Runner().Step();
+    check("settings");
+    settings.Hide();
     auto& home = ComponentOf<Home>("Home");
     home.ShowPopup();
     app.Runner().Step();
@@ -239,6 +254,11 @@ void CheckPlay(AppFixture& app, const std::function<void(const std::string&)>& c
     timer.Pause();
     app.Runner().Step();
     check("pause");
+    auto& settings = ComponentOf<SettingsPanel>("SettingsPanel");
+    settings.Show();
+    app.Runner().Step();
+    check("settings over the pause panel");
+    settings.Hide();
     timer.Resume();
     GameController& game = *GameController::action;
     for (void (GameController::*offer)() : {&GameController::EnableRawBooster, &GameController::EnableMultiColor,

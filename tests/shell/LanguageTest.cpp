@@ -10,6 +10,9 @@
 #include "progress/StoredKeys.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/Language.hpp"
+#include "shell/LanguageChoice.hpp"
+#include "shell/PlayerSettings.hpp"
+#include "shell/SettingsPanel.hpp"
 
 #include <gtest/gtest.h>
 
@@ -171,21 +174,23 @@ void PrintTo(const ChoiceCase& c, std::ostream* os)
     *os << "stored \"" << c.stored << "\", LANG=" << c.lang;
 }
 
-class LanguageChoice : public testing::TestWithParam<ChoiceCase> {
+class ChoiceOfLanguage : public testing::TestWithParam<ChoiceCase> {
 protected:
     void TearDown() override { Language::SetSystem(eng::LocaleSettings::FromEnvironment()); }
 };
 
-TEST_P(LanguageChoice, TheStoredChoiceElseTheSystemsLocaleElseEnglish)
+TEST_P(ChoiceOfLanguage, TheStoredChoiceElseTheSystemsLocaleElseEnglish)
 {
     AppFixture app;
     Language::SetSystem({"", "", "", GetParam().lang});
     eng::SettingsStore::Current().SetString(StoredKeys::LANGUAGE, GetParam().stored);
-    Language::ApplyStored();
+    LanguageChoice::SetApplier(Language::Apply);
+    LanguageChoice::Apply();
     EXPECT_EQ(Language::Current(), GetParam().code);
+    LanguageChoice::SetApplier(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LanguageChoice,
+INSTANTIATE_TEST_SUITE_P(Cases, ChoiceOfLanguage,
                          testing::Values(ChoiceCase{"", "de_DE.UTF-8", "de"}, ChoiceCase{"", "fr_CA.UTF-8", "fr"},
                                          ChoiceCase{"", "es_MX.UTF-8", "es"}, ChoiceCase{"", "it_IT.UTF-8", "it"},
                                          ChoiceCase{"", "pt_BR.UTF-8", "pt"}, ChoiceCase{"", "en_GB.UTF-8", "en"},
@@ -212,6 +217,34 @@ TEST(Language, ASwitchChangesTheLabelsOnScreenAtOnce)
     Language::Apply("");
     EXPECT_EQ(PlayLabel(app).text, "Play");
     EXPECT_EQ(Language::Current(), "en");
+    Language::SetSystem(eng::LocaleSettings::FromEnvironment());
+}
+
+// The settings panel's language row cycles "" (the system), en, de...: the
+// panel and the screen under it change with it.
+TEST(Language, TheSettingsRowSwitchesTheLanguageAtOnce)
+{
+    AppFixture app;
+    Language::SetSystem({"", "", "", "C"});
+    LanguageChoice::SetApplier(Language::Apply);
+    app.Open(ButtonActionController::HOME_SCENE);
+    SettingsPanel& settings = Required(Required(app.Find("SettingsPanel")).GetComponent<SettingsPanel>());
+    settings.Show();
+    size_t row = 0;
+    while (row < settings.rows.size() && settings.rows[row].setting->key != StoredKeys::LANGUAGE) {
+        ++row;
+    }
+    ASSERT_LT(row, settings.rows.size());
+    EXPECT_EQ(Required(settings.rows[row].value).text, "System");
+    settings.Press(row);
+    settings.Press(row);
+    EXPECT_EQ(eng::SettingsStore::Current().GetString(StoredKeys::LANGUAGE), "de");
+    EXPECT_EQ(settings.rows[row].value->text, "Deutsch");
+    EXPECT_EQ(PlayLabel(app).text, "Spielen");
+    const eng::Text& title = Required(Required(Required(app.Find("SettingsPanel")).Find("Title")).GetComponent<eng::Text>());
+    EXPECT_EQ(title.text, "Optionen");
+    EXPECT_TRUE(app.Log().Contains("Language: de (chosen in the settings)"));
+    LanguageChoice::SetApplier(nullptr);
     Language::SetSystem(eng::LocaleSettings::FromEnvironment());
 }
 
