@@ -4,6 +4,7 @@
 #include "engine/SettingsStore.hpp"
 #include "progress/StoredKeys.hpp"
 #include "shell/AudioMix.hpp"
+#include "shell/Language.hpp"
 #include "shell/LanguageChoice.hpp"
 #include "shell/StoredFlag.hpp"
 
@@ -17,12 +18,14 @@ namespace {
 // A glide under reduced motion: long enough to see where a thing went.
 constexpr float SHORT_GLIDE_SECONDS = 0.2f;
 
-// "" follows the system's language; the codes are the catalogue's.
-constexpr std::array LANGUAGES{
-    Option{"", eng::Marked("System")},           Option{"en", "English"},      Option{"de", "Deutsch"},
-    Option{"fr", "Fran\u00e7ais"},  Option{"es", "Espa\u00f1ol"}, Option{"it", "Italiano"},
-    Option{"pt", "Portugu\u00eas"},
-};
+// "" follows the system's language, then every language of the catalogue.
+constexpr std::array<Option, Language::CHOICES.size() + 1> LANGUAGES = [] {
+    std::array<Option, Language::CHOICES.size() + 1> options{Option{"", eng::Marked("System")}};
+    for (size_t i = 0; i < Language::CHOICES.size(); ++i) {
+        options[i + 1] = {Language::CHOICES[i].code, Language::CHOICES[i].name};
+    }
+    return options;
+}();
 
 // The panel's rows, top to bottom.
 constexpr std::array TABLE{
