@@ -283,7 +283,7 @@ std::optional<OpenProblem> CheckFile(sqlite3* db)
         problem->rowsRead = true;
         return problem;
     }
-    Log::Write("Settings: " + std::string(sqlite3_db_filename(db, "main")) + " had an index out of step with its"
+    Log::Warn("Settings: " + std::string(sqlite3_db_filename(db, "main")) + " had an index out of step with its"
         + " settings (" + problem->reason + "); rebuilt it, no setting lost");
     return RunIntegrityCheck(db, FULL_CHECK);
 }
@@ -390,7 +390,7 @@ void MoveSideFiles(const fs::path& file, const fs::path& aside)
             fs::rename(side, WithSuffix(aside, suffix), ec);
         }
         if (ec) {
-            Log::Write("Settings: cannot move " + side.string() + " aside: " + ec.message());
+            Log::Warn("Settings: cannot move " + side.string() + " aside: " + ec.message());
         }
     }
 }
@@ -422,7 +422,7 @@ fs::path BaseDataDir()
     }
     std::error_code ec;
     fs::path temp = fs::temp_directory_path(ec);
-    Log::Write("Settings: neither XDG_DATA_HOME nor HOME is an absolute path; using " + temp.string());
+    Log::Warn("Settings: neither XDG_DATA_HOME nor HOME is an absolute path; using " + temp.string());
     return temp;
 }
 
@@ -431,7 +431,7 @@ bool CreateFolder(const fs::path& dir)
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
-        Log::Write("Settings: cannot create folder " + dir.string() + ": " + ec.message());
+        Log::Warn("Settings: cannot create folder " + dir.string() + ": " + ec.message());
         return false;
     }
     return true;
@@ -665,7 +665,7 @@ T SettingsStore::Connection::Read(std::string_view key, int wantedType, T def, R
         return typeMatches ? read(select.get()).value_or(def) : def;
     }
     if (code != SQLITE_DONE) {
-        Log::Write("Settings: cannot read " + Log::Quote(key) + ": " + sqlite3_errmsg(db.get()));
+        Log::Warn("Settings: cannot read " + Log::Quote(key) + ": " + sqlite3_errmsg(db.get()));
     }
     return def;
 }
@@ -690,7 +690,7 @@ SettingsStore::~SettingsStore()
     // One last try, told in the log only: nothing is left to show it.
     if (saveProblem == SaveProblem::DiskFull && IsReadOnly() && connection) {
         if (!Reopen()) {
-            Log::Write("Settings: the game ends without saving this run's settings to " + readOnlyFile.string()
+            Log::Warn("Settings: the game ends without saving this run's settings to " + readOnlyFile.string()
                        + " (disk full)");
         }
         return;
@@ -699,10 +699,10 @@ SettingsStore::~SettingsStore()
         return;
     }
     if (connection->SavePending()) {
-        Log::Write("Settings: saved the changes kept in memory to " + file.string() + " as the game ends");
+        Log::Warn("Settings: saved the changes kept in memory to " + file.string() + " as the game ends");
         TellWritten();
     } else {
-        Log::Write("Settings: the game ends with changes " + file.string()
+        Log::Warn("Settings: the game ends with changes " + file.string()
                    + " could not take (the disk is still full or the file cannot be written); they are lost");
     }
 }
@@ -711,7 +711,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenMemory()
 {
     auto connection = std::make_unique<Connection>();
     if (auto problem = connection->Open(MEMORY_DATABASE, false)) {
-        Log::Write("Settings: cannot create an in-memory store (" + problem->reason
+        Log::Warn("Settings: cannot create an in-memory store (" + problem->reason
             + "); settings are not kept this run");
         connection.reset();
     }
@@ -751,7 +751,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenReadOnly(const std::filesystem
     if (auto store = ReadCopy(file, why, reason, unusable)) {
         return store;
     }
-    Log::Write("Settings: cannot read " + file.string() + " (" + reason
+    Log::Warn("Settings: cannot read " + file.string() + " (" + reason
                + ") where it may not be written; left it untouched, settings are not saved this run");
     return Unsaved(file, why);
 }
@@ -771,7 +771,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
         return SetAside(file, problem->reason, problem->rowsRead);
     }
     if (Exists(file) && !IsReadable(file)) {
-        Log::Write("Settings: " + PermissionProblem(file)
+        Log::Warn("Settings: " + PermissionProblem(file)
             + "; left it where it is (a permission problem, not damage), settings are not saved this run");
         return Unsaved(file, SaveProblem::Unwritable);
     }
@@ -782,7 +782,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
         std::string copyReason;
         bool unusable = false;
         if (auto store = ReadCopy(file, problem->kind, copyReason, unusable)) {
-            Log::Write("Settings: " + file.string() + (newer ? " was " : " cannot be written (") + problem->reason
+            Log::Warn("Settings: " + file.string() + (newer ? " was " : " cannot be written (") + problem->reason
                        + (newer ? "" : ")") + "; read its settings, changes are not saved" + later);
             return store;
         }
@@ -790,7 +790,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
             return SetAside(file, copyReason);
         }
     }
-    Log::Write("Settings: cannot open " + file.string() + " (" + problem->reason
+    Log::Warn("Settings: cannot open " + file.string() + " (" + problem->reason
                + "); left it untouched, settings are not saved" + later);
     return Unsaved(file, problem->kind);
 }
@@ -801,20 +801,20 @@ std::unique_ptr<SettingsStore> SettingsStore::SetAside(const std::filesystem::pa
     const DatabaseHandle rows = rowsRead ? ReadableRows(file) : nullptr;
     const std::optional<fs::path> aside = MoveAside(file);
     if (!aside) {
-        Log::Write("Settings: " + file.string() + " is unusable (" + reason
+        Log::Warn("Settings: " + file.string() + " is unusable (" + reason
             + ") and cannot be moved aside; settings are not saved this run");
         return Unsaved(file, SaveProblem::Unwritable);
     }
-    Log::Write("Settings: " + file.string() + " is unusable (" + reason + "); moved it to " + aside->string()
+    Log::Warn("Settings: " + file.string() + " is unusable (" + reason + "); moved it to " + aside->string()
         + " and started a fresh one");
     auto connection = std::make_unique<Connection>();
     if (auto again = connection->Open(file.string(), true)) {
-        Log::Write("Settings: cannot start a fresh " + file.string() + " (" + again->reason
+        Log::Warn("Settings: cannot start a fresh " + file.string() + " (" + again->reason
             + "); settings are not saved this run");
         return Unsaved(file, again->kind);
     }
     if (rows && connection->ReplaceAllFrom(rows.get())) {
-        Log::Write("Settings: copied every setting that still reads into the fresh " + file.string());
+        Log::Warn("Settings: copied every setting that still reads into the fresh " + file.string());
     }
     return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(connection), file));
 }
@@ -828,7 +828,7 @@ void SettingsStore::Change(bool removal, std::string_view key, Binder bindValue)
     Connection& c = *connection;
     if (c.unsaved) {
         if (c.Write(removal ? c.removePending.get() : c.upsertPending.get(), key, bindValue) != SQLITE_DONE) {
-            Log::Write("Settings: cannot keep " + Log::Quote(key) + " in memory: " + sqlite3_errmsg(c.db.get()));
+            Log::Warn("Settings: cannot keep " + Log::Quote(key) + " in memory: " + sqlite3_errmsg(c.db.get()));
         }
         SaveUnsaved();
         return;
@@ -841,12 +841,12 @@ void SettingsStore::Change(bool removal, std::string_view key, Binder bindValue)
     const OpenProblem why = ProblemFrom(c.db.get(), code);
     if (file.empty() || !(c.KeepsPending() || c.StartPending())
         || c.Write(removal ? c.removePending.get() : c.upsertPending.get(), key, bindValue) != SQLITE_DONE) {
-        Log::Write("Settings: cannot change " + Log::Quote(key) + ": " + why.reason);
+        Log::Warn("Settings: cannot change " + Log::Quote(key) + ": " + why.reason);
         return;
     }
     c.unsaved = true;
     sinceRetry = 0;
-    Log::Write("Settings: cannot save " + Log::Quote(key) + " to " + file.string() + " (" + why.reason
+    Log::Warn("Settings: cannot save " + Log::Quote(key) + " to " + file.string() + " (" + why.reason
                + "); kept in memory and saved with the next change or within "
                + std::to_string(static_cast<int>(RETRY_SECONDS)) + " s once the file takes it");
     Told(why.kind);
@@ -866,7 +866,7 @@ bool SettingsStore::SaveUnsaved()
     if (!connection->SavePending()) {
         return false;
     }
-    Log::Write("Settings: saved the changes kept in memory to " + file.string());
+    Log::Warn("Settings: saved the changes kept in memory to " + file.string());
     TellWritten();
     Told(SaveProblem::None);
     return true;
@@ -880,7 +880,7 @@ bool SettingsStore::Reopen()
     }
     connection = std::move(reopened);
     file = std::exchange(readOnlyFile, {});
-    Log::Write("Settings: " + file.string() + " has room again; saved every setting of this run to it");
+    Log::Warn("Settings: " + file.string() + " has room again; saved every setting of this run to it");
     TellWritten();
     Told(SaveProblem::None);
     return true;
@@ -1015,7 +1015,7 @@ void SettingsStore::SetInt(std::string_view key, int value)
 void SettingsStore::SetFloat(std::string_view key, float value)
 {
     if (std::isnan(value)) {
-        Log::Write("Settings: refused to store NaN for " + Log::Quote(key));
+        Log::Warn("Settings: refused to store NaN for " + Log::Quote(key));
         return;
     }
     Change(false, key, [value](sqlite3_stmt* st) { return sqlite3_bind_double(st, VALUE_PARAM, value); });
@@ -1046,7 +1046,7 @@ void SettingsStore::DeleteAll()
     }
     StatementUse use(connection->removeAll.get());
     if (sqlite3_step(connection->removeAll.get()) != SQLITE_DONE) {
-        Log::Write(std::string("Settings: cannot clear settings: ") + sqlite3_errmsg(connection->db.get()));
+        Log::Warn(std::string("Settings: cannot clear settings: ") + sqlite3_errmsg(connection->db.get()));
         return;
     }
     if (connection->unsaved && !Exec(connection->db.get(), DELETE_ALL_PENDING)) {

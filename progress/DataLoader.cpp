@@ -64,7 +64,7 @@ void DataLoader::SeedFirstUse()
         return;
     }
     if (dataLost) {
-        eng::Log::Write("Stored progress is missing; starting from the first level");
+        eng::Log::Warn("Stored progress is missing; starting from the first level");
     }
     store.SetString(PlayerUtils::KEY_DATA, datadefaut());
     store.SetInt(KEY_FRISTTIME, 1);
