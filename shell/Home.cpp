@@ -7,19 +7,14 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "services/AdController.hpp"
+#include "shell/GameLinks.hpp"
 #include "shell/MusicController.hpp"
 #include "shell/Shown.hpp"
 #include "shell/TallScreen.hpp"
 
 namespace glimmerix {
 
-namespace {
-
-constexpr const char* PRIVACY_URL = GLIMMERIX_PRIVACY_URL;
-
-} // namespace
-
-Home::Home() : PolicyUrl(PRIVACY_URL) {}
+Home::Home() : PolicyUrl(GameLinks::Current().privacy) {}
 
 void Home::Awake()
 {
