@@ -178,5 +178,32 @@ TEST(WindowSmokeTest, SoftwareRendererIsChosenWithoutMappingOpenGl)
     EXPECT_EQ(ReadAll(maps), "0\ndrawing with software\n0\ndrawing with software\n");
 }
 
+// A player's start, in a real window with its sound: the terminal shows
+// nothing but the one warning a machine without a sound card earns (ALSA's
+// own complaints go to the log), while the log file has every line.
+TEST(WindowSmokeTest, ANormalStartKeepsTheTerminalQuiet)
+{
+    if (!HaveXvfb()) {
+        GTEST_SKIP() << NO_XVFB;
+    }
+    eng::TempDir dir;
+    const std::filesystem::path data = dir.Path() / "data";
+    const std::filesystem::path session = dir.Path() / "run";
+    std::filesystem::create_directory(session);
+    std::filesystem::permissions(session, std::filesystem::perms::owner_all);
+    const std::filesystem::path output = dir.Path() / "output.txt";
+    const int status = RunUnderXvfb("--frames 300 --data-dir '" + data.string() + "'", output,
+                                    "XDG_RUNTIME_DIR='" + session.string() + "'");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::istringstream said(ReadAll(output));
+    for (std::string line; std::getline(said, line);) {
+        EXPECT_EQ(line.rfind("No sound device, playing silent", 0), 0u) << line;
+    }
+    const std::string log = ReadAll(data / "glimmerix.log");
+    for (const char* line : {"Window open", "aspect ration before", "Adunit rbuildRewardVideoewo"}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    }
+}
 
 } // namespace

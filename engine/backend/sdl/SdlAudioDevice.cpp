@@ -3,6 +3,7 @@
 #include "engine/AudioClip.hpp"
 #include "engine/AudioSource.hpp"
 #include "engine/Log.hpp"
+#include "engine/backend/sdl/AlsaMessages.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -37,6 +38,7 @@ void SdlAudioDevice::Open()
     if (device != 0) {
         return;
     }
+    AlsaMessages::ToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warn(std::string("No sound device, playing silent: ") + SDL_GetError());
         return;
