@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -18,6 +19,11 @@ namespace {
 constexpr const char* ALSA_LIBRARY = "libasound.so.2";
 constexpr const char* SET_HANDLER = "snd_lib_error_set_handler";
 constexpr std::size_t MESSAGE_BYTES = 512;
+// A machine without a sound card gets dozens at every start; the first few
+// say why, the rest would only push older runs out of the log file.
+constexpr int MAX_MESSAGES = 12;
+// ALSA may call from SDL's audio thread.
+std::atomic<int> messages = 0;
 
 using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
 using SetHandler = int (*)(Handler);
@@ -25,6 +31,12 @@ using SetHandler = int (*)(Handler);
 __attribute__((format(printf, 5, 6))) void Note(const char* file, int line, const char* function, int error,
                                                 const char* format, ...)
 {
+    if (++messages > MAX_MESSAGES) {
+        if (messages == MAX_MESSAGES + 1) {
+            Log::Write("ALSA: further messages of its library are left out");
+        }
+        return;
+    }
     std::array<char, MESSAGE_BYTES> text{};
     va_list arguments;
     va_start(arguments, format);
