@@ -50,15 +50,15 @@ void InstanceLock::OpenReadOnly(const std::filesystem::path& dataDir, int writeE
     }
     access = Access::ReadOnly;
     eng::Log::Warn("The data folder " + dataDir.string() + " cannot be written (" + std::strerror(writeError)
-                    + "); the game reads the progress there but cannot save it this run");
+                   + "); the game reads the progress there but cannot save it this run");
 }
 
 void InstanceLock::Refuse(const std::filesystem::path& dataDir, int lockError)
 {
     eng::Log::Warn(lockError == EWOULDBLOCK
-                        ? "Glimmerix is already running with the data folder " + dataDir.string()
-                              + "; only one game at a time can use it"
-                        : "Cannot lock " + (dataDir / FILE_NAME).string() + ": " + std::strerror(lockError));
+                       ? "Glimmerix is already running with the data folder " + dataDir.string()
+                             + "; only one game at a time can use it"
+                       : "Cannot lock " + (dataDir / FILE_NAME).string() + ": " + std::strerror(lockError));
     close(fd);
     fd = -1;
 }

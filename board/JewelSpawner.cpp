@@ -101,7 +101,7 @@ void JewelSpawner::FillUntilMove(const BoardGrid<int32_t>& Map)
         }
         if (filling == MAX_FILLINGS) {
             eng::Log::Warn("JewelSpawner: no move after " + std::to_string(MAX_FILLINGS)
-                            + " fillings of the board; keeping the last one");
+                           + " fillings of the board; keeping the last one");
             return;
         }
         RemakeGrib();

@@ -109,8 +109,7 @@ bool SpawnSystemOpener(std::string_view url)
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, SYSTEM_OPENER, nullptr, nullptr, argv, environ);
     if (error != 0) {
-        Log::Warn(std::string("Application: cannot start ") + SYSTEM_OPENER + ": "
-            + std::strerror(error));
+        Log::Warn(std::string("Application: cannot start ") + SYSTEM_OPENER + ": " + std::strerror(error));
         return false;
     }
     ReapInBackground(pid);
@@ -178,7 +177,7 @@ bool Application::OpenURL(std::string_view url)
 {
     if (!IsAcceptableLink(url)) {
         Log::Warn("Application: refused to open \"" + PrintableLink(url)
-            + "\": only http(s) links without spaces or control characters are opened");
+                  + "\": only http(s) links without spaces or control characters are opened");
         return false;
     }
     return CurrentOpener()(url);

@@ -107,7 +107,7 @@ std::optional<std::string> Resources::LoadText(std::string_view name, std::strin
 {
     if (!StaysInsideFolder(name)) {
         Log::Warn("Resources: refused " + Log::Quote(name)
-            + ": a resource name must be relative and may not contain \"..\"");
+                  + ": a resource name must be relative and may not contain \"..\"");
         Tell(whyNot, "is not a name a resource may have");
         return std::nullopt;
     }

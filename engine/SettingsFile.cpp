@@ -271,7 +271,7 @@ std::optional<SettingsFileProblem> CheckFile(sqlite3* db)
         return problem;
     }
     Log::Warn("Settings: " + std::string(sqlite3_db_filename(db, "main")) + " had an index out of step with its"
-        + " settings (" + problem->reason + "); rebuilt it, no setting lost");
+              + " settings (" + problem->reason + "); rebuilt it, no setting lost");
     return RunIntegrityCheck(db, FULL_CHECK);
 }
 

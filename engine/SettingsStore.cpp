@@ -82,7 +82,7 @@ SettingsStore::~SettingsStore()
     if (saveProblem == SaveProblem::DiskFull && IsReadOnly() && connection) {
         if (!Reopen()) {
             Log::Warn("Settings: the game ends without saving this run's settings to " + readOnlyFile.string()
-                       + " (disk full)");
+                      + " (disk full)");
         }
         return;
     }
@@ -94,7 +94,7 @@ SettingsStore::~SettingsStore()
         TellWritten();
     } else {
         Log::Warn("Settings: the game ends with changes " + file.string()
-                   + " could not take (the disk is still full or the file cannot be written); they are lost");
+                  + " could not take (the disk is still full or the file cannot be written); they are lost");
     }
 }
 
@@ -103,7 +103,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenMemory()
     auto connection = std::make_unique<SettingsFile>();
     if (auto problem = connection->Open(SettingsFile::MEMORY, false)) {
         Log::Warn("Settings: cannot create an in-memory store (" + problem->reason
-            + "); settings are not kept this run");
+                  + "); settings are not kept this run");
         connection.reset();
     }
     return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(connection), {}));
@@ -143,7 +143,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenReadOnly(const std::filesystem
         return store;
     }
     Log::Warn("Settings: cannot read " + file.string() + " (" + reason
-               + ") where it may not be written; left it untouched, settings are not saved this run");
+              + ") where it may not be written; left it untouched, settings are not saved this run");
     return Unsaved(file, why);
 }
 
@@ -163,7 +163,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
     }
     if (SettingsFile::Exists(file) && !SettingsFile::IsReadable(file)) {
         Log::Warn("Settings: " + SettingsFile::PermissionProblem(file)
-            + "; left it where it is (a permission problem, not damage), settings are not saved this run");
+                  + "; left it where it is (a permission problem, not damage), settings are not saved this run");
         return Unsaved(file, SaveProblem::Unwritable);
     }
     const bool newer = problem->kind == SaveProblem::NewerVersion;
@@ -174,7 +174,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
         bool unusable = false;
         if (auto store = ReadCopy(file, problem->kind, copyReason, unusable)) {
             Log::Warn("Settings: " + file.string() + (newer ? " was " : " cannot be written (") + problem->reason
-                       + (newer ? "" : ")") + "; read its settings, changes are not saved" + later);
+                      + (newer ? "" : ")") + "; read its settings, changes are not saved" + later);
             return store;
         }
         if (unusable && !newer) {
@@ -182,7 +182,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
         }
     }
     Log::Warn("Settings: cannot open " + file.string() + " (" + problem->reason
-               + "); left it untouched, settings are not saved" + later);
+              + "); left it untouched, settings are not saved" + later);
     return Unsaved(file, problem->kind);
 }
 
@@ -193,15 +193,15 @@ std::unique_ptr<SettingsStore> SettingsStore::SetAside(const std::filesystem::pa
     const std::optional<fs::path> aside = SettingsFile::MoveAside(file);
     if (!aside) {
         Log::Warn("Settings: " + file.string() + " is unusable (" + reason
-            + ") and cannot be moved aside; settings are not saved this run");
+                  + ") and cannot be moved aside; settings are not saved this run");
         return Unsaved(file, SaveProblem::Unwritable);
     }
     Log::Warn("Settings: " + file.string() + " is unusable (" + reason + "); moved it to " + aside->string()
-        + " and started a fresh one");
+              + " and started a fresh one");
     auto connection = std::make_unique<SettingsFile>();
     if (auto again = connection->Open(file.string(), true)) {
         Log::Warn("Settings: cannot start a fresh " + file.string() + " (" + again->reason
-            + "); settings are not saved this run");
+                  + "); settings are not saved this run");
         return Unsaved(file, again->kind);
     }
     if (rows && connection->ReplaceAllFrom(*rows)) {
@@ -236,8 +236,8 @@ void SettingsStore::Change(std::string_view key, const Value& value)
     c.MarkUnsaved();
     sinceRetry = 0;
     Log::Warn("Settings: cannot save " + Log::Quote(key) + " to " + file.string() + " (" + why->reason
-               + "); kept in memory and saved with the next change or within "
-               + std::to_string(static_cast<int>(RETRY_SECONDS)) + " s once the file takes it");
+              + "); kept in memory and saved with the next change or within "
+              + std::to_string(static_cast<int>(RETRY_SECONDS)) + " s once the file takes it");
     Told(why->kind);
 }
 

@@ -1,7 +1,8 @@
 // Builds the home screen ("HomeScene"): the shell's navigation object, audio players and advertising
 // controller when missing; camera, backdrop and title; the Home, SoundMusicButtonControll and NativeShare
 // behaviours; the sliding menu (play, classic, music, sound, and the more-games, rate and privacy links the
-// build names), the share and link buttons, the store notice and the rate and quit dialogs wired to them. Registered by Screens.cpp.
+// build names), the share and link buttons, the store notice and the rate and quit dialogs wired to them.
+// Registered by Screens.cpp.
 
 #include "layouts/HomeLayout.hpp"
 
@@ -104,19 +105,19 @@ void BuildLinkButtons(eng::SceneObject& menu, const HomeParts& parts)
     Home* home = parts.home;
     const std::array<LinkButton, 3> all = {{
         {"MoreGames", "More games", audio->MoreGamesUrl,
-            [audio] {
-                audio->BMore();
-                if (ButtonActionController* navigation = Navigation()) {
-                    navigation->MoreGame(nullptr);
-                }
-            }},
+         [audio] {
+             audio->BMore();
+             if (ButtonActionController* navigation = Navigation()) {
+                 navigation->MoreGame(nullptr);
+             }
+         }},
         {"Rate", "Rate us", audio->RateUrl,
-            [audio] {
-                audio->BRatee();
-                if (ButtonActionController* navigation = Navigation()) {
-                    navigation->Rate(nullptr);
-                }
-            }},
+         [audio] {
+             audio->BRatee();
+             if (ButtonActionController* navigation = Navigation()) {
+                 navigation->Rate(nullptr);
+             }
+         }},
         {"Privacy", "Privacy", home->PolicyUrl, [home] { home->OpenPolicy(); }},
     }};
     std::vector<const LinkButton*> shown;

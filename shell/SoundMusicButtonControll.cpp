@@ -28,8 +28,7 @@ void SetPicture(eng::Image* image, std::string eng::Image::*slot, int index)
 
 SoundMusicButtonControll::SoundMusicButtonControll()
     : RateUrl(GameLinks::Current().rate), MoreGamesUrl(GameLinks::Current().moreGames)
-{
-}
+{}
 
 void SoundMusicButtonControll::Start()
 {

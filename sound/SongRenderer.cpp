@@ -279,7 +279,7 @@ private:
     void Complain(std::string_view what, std::string_view text) const
     {
         eng::Log::Warn("Sound: unknown " + std::string(what) + " \"" + std::string(text) + "\" in " + song.name
-            + ", left silent");
+                       + ", left silent");
     }
 
     const Song& song;

@@ -58,9 +58,9 @@ TEST_F(ExecutableTest, TheTerminalShowsOnlyWarningsUnlessVerbose)
 {
     const std::filesystem::path errors = dir.Path() / "errors.txt";
     const auto runLevel = [&](const std::string& verbose) {
-        const std::string command = std::string("'") + GLIMMERIX_EXE + "' " + verbose +
-                                    " --headless --frames 200 --level 3 --seed 2 " + dataDir + " >/dev/null 2>'" +
-                                    errors.string() + "'";
+        const std::string command = std::string("'") + GLIMMERIX_EXE + "' " + verbose
+                                    + " --headless --frames 200 --level 3 --seed 2 " + dataDir + " >/dev/null 2>'"
+                                    + errors.string() + "'";
         return std::system(command.c_str());
     };
     ASSERT_EQ(runLevel(""), 0);
@@ -185,8 +185,9 @@ TEST_F(ExecutableTest, AMovedInstallFindsItsLevelsBesideTheExecutable)
     std::filesystem::create_directories(maps);
     std::filesystem::copy_file(GLIMMERIX_EXE, games / "glimmerix");
     std::filesystem::copy_file(std::filesystem::path(GLIMMERIX_RESOURCES_DIR) / "Maps" / "1.txt", maps / "1.txt");
-    const std::string command = "cd '" + dir.Path().string() + "' && '" + (games / "glimmerix").string() +
-                                "' --verbose --headless --frames 120 --level 1 " + dataDir + " >'" + output.string() + "' 2>&1";
+    const std::string command = "cd '" + dir.Path().string() + "' && '" + (games / "glimmerix").string()
+                                + "' --verbose --headless --frames 120 --level 1 " + dataDir + " >'" + output.string()
+                                + "' 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << Read(output);

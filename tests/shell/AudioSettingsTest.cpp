@@ -244,8 +244,9 @@ TEST(LinkButtonsTest, OnlyTheLinksTheBuildNamesHaveButtons)
         std::vector<std::string> buttons;
     };
     const std::string page = "https://example.org/page";
-    for (const Case& c : {Case{{page, page, page}, {"MoreGames", "Rate", "Privacy"}},
-             Case{{"", page, page}, {"Rate", "Privacy"}}, Case{{page, "", ""}, {"MoreGames"}}, Case{{"", "", ""}, {}}}) {
+    for (const Case& c :
+         {Case{{page, page, page}, {"MoreGames", "Rate", "Privacy"}}, Case{{"", page, page}, {"Rate", "Privacy"}},
+          Case{{page, "", ""}, {"MoreGames"}}, Case{{"", "", ""}, {}}}) {
         AppOptions options;
         options.links = c.links;
         AppFixture app(options);

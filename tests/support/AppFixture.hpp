@@ -32,7 +32,7 @@ struct AppOptions {
 
     // The home screen's links, as a build that names all three; an empty one hides its button.
     glimmerix::GameLinks links = {"https://example.org/more-games", "https://example.org/privacy",
-        "https://example.org/rate"};
+                                  "https://example.org/rate"};
 
     static AppOptions Sized(int width, int height);
     static AppOptions KeptIn(std::filesystem::path file);

@@ -165,11 +165,10 @@ TEST(WindowSmokeTest, SoftwareRendererIsChosenWithoutMappingOpenGl)
     const std::string log = (dir.Path() / "log.txt").string();
     const std::string maps = (dir.Path() / "maps.txt").string();
     // Each run counts its OpenGL mappings once its window is open, then is stopped.
-    const std::string run = "rm -f '" + log + "'; '" + GLIMMERIX_EXE + "' --verbose --frames 6000 --data-dir '" + data +
-                            "' 2>'" + log + "' & pid=$!; for i in $(seq 400); do grep -q 'drawing with' '" + log +
-                            "' && break; sleep 0.05; done; grep -cE 'libGL|libLLVM|_dri' /proc/$pid/maps >>'" +
-                            maps + "'; grep -o 'drawing with [a-z]*' '" + log + "' >>'" + maps +
-                            "'; kill $pid; wait $pid; ";
+    const std::string run = "rm -f '" + log + "'; '" + GLIMMERIX_EXE + "' --verbose --frames 6000 --data-dir '" + data
+                            + "' 2>'" + log + "' & pid=$!; for i in $(seq 400); do grep -q 'drawing with' '" + log
+                            + "' && break; sleep 0.05; done; grep -cE 'libGL|libLLVM|_dri' /proc/$pid/maps >>'" + maps
+                            + "'; grep -o 'drawing with [a-z]*' '" + log + "' >>'" + maps + "'; kill $pid; wait $pid; ";
     const std::filesystem::path script = dir.Path() / "runs.sh";
     std::ofstream(script) << run << run << "\n";
     const std::string command = std::string("LSAN_OPTIONS=suppressions=") + GLIMMERIX_LSAN_SUPPRESSIONS +

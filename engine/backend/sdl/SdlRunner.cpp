@@ -125,9 +125,9 @@ bool SdlRunner::OpenWindow()
     // unbounded game there would run unseen for ever.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (options.frames <= 0 && !DesktopWindow::DriverChosen() && driver && DesktopWindow::IsWindowlessDriver(driver)) {
-        Log::Warn(std::string("No display to show the game on (SDL found only its \"") + driver +
-                   "\" video driver). " + std::string(Application::ProductName()) +
-                   " needs a graphical session; use --headless to run without a window");
+        Log::Warn(std::string("No display to show the game on (SDL found only its \"") + driver + "\" video driver). "
+                  + std::string(Application::ProductName())
+                  + " needs a graphical session; use --headless to run without a window");
         state->noDisplay = true;
         return false;
     }

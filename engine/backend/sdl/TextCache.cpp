@@ -61,7 +61,8 @@ std::filesystem::path TextCache::FindFontFile()
         }
         if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
             std::string_view(reinterpret_cast<const char*>(family)) != FONT_FAMILY) {
-            Log::Warn(std::string(FONT_FAMILY) + " is not installed; texts use " + reinterpret_cast<const char*>(family));
+            Log::Warn(std::string(FONT_FAMILY) + " is not installed; texts use "
+                      + reinterpret_cast<const char*>(family));
         }
         FcPatternDestroy(match);
     }
