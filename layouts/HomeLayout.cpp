@@ -1,14 +1,15 @@
 // Builds the home screen ("HomeScene"): the shell's navigation object, audio players and advertising
 // controller when missing; camera, backdrop and title; the Home, SoundMusicButtonControll and NativeShare
-// behaviours; the sliding menu (play, classic, music, settings, sound, more games, rate, privacy), the share
-// and link buttons, the store notice, the settings panel and the rate and quit dialogs wired to them.
-// Registered by Screens.cpp.
+// behaviours; the sliding menu (play, classic, music, settings, sound, and the more-games, rate and privacy
+// links the build names), the share and link buttons, the store notice, the settings panel and the rate and
+// quit dialogs wired to them. Registered by Screens.cpp.
 
 #include "layouts/HomeLayout.hpp"
 
 #include "engine/Button.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "layouts/ScreenEdge.hpp"
@@ -23,9 +24,11 @@
 #include "shell/SoundMusicButtonControll.hpp"
 #include "shell/StoreNotice.hpp"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace glimmerix {
 
@@ -92,19 +95,61 @@ void SmallButton(eng::SceneObject& parent, const char* name, eng::Vec2 at, eng::
     button.Object().AddComponent<ScreenEdge>().edge = at.y > 0 ? ScreenEdge::Edge::Top : ScreenEdge::Edge::Bottom;
 }
 
+// The bottom row's link buttons: only those whose page the build names, spread
+// evenly over the row.
+void BuildLinkButtons(eng::SceneObject& menu, const HomeParts& parts)
+{
+    struct LinkButton {
+        const char* name;
+        const char* words;
+        const std::string& link;
+        std::function<void()> click;
+    };
+    SoundMusicButtonControll* audio = parts.audio;
+    Home* home = parts.home;
+    const std::array<LinkButton, 3> all = {{
+        {"MoreGames", eng::Marked("More games"), audio->MoreGamesUrl,
+         [audio] {
+             audio->BMore();
+             if (ButtonActionController* navigation = Navigation()) {
+                 navigation->MoreGame(nullptr);
+             }
+         }},
+        {"Rate", eng::Marked("Rate us"), audio->RateUrl,
+         [audio] {
+             audio->BRatee();
+             if (ButtonActionController* navigation = Navigation()) {
+                 navigation->Rate(nullptr);
+             }
+         }},
+        {"Privacy", eng::Marked("Privacy"), home->PolicyUrl, [home] { home->OpenPolicy(); }},
+    }};
+    std::vector<const LinkButton*> shown;
+    for (const LinkButton& button : all) {
+        if (!button.link.empty()) {
+            shown.push_back(&button);
+        }
+    }
+    const float middle = (static_cast<float>(shown.size()) - 1) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const eng::Vec2 at{LINK_X * (static_cast<float>(i) - middle), LINKS_Y};
+        SmallButton(menu, shown[i]->name, at, LINK_SIZE, shown[i]->words, shown[i]->click);
+    }
+}
+
 void BuildMenu(eng::SceneObject& canvas, const HomeParts& parts, SettingsPanel& settings)
 {
     eng::SceneObject& menu = eng::Engine::Current().GetWorld().Create("Menu", &canvas);
     menu.SetLocalPosition({MENU_START_X, 0, 0});
     parts.home->SlideIn = &menu;
 
-    eng::Button& play = ui::TextButton(menu, "Play", {0, PLAY_Y}, PLAY_SIZE, sprites::BUTTON_WIDE, "Play", [] {
+    eng::Button& play = ui::TextButton(menu, "Play", {0, PLAY_Y}, PLAY_SIZE, sprites::BUTTON_WIDE, eng::Marked("Play"), [] {
         if (ButtonActionController* navigation = Navigation()) {
             navigation->SelectMap(ButtonActionController::MAP_MODE);
         }
     });
     ui::FocusStart(canvas, play.Object(), false);
-    ui::TextButton(menu, "Classic", {0, CLASSIC_Y}, CLASSIC_SIZE, sprites::BUTTON_WIDE, "Classic", [] {
+    ui::TextButton(menu, "Classic", {0, CLASSIC_Y}, CLASSIC_SIZE, sprites::BUTTON_WIDE, eng::Marked("Classic"), [] {
         if (ButtonActionController* navigation = Navigation()) {
             navigation->ClassicScene(FIRST_CLASSIC_LEVEL);
         }
@@ -119,20 +164,7 @@ void BuildMenu(eng::SceneObject& canvas, const HomeParts& parts, SettingsPanel& 
     audio->Sound = sound.Object().GetComponent<eng::Image>();
     SettingsButton(menu, 0, TOGGLES_Y, settings);
 
-    SmallButton(menu, "MoreGames", {-LINK_X, LINKS_Y}, LINK_SIZE, "More games", [audio] {
-        audio->BMore();
-        if (ButtonActionController* navigation = Navigation()) {
-            navigation->MoreGame(nullptr);
-        }
-    });
-    SmallButton(menu, "Rate", {0, LINKS_Y}, LINK_SIZE, "Rate us", [audio] {
-        audio->BRatee();
-        if (ButtonActionController* navigation = Navigation()) {
-            navigation->Rate(nullptr);
-        }
-    });
-    Home* home = parts.home;
-    SmallButton(menu, "Privacy", {LINK_X, LINKS_Y}, LINK_SIZE, "Privacy", [home] { home->OpenPolicy(); });
+    BuildLinkButtons(menu, parts);
 }
 
 // A dimmed panel with a title, a line of text and two buttons, hidden.
@@ -179,8 +211,9 @@ void BuildHomeScreen()
     BuildMenu(canvas, parts, BuildSettingsPanel(SETTINGS_ORDER, parts.audio, nullptr));
     NativeShare* share = parts.share;
     // The invitation, and the store page's link alone.
-    SmallButton(canvas, "Share", {SHARE_X, SHARE_Y}, SHARE_SIZE, "Invite", [share] { share->onShareTouched(); });
-    SmallButton(canvas, "CopyLink", {-SHARE_X, SHARE_Y}, SHARE_SIZE, "Share link",
+    SmallButton(canvas, "Share", {SHARE_X, SHARE_Y}, SHARE_SIZE, eng::Marked("Invite"),
+                [share] { share->onShareTouched(); });
+    SmallButton(canvas, "CopyLink", {-SHARE_X, SHARE_Y}, SHARE_SIZE, eng::Marked("Share link"),
                 [share] { share->ShareScreenshotWithText(); });
 
     eng::Image& notice = ui::Picture(canvas, "SaveNotice", {0, NOTICE_Y}, NOTICE_SIZE, sprites::PANEL, NOTICE_BACK);
@@ -191,13 +224,16 @@ void BuildHomeScreen()
     notice.Object().SetActive(false);
 
     SoundMusicButtonControll* audio = parts.audio;
-    const Dialog rate = BuildDialog("RateUsMenu", RATE_ORDER, "Enjoying the game?", "Give it a few stars in the store.",
-        {"Rate now", [audio] { audio->BRatee(); }}, {"Later", [audio] { audio->HideRateUsMenu(); }});
+    const Dialog rate = BuildDialog("RateUsMenu", RATE_ORDER, eng::Marked("Enjoying the game?"),
+                                    eng::Marked("Give it a few stars in the store."),
+                                    {eng::Marked("Rate now"), [audio] { audio->BRatee(); }},
+                                    {eng::Marked("Later"), [audio] { audio->HideRateUsMenu(); }});
     audio->RateUsMenu = rate.root;
 
     Home* home = parts.home;
     const Dialog quit = BuildDialog("PopupAlert", QUIT_ORDER, home->DialogTitle, home->DialogMsg,
-        {"Quit", [home] { home->ExitOK(); }}, {"Stay", [home] { home->ClosePopup(); }});
+                                    {eng::Marked("Quit"), [home] { home->ExitOK(); }},
+                                    {eng::Marked("Stay"), [home] { home->ClosePopup(); }});
     home->PopupAlert = quit.root;
     home->Titletext = quit.title;
     home->MessageText = quit.message;

@@ -4,9 +4,11 @@
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Input.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "services/AdController.hpp"
+#include "shell/GameLinks.hpp"
 #include "shell/MusicController.hpp"
 #include "shell/PlayerSettings.hpp"
 #include "shell/SettingsPanel.hpp"
@@ -15,13 +17,7 @@
 
 namespace glimmerix {
 
-namespace {
-
-constexpr const char* PRIVACY_URL = GLIMMERIX_PRIVACY_URL;
-
-} // namespace
-
-Home::Home() : PolicyUrl(PRIVACY_URL) {}
+Home::Home() : PolicyUrl(GameLinks::Current().privacy) {}
 
 void Home::Awake()
 {
@@ -38,7 +34,7 @@ void Home::Start()
         Titletext->text = DialogTitle;
     }
     if (MessageText) {
-        MessageText->text = DialogMsg;
+        MessageText->text = eng::Tr(DialogMsg);
     }
     if (AdController* ads = AdController::WithPromo()) {
         ads->HidePromoBanner();

@@ -112,8 +112,6 @@ private:
     // The copies the listed frame shows stay; the others go.
     void KeepShownCopies();
     void DrawRadial(SDL_Texture* texture, const Placement& at, Color color, float amount);
-    // The largest pixel size up to `pixelSize` at which the text is no wider than `width`.
-    int FittedSize(const std::string& text, int pixelSize, TextAlign align, float width);
     bool ClipTo(const Placement& at, Fill fill);
     void RestoreClip();
     SDL_Rect BoundsOf(const Placement& at) const;
