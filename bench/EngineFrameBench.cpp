@@ -86,11 +86,6 @@ void BM_ButtonUnderAPress(benchmark::State& state)
 }
 BENCHMARK(BM_ButtonUnderAPress);
 
-} // namespace
-
-
-namespace {
-
 constexpr int NAMED_TREES = 40;
 constexpr int NAMED_TREE_CHILDREN = 15;
 
