@@ -34,11 +34,6 @@ int EffectAt(BoardSpot at)
     return cell ? cell->cell.CellEffect : 0;
 }
 
-BoardSpot SpotOf(const JewelObj& jewel)
-{
-    return {static_cast<int>(jewel.jewel.JewelPosition.x), static_cast<int>(jewel.jewel.JewelPosition.y)};
-}
-
 // No swap: a booster spent where the jewels stand.
 const SwapCandidate NO_SWAP{{-1, -1}, {-1, -1}, {}, {}};
 
@@ -113,7 +108,7 @@ private:
         if (&jewel == partner) {
             return swap.from;
         }
-        return SpotOf(jewel);
+        return SpotOf(jewel.jewel.JewelPosition);
     }
 
     void Resolve(const JewelList& group, const JewelObj& own, const JewelObj& other, BoardSpot ownAt)
@@ -271,7 +266,7 @@ private:
         if (!star) {
             return;
         }
-        const int before = StarDistance(SpotOf(*star), false);
+        const int before = StarDistance(SpotOf(star->jewel.JewelPosition), false);
         const int after = StarDistance(PositionAfter(*star), true);
         outcome.starRows = before - after;
         outcome.starHome = after == 0;

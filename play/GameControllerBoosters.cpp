@@ -55,7 +55,8 @@ GameController::BoosterUse GameController::SpendBooster(JewelObj& target)
         MultiColorBoosterReGroup(target, Jewel::MULTICOLOR, MAGIC, at);
         return BoosterUse::Spent;
     }
-    PDestroyRow(static_cast<int>(at.x), static_cast<int>(at.y));
+    const BoardSpot spot = SpotOf(at);
+    PDestroyRow(spot.x, spot.y);
     target.Destroy();
     return BoosterUse::Spent;
 }

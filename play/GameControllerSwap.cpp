@@ -25,9 +25,7 @@ bool OnBoard(const eng::SceneObject& object)
 {
     const JewelObj* jewel = JewelOf(object);
     const JewelSpawner* spawner = JewelSpawner::spawn;
-    return jewel && spawner
-           && spawner->JewelAt(static_cast<int>(jewel->jewel.JewelPosition.x),
-                  static_cast<int>(jewel->jewel.JewelPosition.y)) == jewel;
+    return jewel && spawner && spawner->JewelAt(SpotOf(jewel->jewel.JewelPosition)) == jewel;
 }
 
 } // namespace
@@ -153,8 +151,7 @@ void GameController::SwapJewelPosition(eng::SceneObject& jewel1, eng::SceneObjec
     }
     std::swap(first->jewel.JewelPosition, second->jewel.JewelPosition);
     for (JewelObj* moved : {first, second}) {
-        const int x = static_cast<int>(moved->jewel.JewelPosition.x);
-        const int y = static_cast<int>(moved->jewel.JewelPosition.y);
+        const auto [x, y] = SpotOf(moved->jewel.JewelPosition);
         if (InsideBoard(x, y)) {
             spawner->JewelGrib[x][y] = &moved->Object();
             spawner->JewelGribScript[x][y] = moved;
