@@ -14,6 +14,7 @@
 #include "engine/World.hpp"
 #include "play/GameController.hpp"
 #include "play/PlayQueries.hpp"
+#include "play/PowerKinds.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
 
@@ -213,8 +214,12 @@ void JewelObj::PowerProcess(int power)
     EffectSpawner* effects = EffectSpawner::effect;
     const BoardSpot at = SpotOf(jewel.JewelPosition);
     const eng::Vec3 here = Object().WorldPosition();
-    switch (power) {
-    case GameController::BOOM:
+    const PowerKind* kind = PowerKinds::Of(power);
+    if (!kind) {
+        return;
+    }
+    switch (kind->reach) {
+    case PowerReach::Around:
         if (controller) {
             controller->PBoom(at.x, at.y);
         }
@@ -222,9 +227,9 @@ void JewelObj::PowerProcess(int power)
             effects->boom(here);
         }
         break;
-    case GameController::ROW_LIGHTING:
-    case GameController::COLLUMN_LIGHTING: {
-        const bool column = power == GameController::COLLUMN_LIGHTING;
+    case PowerReach::Row:
+    case PowerReach::Column: {
+        const bool column = kind->reach == PowerReach::Column;
         if (effects) {
             effects->FireArrow(here, column);
         }
@@ -233,13 +238,10 @@ void JewelObj::PowerProcess(int power)
         }
         break;
     }
-    case GameController::TIME:
-        if (controller) {
-            controller->PBonusTime();
-        }
-        break;
-    default:
-        break;
+    case PowerReach::Nothing: break;
+    }
+    if (kind->addsTime && controller) {
+        controller->PBonusTime();
     }
 }
 

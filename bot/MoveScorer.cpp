@@ -8,6 +8,7 @@
 #include "bot/SwapLister.hpp"
 #include "play/GameController.hpp"
 #include "play/PlayQueries.hpp"
+#include "play/PowerKinds.hpp"
 
 #include <algorithm>
 #include <array>
@@ -192,18 +193,12 @@ private:
         for (int i = 0; i < pendingCount; ++i) {
             const BoardSpot at = pending[static_cast<size_t>(i)];
             const JewelObj* jewel = After(at);
-            switch (jewel ? jewel->jewel.JewelPower : 0) {
-            case GameController::BOOM:
-                FireBlast(at);
-                break;
-            case GameController::ROW_LIGHTING:
-                FireLine(at, false);
-                break;
-            case GameController::COLLUMN_LIGHTING:
-                FireLine(at, true);
-                break;
-            default:
-                break;
+            const PowerKind* kind = jewel ? PowerKinds::Of(jewel->jewel.JewelPower) : nullptr;
+            switch (kind ? kind->reach : PowerReach::Nothing) {
+            case PowerReach::Around: FireBlast(at); break;
+            case PowerReach::Row: FireLine(at, false); break;
+            case PowerReach::Column: FireLine(at, true); break;
+            case PowerReach::Nothing: break;
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/SceneObject.hpp"
 #include "play/ControllerJewels.hpp"
 #include "play/PlayQueries.hpp"
+#include "play/PowerKinds.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
 #include "shell/Shown.hpp"
@@ -150,7 +151,7 @@ void GameController::AddBonusPower()
             || cell->cell.CellEffect != 0) {
             continue;
         }
-        const int32_t power = eng::Random::Range(ROW_LIGHTING, COLLUMN_LIGHTING + 1);
+        const int32_t power = PowerKinds::Gift(eng::Random::Range(0, PowerKinds::GiftCount()));
         jewel->jewel.JewelPower = power;
         if (EffectSpawner::effect) {
             EffectSpawner::effect->ThunderRow(&jewel->Object(), power);

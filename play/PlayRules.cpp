@@ -3,6 +3,7 @@
 #include "board/Jewel.hpp"
 #include "board/JewelObj.hpp"
 #include "board/Ulti.hpp"
+#include "play/PowerKinds.hpp"
 
 namespace glimmerix {
 
@@ -48,7 +49,8 @@ BoosterVerdict PlayRules::JudgeBooster(GameController::BoosterType booster, cons
     if (kind == Jewel::MULTICOLOR) {
         return BoosterVerdict::Refuses;
     }
-    const bool clearsItsRow = target.jewel.JewelPower == GameController::ROW_LIGHTING;
+    const PowerKind* power = PowerKinds::Of(target.jewel.JewelPower);
+    const bool clearsItsRow = power && power->reach == PowerReach::Row;
     const bool rowBooster = booster != GameController::BoosterType::MultiColor;
     return rowBooster && clearsItsRow ? BoosterVerdict::Refuses : BoosterVerdict::Takes;
 }
