@@ -8,6 +8,7 @@
 #include "bot/SwapLister.hpp"
 #include "play/GameController.hpp"
 #include "play/PlayQueries.hpp"
+#include "play/PlayRules.hpp"
 #include "play/PowerKinds.hpp"
 
 #include <algorithm>
@@ -114,18 +115,19 @@ private:
 
     void Resolve(const JewelList& group, const JewelObj& own, const JewelObj& other, BoardSpot ownAt)
     {
-        if (group.Count() >= JewelObj::MATCH_SIZE) {
+        const SwapSide side = PlayRules::Resolves(own, group);
+        if (side == SwapSide::Group) {
             for (const JewelObj* member : group) {
                 Destroy(PositionAfter(*member));
             }
-            if (group.Count() == MoveScorer::BLAST_GROUP) {
+            if (group.Count() == GameController::BLAST_GROUP) {
                 ++outcome.blasts;
                 ++outcome.helps;
-            } else if (group.Count() >= MoveScorer::MULTICOLOR_GROUP) {
+            } else if (group.Count() >= GameController::MULTICOLOR_GROUP) {
                 ++outcome.multicolors;
                 outcome.helps += 2;
             }
-        } else if (IsKind(&own, Jewel::MULTICOLOR)) {
+        } else if (side == SwapSide::ColourClear) {
             Destroy(ownAt);
             Destroy(PositionAfter(other));
             ClearKind(other.jewel.JewelType);

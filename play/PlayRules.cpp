@@ -40,6 +40,14 @@ SwapVerdict PlayRules::JudgeSwap(JewelObj& mover, JewelObj& partner)
     return verdict;
 }
 
+SwapSide PlayRules::Resolves(const JewelObj& jewel, const JewelList& group)
+{
+    if (group.Count() >= JewelObj::MATCH_SIZE) {
+        return SwapSide::Group;
+    }
+    return jewel.jewel.JewelType == Jewel::MULTICOLOR ? SwapSide::ColourClear : SwapSide::Nothing;
+}
+
 BoosterVerdict PlayRules::JudgeBooster(GameController::BoosterType booster, const JewelObj& target)
 {
     const int32_t kind = target.jewel.JewelType;

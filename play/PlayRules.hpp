@@ -20,6 +20,15 @@ struct SwapVerdict {
     JewelList partnerGroup;
 };
 
+// What one side of a taken swap resolves.
+enum class SwapSide {
+    Nothing,
+    // Its group of three or more.
+    Group,
+    // A multicolor jewel without a line clears the other jewel's colour.
+    ColourClear,
+};
+
 // What an armed booster does with the jewel it is touched on.
 enum class BoosterVerdict {
     // Spent on the jewel.
@@ -44,6 +53,9 @@ public:
     // line of three on either side or a multicolor jewel in the swap, unless
     // the kinds may not meet.
     static SwapVerdict JudgeSwap(JewelObj& mover, JewelObj& partner);
+    // What the side of `jewel`, with the group it makes where it lands,
+    // resolves once the swap is taken.
+    static SwapSide Resolves(const JewelObj& jewel, const JewelList& group);
     // The star is passed by; a multicolor jewel refuses both boosters, and a
     // jewel that already clears its row refuses the row booster.
     static BoosterVerdict JudgeBooster(GameController::BoosterType booster, const JewelObj& target);
