@@ -61,7 +61,7 @@ public:
     // The row is cleared, then the touched jewel goes with its power.
     MoveOutcome RowBooster(BoardSpot at)
     {
-        FireLine(at, false);
+        Fire(PowerReach::Row, at);
         Destroy(at);
         return Finish();
     }
@@ -154,39 +154,16 @@ private:
         pending[static_cast<size_t>(pendingCount++)] = at;
     }
 
-    void DestroyUnlessStar(BoardSpot at)
+    // What the power of `reach` going off at `at` does, by the game's own rule.
+    void Fire(PowerReach reach, BoardSpot at)
     {
-        const JewelObj* jewel = After(at);
-        if (jewel && !IsKind(jewel, Jewel::STAR)) {
-            Destroy(at);
-        }
-    }
-
-    void FireBlast(BoardSpot at)
-    {
-        for (int x = at.x - 1; x <= at.x + 1; ++x) {
-            for (int y = at.y - 1; y <= at.y + 1; ++y) {
-                if (BoardSpot{x, y} != at) {
-                    DestroyUnlessStar({x, y});
-                }
+        PowerKinds::ForEachReached(reach, at, [this, reach](BoardSpot there) {
+            switch (PowerKinds::HitOn(reach, CellAt(there) != nullptr, EffectAt(there), After(there))) {
+            case PowerHit::FreesEffect: outcome.freed.Add(there); break;
+            case PowerHit::DestroysJewel: Destroy(there); break;
+            case PowerHit::Nothing: break;
             }
-        }
-    }
-
-    void FireLine(BoardSpot at, bool column)
-    {
-        const int length = column ? BOARD_ROWS : BOARD_COLUMNS;
-        for (int k = 0; k < length; ++k) {
-            const BoardSpot there = column ? BoardSpot{at.x, k} : BoardSpot{k, at.y};
-            if (there == at || !CellAt(there)) {
-                continue;
-            }
-            if (EffectAt(there) > 0) {
-                outcome.freed.Add(there);
-            } else {
-                DestroyUnlessStar(there);
-            }
-        }
+        });
     }
 
     // Each destroyed power jewel fires in turn; what it hits may fire too.
@@ -195,12 +172,8 @@ private:
         for (int i = 0; i < pendingCount; ++i) {
             const BoardSpot at = pending[static_cast<size_t>(i)];
             const JewelObj* jewel = After(at);
-            const PowerKind* kind = jewel ? PowerKinds::Of(jewel->jewel.JewelPower) : nullptr;
-            switch (kind ? kind->reach : PowerReach::Nothing) {
-            case PowerReach::Around: FireBlast(at); break;
-            case PowerReach::Row: FireLine(at, false); break;
-            case PowerReach::Column: FireLine(at, true); break;
-            case PowerReach::Nothing: break;
+            if (const PowerKind* kind = jewel ? PowerKinds::Of(jewel->jewel.JewelPower) : nullptr) {
+                Fire(kind->reach, at);
             }
         }
     }

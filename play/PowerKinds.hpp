@@ -1,5 +1,8 @@
 #pragma once
 
+#include "board/BoardGrid.hpp"
+#include "board/Jewel.hpp"
+#include "board/JewelObj.hpp"
 #include "play/GameController.hpp"
 
 #include <array>
@@ -17,6 +20,14 @@ enum class PowerReach {
     Around,
     Row,
     Column,
+};
+
+// What a power going off does to one spot it reaches.
+enum class PowerHit {
+    Nothing,
+    // The cell's lock or ice breaks; its jewel stays.
+    FreesEffect,
+    DestroysJewel,
 };
 
 // The picture the win finale bursts over a jewel that still holds a power.
@@ -74,6 +85,57 @@ public:
             }
         }
         return false;
+    }
+
+    // Each spot `reach` covers from `at`, `at` itself left out, in the order
+    // the game clears them.
+    template <class Visit>
+    static void ForEachReached(PowerReach reach, BoardSpot at, Visit visit)
+    {
+        switch (reach) {
+        case PowerReach::Around:
+            for (int x = at.x - 1; x <= at.x + 1; ++x) {
+                for (int y = at.y - 1; y <= at.y + 1; ++y) {
+                    if (BoardSpot{x, y} != at) {
+                        visit(BoardSpot{x, y});
+                    }
+                }
+            }
+            break;
+        case PowerReach::Row:
+            for (int x = 0; x < BOARD_COLUMNS; ++x) {
+                if (x != at.x) {
+                    visit(BoardSpot{x, at.y});
+                }
+            }
+            break;
+        case PowerReach::Column:
+            for (int y = 0; y < BOARD_ROWS; ++y) {
+                if (y != at.y) {
+                    visit(BoardSpot{at.x, y});
+                }
+            }
+            break;
+        case PowerReach::Nothing: break;
+        }
+    }
+
+    // The star is never hit. A blast destroys every other jewel it reaches,
+    // whatever its cell holds; a line, on the cells it crosses, breaks a
+    // lock or ice (the jewel under it stays) and destroys the other jewels.
+    static PowerHit HitOn(PowerReach reach, bool isCell, int cellEffect, const JewelObj* jewel)
+    {
+        const bool hittable = jewel && jewel->jewel.JewelType != Jewel::STAR;
+        if (reach == PowerReach::Around) {
+            return hittable ? PowerHit::DestroysJewel : PowerHit::Nothing;
+        }
+        if (!isCell) {
+            return PowerHit::Nothing;
+        }
+        if (cellEffect > 0) {
+            return PowerHit::FreesEffect;
+        }
+        return hittable ? PowerHit::DestroysJewel : PowerHit::Nothing;
     }
 
     // The powers the energy bar gives, in table order.
