@@ -46,7 +46,7 @@ struct PowerKind {
     bool addsTime;
     // The energy bar gives it to a random plain jewel.
     bool energyGift;
-    // How its mark, its arrow and its finale burst are turned, in degrees.
+    // How its mark on the board and its finale burst are turned, in degrees.
     float turn;
     PowerBurst burst;
 };
