@@ -11,6 +11,7 @@
 #include "engine/AnimationClip.hpp"
 #include "engine/Button.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/Slider.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
@@ -238,13 +239,13 @@ void BuildIntroduction(EffectSpawner& effects)
     ui::TouchSink(popup, "Dim");
     ui::Picture(popup, "Panel", {0, 0}, INFO_PANEL, sprites::PANEL);
     ui::Picture(popup, "Ribbon", {0, 176}, RIBBON_SIZE, sprites::RIBBON);
-    ui::Label(popup, "Title", {0, 178}, RIBBON_SIZE, "Boss fight!", TITLE_FONT, ui::GOLD);
+    ui::Label(popup, "Title", {0, 178}, RIBBON_SIZE, eng::Marked("Boss fight!"), TITLE_FONT, ui::GOLD);
     effects.BossInfoPicture = &ui::Picture(popup, "Boss", {0, 78}, INFO_PICTURE, BOSSES[0].sprite);
     effects.BossInfoName = &ui::Label(popup, "Name", {0, 2}, LINE, BOSSES[0].name, NAME_FONT, ui::GOLD);
-    ui::Label(popup, "Line1", {0, -38}, LINE, "Every jewel you clear hits the boss.", BODY_FONT);
-    ui::Label(popup, "Line2", {0, -66}, LINE, "Bring its health down to 0", BODY_FONT);
-    ui::Label(popup, "Line3", {0, -92}, LINE, "before the clock runs out!", BODY_FONT);
-    eng::Button& fight = ui::TextButton(popup, "Close", {0, -156}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Fight!", [] {
+    ui::Label(popup, "Line1", {0, -38}, LINE, eng::Marked("Every jewel you clear hits the boss."), BODY_FONT);
+    ui::Label(popup, "Line2", {0, -66}, LINE, eng::Marked("Bring its health down to 0"), BODY_FONT);
+    ui::Label(popup, "Line3", {0, -92}, LINE, eng::Marked("before the clock runs out!"), BODY_FONT);
+    eng::Button& fight = ui::TextButton(popup, "Close", {0, -156}, WIDE_BUTTON, sprites::BUTTON_WIDE, eng::Marked("Fight!"), [] {
         if (EffectSpawner::effect) {
             EffectSpawner::effect->HideBossLevelInfo();
         }
