@@ -94,6 +94,8 @@ Module.painter = {
         ctx.translate(x, y);
         ctx.fillStyle = this.colour(r, g, b);
         ctx.fillRect(0, 0, w, h);
+        // Where no picture lies the game shows this colour: a bar, if it runs along an edge.
+        this.clearColour = [r, g, b].map((v) => Math.round(Math.min(1, Math.max(0, v)) * 255));
     },
     // A picture multiplied by a colour, kept for the next frames.
     tinted(index, r, g, b) {

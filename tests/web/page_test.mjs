@@ -30,9 +30,10 @@ const STORAGE_TIMEOUT_MS = 30000;
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const FIRST_VISIT_BYTES = 1.5e6;
 const SECOND_VISIT_BYTES = 50e3;
-// An edge strip this deep whose pixels are this dark, more than half of them, is a bar.
+// An edge strip this deep, more than half of it the bare view's colour (within
+// this much), is a bar.
 const EDGE_DEPTH = 6;
-const DARK = 24;
+const NEAR_COLOUR = 3;
 const KEYBOARD_MOVES = 3;
 const KEYBOARD_TIMEOUT_MS = 60000;
 const KEY_GAP_MS = 60;
@@ -93,37 +94,40 @@ async function openHome(page, url) {
         { timeout: LOAD_TIMEOUT_MS, polling: 50 });
 }
 
-// The darkest of the canvas's four edge strips (share of near-black pixels),
+// The largest share of an edge strip of the canvas that shows nothing but
+// black or the colour the game clears its view to (what a bar is made of),
 // and whether the canvas covers the whole viewport.
 async function edges(page) {
-    return page.evaluate(([depth, dark]) => {
+    return page.evaluate(([depth, near]) => {
         const canvas = Module.canvas;
         const ctx = canvas.getContext("2d");
+        const bare = [[0, 0, 0], Module.painter.clearColour];
         const share = (x, y, w, h) => {
             const pixels = ctx.getImageData(x, y, w, h).data;
-            let black = 0;
+            let empty = 0;
             for (let i = 0; i < pixels.length; i += 4) {
-                black += pixels[i] + pixels[i + 1] + pixels[i + 2] < dark ? 1 : 0;
+                empty += bare.some((c) => Math.abs(pixels[i] - c[0]) <= near && Math.abs(pixels[i + 1] - c[1]) <= near
+                    && Math.abs(pixels[i + 2] - c[2]) <= near) ? 1 : 0;
             }
-            return black / (pixels.length / 4);
+            return empty / (pixels.length / 4);
         };
         const [w, h] = [canvas.width, canvas.height];
         const box = canvas.getBoundingClientRect();
         return {
-            darkest: Math.max(share(0, 0, w, depth), share(0, h - depth, w, depth), share(0, 0, depth, h),
+            bare: Math.max(share(0, 0, w, depth), share(0, h - depth, w, depth), share(0, 0, depth, h),
                 share(w - depth, 0, depth, h)),
             covers: box.left <= 0.5 && box.top <= 0.5 && Math.abs(box.right - innerWidth) < 1
                 && Math.abs(box.bottom - innerHeight) < 1,
         };
-    }, [EDGE_DEPTH, DARK]);
+    }, [EDGE_DEPTH, NEAR_COLOUR]);
 }
 
 async function fillsTheScreen(page, what) {
     await page.waitForTimeout(800);
     const found = await edges(page);
     await page.screenshot({ path: join(outDir, "phone-" + what + ".png") });
-    check(found.covers && found.darkest < 0.5, "the game fills the phone " + what + " with no bars (darkest edge "
-        + Math.round(100 * found.darkest) + " % black)");
+    check(found.covers && found.bare < 0.5, "the game fills the phone " + what + " with no bars (at most "
+        + Math.round(100 * found.bare) + " % of an edge bare)");
 }
 
 const playState = () => JSON.parse(Module.UTF8ToString(Module._page_play_state()));
