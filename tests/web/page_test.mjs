@@ -11,7 +11,8 @@
 //
 //   node page_test.mjs PAGE_DIR NATIVE_EXE OUTPUT_DIR
 //
-// Exits 77 (skipped) when emscripten, Chromium, Playwright or the page is missing.
+// Exits 77 (skipped) when emscripten, Chromium, Playwright or the page is
+// missing; 1 instead when GLIMMERIX_WEB_REQUIRED is set.
 
 import { execFileSync } from "node:child_process";
 import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -42,7 +43,12 @@ const MAX_TABS = 30;
 const [pageDir, nativeExe, outDir] = process.argv.slice(2);
 const depsDir = process.env.GLIMMERIX_WEB_DEPS || join(homedir(), ".cache", "glimmerix-web");
 
+// CI sets GLIMMERIX_WEB_REQUIRED: there a missing page or tool is a failure.
 function skip(why) {
+    if (process.env.GLIMMERIX_WEB_REQUIRED) {
+        console.log("web test cannot run: " + why);
+        process.exit(1);
+    }
     console.log("web test skipped: " + why);
     process.exit(SKIPPED);
 }
