@@ -2,7 +2,7 @@
 
 #include "engine/Animation.hpp"
 #include "engine/SceneObject.hpp"
-#include "progress/CameraMovement.hpp"
+#include "map/CameraMovement.hpp"
 #include "shell/SoundController.hpp"
 
 namespace glimmerix {

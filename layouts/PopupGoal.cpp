@@ -2,7 +2,7 @@
 
 #include "board/LevelFile.hpp"
 #include "engine/Text.hpp"
-#include "progress/CameraMovement.hpp"
+#include "map/CameraMovement.hpp"
 #include "progress/Player.hpp"
 
 namespace glimmerix {

@@ -14,7 +14,7 @@
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
 #include "play/PlayQueries.hpp"
-#include "progress/CameraMovement.hpp"
+#include "progress/MapReturn.hpp"
 #include "progress/StoredKeys.hpp"
 #include "rules/BoosterInstruction.hpp"
 #include "rules/EffectSpawner.hpp"
@@ -399,7 +399,7 @@ void Timer::Next()
     navigation->SelectMap(PLayerInfo::MAP_MODE);
     // The map's marker glides on to the level after this one; there is none after the last.
     const int32_t level = PlayedLevel();
-    CameraMovement::StarPointMoveIndex = level < LAST_LEVEL ? level : CameraMovement::NO_MOVE;
+    MapReturn::StarPointMoveIndex = level < LAST_LEVEL ? level : MapReturn::NO_MOVE;
 }
 
 void Timer::Music(eng::Button* button)

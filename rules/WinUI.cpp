@@ -5,8 +5,8 @@
 #include "engine/Text.hpp"
 #include "play/PLayerInfo.hpp"
 #include "play/PlayQueries.hpp"
-#include "progress/DataLoader.hpp"
 #include "progress/PlayerUtils.hpp"
+#include "progress/ProgressList.hpp"
 #include "progress/StoredKeys.hpp"
 #include "rules/Timer.hpp"
 #include "shell/Shown.hpp"
@@ -32,9 +32,9 @@ void ShowNumber(eng::Text* label, int32_t value)
 // saving never writes a partial list over the player's progress.
 std::vector<std::shared_ptr<Player>>& Progress()
 {
-    auto& progress = DataLoader::MyData;
+    auto& progress = ProgressList::MyData;
     if (progress.size() != static_cast<size_t>(PlayerUtils::LEVEL_COUNT)) {
-        DataLoader::SeedFirstUse();
+        ProgressList::SeedFirstUse();
         progress = PlayerUtils().Load();
     }
     return progress;

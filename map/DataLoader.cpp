@@ -1,16 +1,16 @@
-#include "progress/DataLoader.hpp"
+#include "map/DataLoader.hpp"
 
 #include "engine/Animation.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
-#include "engine/Log.hpp"
 #include "engine/PublishedInstance.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "engine/WorldText.hpp"
-#include "progress/CameraMovement.hpp"
-#include "progress/Map.hpp"
+#include "map/CameraMovement.hpp"
+#include "map/Map.hpp"
 #include "progress/PlayerUtils.hpp"
+#include "progress/StoredKeys.hpp"
 #include "shell/Shown.hpp"
 
 namespace glimmerix {
@@ -46,30 +46,6 @@ bool IsArrival(int index)
 
 } // namespace
 
-std::string DataLoader::datadefaut()
-{
-    std::string text;
-    for (int level = 1; level <= PlayerUtils::LEVEL_COUNT; ++level) {
-        text += PlayerUtils::DefaultRecord(level).ToSaveString();
-    }
-    return text;
-}
-
-void DataLoader::SeedFirstUse()
-{
-    eng::SettingsStore& store = eng::SettingsStore::Current();
-    const bool firstUse = store.GetInt(KEY_FRISTTIME, 0) == 0;
-    const bool dataLost = !firstUse && !store.HasKey(PlayerUtils::KEY_DATA);
-    if (!firstUse && !dataLost) {
-        return;
-    }
-    if (dataLost) {
-        eng::Log::Write("Stored progress is missing; starting from the first level");
-    }
-    store.SetString(PlayerUtils::KEY_DATA, datadefaut());
-    store.SetInt(KEY_FRISTTIME, 1);
-}
-
 eng::Vec2 DataLoader::ButtonPosition(int index)
 {
     const int column = index % MAP_COLUMNS;
@@ -86,7 +62,7 @@ void DataLoader::Start()
 {
     eng::Time::SetScale(NORMAL_TIME);
     listmap.assign(LEVEL_COUNT, nullptr);
-    SeedFirstUse();
+    ProgressList::SeedFirstUse();
     StartRoutine(MapButtonDrawer());
 }
 
