@@ -152,7 +152,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* page_play_state()
     static std::string state;
     const auto flag = [](bool on) { return on ? "true" : "false"; };
     state = std::string("{\"ready\":") + flag(PlayState::ScreenUp() && PlayState::Playing() && PlayState::Settled())
-          + ",\"blocker\":" + flag(PlayState::BlockerUp()) + ",\"score\":" + std::to_string(PlayState::Score());
+            + ",\"blocker\":" + flag(PlayState::BlockerUp()) + ",\"score\":" + std::to_string(PlayState::Score());
     eng::Engine& engine = eng::Engine::Current();
     if (const eng::SceneObject* focused = engine.Focus().Focused()) {
         state += ",\"focus\":\"" + focused->Name() + "\"";
@@ -166,18 +166,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* page_play_state()
     if (const eng::SceneObject* holder = engine.GetWorld().FindByName("BoardCursor")) {
         if (const BoardCursor* cursor = holder->GetComponent<BoardCursor>()) {
             state += ",\"cursor\":[" + std::to_string(cursor->column) + "," + std::to_string(cursor->row) + "]"
-                   + ",\"cursorShown\":" + flag(cursor->Shown());
+                     + ",\"cursorShown\":" + flag(cursor->Shown());
         }
     }
     if (PlayState::ScreenUp() && PlayState::Settled()) {
         static SwapLister swaps;
         swaps.List();
         int score = 0;
-        const int best = MoveScorer::Best(swaps, [](const SwapCandidate&) { return true; }, score);
+        const auto anySwap = [](const SwapCandidate&) { return true; };
+        const int best = MoveScorer::Best(swaps, anySwap, score);
         if (best >= 0) {
             const SwapCandidate& swap = swaps[best];
             state += ",\"swap\":[" + std::to_string(swap.from.x) + "," + std::to_string(swap.from.y) + ","
-                   + std::to_string(swap.to.x) + "," + std::to_string(swap.to.y) + "]";
+                     + std::to_string(swap.to.x) + "," + std::to_string(swap.to.y) + "]";
         }
     }
     return (state += "}").c_str();

@@ -193,7 +193,9 @@ function main() {
         for (const size of MANIFEST_ICONS) {
             icons[size] = hashedName("icon-" + size + ".webp", webp(iconFile(size), join(work, size + ".webp")));
         }
-        const licence = readFileSync(join(sourceDir, "LICENSE"), "utf8").replace(/&/g, "&amp;").replace(/</g, "&lt;");
+        // Its paragraphs unwrapped: the panel wraps them to its own width.
+        const licence = readFileSync(join(sourceDir, "LICENSE"), "utf8").replace(/&/g, "&amp;").replace(/</g, "&lt;")
+            .replace(/([^\n])\n(?!\n)/g, "$1 ");
         publish("credits.html", Buffer.from(readFileSync(join(HERE, "credits.html"), "utf8")
             .replace("{{GLIMMERIX_LICENCE}}", licence.trim())));
         // Last: the script's own name must not change with the names it is told.

@@ -87,7 +87,8 @@ void InputMapper::Stick(const SDL_ControllerAxisEvent& axis)
     const int step = StickStep(axis.value, last);
     if (step != 0 && step != last) {
         // The stick's y grows downwards.
-        devices.Frames().Navigate(horizontal ? (step > 0 ? NavStep::Right : NavStep::Left) : (step > 0 ? NavStep::Down : NavStep::Up));
+        devices.Frames().Navigate(horizontal ? (step > 0 ? NavStep::Right : NavStep::Left)
+                                             : (step > 0 ? NavStep::Down : NavStep::Up));
     }
     last = step;
 }
