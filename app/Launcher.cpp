@@ -18,6 +18,7 @@
 #include "layouts/SharedObjects.hpp"
 #include "platform/ClipboardShareSheet.hpp"
 #include "play/GameController.hpp"
+#include "shell/LanguageChoice.hpp"
 
 #include <memory>
 #include <optional>
@@ -68,6 +69,8 @@ uint64_t Launcher::Prepare(const Options& options)
     if (!options.resources.empty()) {
         eng::Resources::SetOverrideDir(options.resources);
     }
+    // The stored choice of language, through whatever applier the message catalogue set.
+    LanguageChoice::Apply();
     return seed;
 }
 

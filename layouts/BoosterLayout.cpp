@@ -182,10 +182,11 @@ void BuildWatchAdPopup(Timer& timer)
     offer.timeBooster = sprites::BOOSTER_TIME;
     offer.rawBooster = sprites::BOOSTER_ROW;
     offer.multicolorBooster = sprites::BOOSTER_MULTICOLOR;
-    ui::TextButton(popup, "Watch", WATCH_AT, WIDE_BUTTON, sprites::BUTTON_WIDE, "Watch", [&offer] {
+    eng::Button& watch = ui::TextButton(popup, "Watch", WATCH_AT, WIDE_BUTTON, sprites::BUTTON_WIDE, "Watch", [&offer] {
         SoundController::PlayClick();
         offer.StartPlayingAd();
     });
+    ui::FocusStart(popup, watch.Object());
     ui::TextButton(popup, "Close", CLOSE_AT, CLOSE_BUTTON, sprites::BUTTON_CLOSE, "", [] {
         SoundController::PlayClick();
         if (Timer::timer) {

@@ -8,6 +8,7 @@
 #include "art/catalog/SpriteCatalog.hpp"
 #include "engine/Animation.hpp"
 #include "engine/AnimationClip.hpp"
+#include "engine/Button.hpp"
 #include "engine/Image.hpp"
 #include "engine/Slider.hpp"
 #include "engine/SpriteRenderer.hpp"
@@ -256,11 +257,12 @@ void BuildIntroduction(EffectSpawner& effects)
     ui::Label(popup, "Line1", {0, -38}, LINE, "Every jewel you clear hits the boss.", BODY_FONT);
     ui::Label(popup, "Line2", {0, -66}, LINE, "Bring its health down to 0", BODY_FONT);
     ui::Label(popup, "Line3", {0, -92}, LINE, "before the clock runs out!", BODY_FONT);
-    ui::TextButton(popup, "Close", {0, -156}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Fight!", [] {
+    eng::Button& fight = ui::TextButton(popup, "Close", {0, -156}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Fight!", [] {
         if (EffectSpawner::effect) {
             EffectSpawner::effect->HideBossLevelInfo();
         }
     });
+    ui::FocusStart(popup, fight.Object());
     popup.SetActive(false);
     effects.BossLevelInfo = &popup;
 }

@@ -1,7 +1,8 @@
 // Builds the home screen ("HomeScene"): the shell's navigation object, audio players and advertising
 // controller when missing; camera, backdrop and title; the Home, SoundMusicButtonControll and NativeShare
-// behaviours; the sliding menu (play, classic, music, sound, more games, rate, privacy), the share and link
-// buttons, the store notice and the rate and quit dialogs wired to them. Registered by Screens.cpp.
+// behaviours; the sliding menu (play, classic, music, settings, sound, more games, rate, privacy), the share
+// and link buttons, the store notice, the settings panel and the rate and quit dialogs wired to them.
+// Registered by Screens.cpp.
 
 #include "layouts/HomeLayout.hpp"
 
@@ -12,6 +13,7 @@
 #include "engine/Text.hpp"
 #include "layouts/ScreenEdge.hpp"
 #include "layouts/ScreenParts.hpp"
+#include "layouts/SettingsLayout.hpp"
 #include "layouts/SharedObjects.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
@@ -32,13 +34,15 @@ namespace {
 constexpr int MENU_ORDER = 0;
 constexpr int RATE_ORDER = 4;
 constexpr int QUIT_ORDER = 5;
+constexpr int SETTINGS_ORDER = 6;
 constexpr float TITLE_Y = 236;
 // The menu starts a screen's width to the left and slides to its place.
 constexpr float MENU_START_X = -480;
 constexpr float PLAY_Y = 40;
 constexpr float CLASSIC_Y = -62;
 constexpr float TOGGLES_Y = -172;
-constexpr float TOGGLE_X = 62;
+// Music and sound either side of the settings button.
+constexpr float TOGGLE_X = 150;
 constexpr float LINKS_Y = -292;
 constexpr float LINK_X = 158;
 constexpr eng::Vec2 PLAY_SIZE{270, 92};
@@ -88,17 +92,18 @@ void SmallButton(eng::SceneObject& parent, const char* name, eng::Vec2 at, eng::
     button.Object().AddComponent<ScreenEdge>().edge = at.y > 0 ? ScreenEdge::Edge::Top : ScreenEdge::Edge::Bottom;
 }
 
-void BuildMenu(eng::SceneObject& canvas, const HomeParts& parts)
+void BuildMenu(eng::SceneObject& canvas, const HomeParts& parts, SettingsPanel& settings)
 {
     eng::SceneObject& menu = eng::Engine::Current().GetWorld().Create("Menu", &canvas);
     menu.SetLocalPosition({MENU_START_X, 0, 0});
     parts.home->SlideIn = &menu;
 
-    ui::TextButton(menu, "Play", {0, PLAY_Y}, PLAY_SIZE, sprites::BUTTON_WIDE, "Play", [] {
+    eng::Button& play = ui::TextButton(menu, "Play", {0, PLAY_Y}, PLAY_SIZE, sprites::BUTTON_WIDE, "Play", [] {
         if (ButtonActionController* navigation = Navigation()) {
             navigation->SelectMap(ButtonActionController::MAP_MODE);
         }
     });
+    ui::FocusStart(canvas, play.Object(), false);
     ui::TextButton(menu, "Classic", {0, CLASSIC_Y}, CLASSIC_SIZE, sprites::BUTTON_WIDE, "Classic", [] {
         if (ButtonActionController* navigation = Navigation()) {
             navigation->ClassicScene(FIRST_CLASSIC_LEVEL);
@@ -112,6 +117,7 @@ void BuildMenu(eng::SceneObject& canvas, const HomeParts& parts)
     eng::Button& sound = ui::TextButton(menu, "Sound", {TOGGLE_X, TOGGLES_Y}, TOGGLE_SIZE,
         sprites::TOGGLES[ButtonActionController::SOUND_ON], "", [audio] { audio->BSound(); });
     audio->Sound = sound.Object().GetComponent<eng::Image>();
+    SettingsButton(menu, 0, TOGGLES_Y, settings);
 
     SmallButton(menu, "MoreGames", {-LINK_X, LINKS_Y}, LINK_SIZE, "More games", [audio] {
         audio->BMore();
@@ -144,8 +150,10 @@ Dialog BuildDialog(const char* name, int order, std::string title, std::string m
     ui::Picture(canvas, "Panel", {0, 0}, DIALOG_SIZE, sprites::PANEL);
     Dialog dialog{&canvas, &ui::Label(canvas, "Title", {0, 80}, {360, 48}, std::move(title), DIALOG_TITLE_FONT, ui::GOLD),
         &ui::Label(canvas, "Message", {0, 22}, {360, 30}, std::move(message), DIALOG_TEXT_FONT)};
-    ui::TextButton(canvas, left.first, {-DIALOG_BUTTON_X, DIALOG_BUTTONS_Y}, DIALOG_BUTTON, sprites::BUTTON_WIDE,
-        left.first, std::move(left.second));
+    // The answer to the question asked comes first.
+    eng::Button& answer = ui::TextButton(canvas, left.first, {-DIALOG_BUTTON_X, DIALOG_BUTTONS_Y}, DIALOG_BUTTON,
+                                         sprites::BUTTON_WIDE, left.first, std::move(left.second));
+    ui::FocusStart(canvas, answer.Object());
     ui::TextButton(canvas, right.first, {DIALOG_BUTTON_X, DIALOG_BUTTONS_Y}, DIALOG_BUTTON, sprites::BUTTON_WIDE,
         right.first, std::move(right.second));
     canvas.SetActive(false);
@@ -168,7 +176,7 @@ void BuildHomeScreen()
 
     eng::SceneObject& canvas = ui::CanvasRoot("HomeCanvas", MENU_ORDER);
     screen::Title(canvas, TITLE_Y);
-    BuildMenu(canvas, parts);
+    BuildMenu(canvas, parts, BuildSettingsPanel(SETTINGS_ORDER, parts.audio, nullptr));
     NativeShare* share = parts.share;
     // The invitation, and the store page's link alone.
     SmallButton(canvas, "Share", {SHARE_X, SHARE_Y}, SHARE_SIZE, "Invite", [share] { share->onShareTouched(); });

@@ -166,6 +166,7 @@ void HouseAdCards::BuildCard()
             }
         });
     card.close = close.Object();
+    ui::FocusStart(canvas, close.Object());
     card.closeLabel = close.Object().GetComponentInChildren<eng::Text>();
 }
 

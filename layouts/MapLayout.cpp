@@ -242,8 +242,9 @@ eng::SceneObject& BuildPopup(CameraMovement& view)
     ui::Label(popup, "LevelCaption", {-46, LEVEL_Y}, {100, 48}, "Level", LEVEL_FONT, ui::GOLD).align = eng::TextAlign::Right;
     ui::Label(popup, "LevelNumber", {66, LEVEL_Y}, {100, 48}, "01", LEVEL_FONT, ui::GOLD).align = eng::TextAlign::Left;
     CameraMovement* camera = &view;
-    ui::TextButton(popup, "Play", {0, POPUP_PLAY_Y}, POPUP_PLAY, sprites::BUTTON_WIDE, "Play",
-        [camera] { camera->ArcadeScene(); });
+    eng::Button& play = ui::TextButton(popup, "Play", {0, POPUP_PLAY_Y}, POPUP_PLAY, sprites::BUTTON_WIDE, "Play",
+                                       [camera] { camera->ArcadeScene(); });
+    ui::FocusStart(popup, play.Object());
     ui::TextButton(popup, "Close", {POPUP_CLOSE_AT, POPUP_CLOSE_AT}, POPUP_CLOSE, sprites::BUTTON_CLOSE, "",
         [camera] { camera->UnfreezeMap(); });
     popup.AddComponent<PopupGoal>().line =

@@ -14,14 +14,15 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
-#include "layouts/PlayOnEnable.hpp"
-#include "layouts/PopupStyle.hpp"
 #include "layouts/ClockWarning.hpp"
 #include "layouts/GoalStrip.hpp"
 #include "layouts/LoseReason.hpp"
+#include "layouts/PlayOnEnable.hpp"
+#include "layouts/PopupStyle.hpp"
 #include "layouts/Praise.hpp"
 #include "layouts/ScoreBreakdown.hpp"
 #include "layouts/ScoreCountUp.hpp"
+#include "layouts/SettingsLayout.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
 #include "play/GameController.hpp"
@@ -91,7 +92,7 @@ constexpr float BODY_FONT = 20;
 constexpr float NUMBER_FONT = 26;
 constexpr Vec2 PANEL_BUTTON{84, 84};
 constexpr Vec2 LINE{360, 30};
-constexpr Vec2 PAUSE_PANEL{420, 420};
+constexpr Vec2 PAUSE_PANEL{420, 480};
 constexpr Vec2 WIN_PANEL{430, 520};
 constexpr Vec2 LOSE_PANEL{430, 400};
 // What the level still asked, between the title and the score.
@@ -101,6 +102,9 @@ constexpr float WIN_SHARE_Y = -300;
 constexpr Vec2 SHARE_BUTTON{200, 56};
 constexpr float BUTTON_ROW_GAP = 108;
 constexpr float PANEL_BUTTON_ROW_Y = -120;
+// The pause panel is taller: Resume, then Settings, then the row.
+constexpr float PAUSE_SETTINGS_Y = -62;
+constexpr float PAUSE_BUTTON_ROW_Y = -160;
 
 // The win panel's stars: the middle one higher and larger.
 constexpr float STAR_ROW_Y = 130;
@@ -194,11 +198,13 @@ Vec2 RowSlot(int index, int count, float y)
     return {BUTTON_ROW_GAP * (static_cast<float>(index) - static_cast<float>(count - 1) / 2), y};
 }
 
-// Restart and home lead the row; a third button may follow.
-void LeaveButtons(eng::SceneObject& panel, float y, int count)
+// Restart and home lead the row; a third button may follow. Returns Restart.
+eng::Button& LeaveButtons(eng::SceneObject& panel, float y, int count)
 {
-    TimerButton(panel, "Restart", RowSlot(0, count, y), sprites::BUTTON_RESTART, &Timer::Restart);
+    eng::Button& restart =
+        TimerButton(panel, "Restart", RowSlot(0, count, y), sprites::BUTTON_RESTART, &Timer::Restart);
     TimerButton(panel, "Home", RowSlot(1, count, y), sprites::BUTTON_HOME, &Timer::Home);
+    return restart;
 }
 
 eng::Image& Bar(eng::SceneObject& parent, const char* name, Vec2 at, Vec2 size, const char* track, const char* fill)
@@ -253,21 +259,22 @@ void BuildEnergyRow(const PlayHudWiring& play, eng::SceneObject& hud)
 void BuildPausePanel(const PlayHudWiring& play, eng::SceneObject& hud)
 {
     eng::SceneObject& panel = Hidden(Panel("PauseUI", PAUSE_ORDER, PAUSE_PANEL));
-    Ribbon(panel, 186, "Paused");
-    Caption(panel, "LevelCaption", 110, "Level");
-    play.info.textlv = &ui::Label(panel, "LevelNumber", {0, 74}, LINE, "", TITLE_FONT);
-    ui::TextButton(panel, "Resume", {0, -6}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Resume", [] {
+    Ribbon(panel, 216, "Paused");
+    Caption(panel, "LevelCaption", 140, "Level");
+    play.info.textlv = &ui::Label(panel, "LevelNumber", {0, 104}, LINE, "", TITLE_FONT);
+    eng::Button& resume = ui::TextButton(panel, "Resume", {0, 24}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Resume", [] {
         if (Timer::timer) {
             Timer::timer->Resume();
         }
     });
-    LeaveButtons(panel, PANEL_BUTTON_ROW_Y, 3);
+    ui::FocusStart(panel, resume.Object());
+    LeaveButtons(panel, PAUSE_BUTTON_ROW_Y, 3);
     // The music toggle shows and applies the stored flag; the player's
     // pictures come from the navigation object. The toggles live on the
     // HUD, so the stored flags apply from the screen's start.
     auto& toggles = hud.AddComponent<SoundMusicButtonControll>();
-    eng::Button& music = ui::TextButton(panel, "Music", RowSlot(2, 3, PANEL_BUTTON_ROW_Y), PANEL_BUTTON,
-        sprites::TOGGLES[0], "", {});
+    eng::Button& music =
+        ui::TextButton(panel, "Music", RowSlot(2, 3, PAUSE_BUTTON_ROW_Y), PANEL_BUTTON, sprites::TOGGLES[0], "", {});
     toggles.Music = music.Object().GetComponent<eng::Image>();
     music.onClick = [&music, &toggles] {
         if (Timer::timer) {
@@ -275,6 +282,7 @@ void BuildPausePanel(const PlayHudWiring& play, eng::SceneObject& hud)
         }
         toggles.SetButtonState();
     };
+    SettingsButton(panel, 0, PAUSE_SETTINGS_Y, BuildSettingsPanel(SETTINGS_ORDER, &toggles, &panel));
     play.timer.PauseUI = &panel;
 }
 
@@ -340,7 +348,7 @@ void BuildWinPanel(Timer& timer)
     Caption(panel, "BestCaption", -92, "Best");
     screen.Best = &Number(panel, "Best", -122);
     LeaveButtons(panel, -200, 3);
-    TimerButton(panel, "Next", RowSlot(2, 3, -200), sprites::BUTTON_NEXT, &Timer::Next);
+    ui::FocusStart(panel, TimerButton(panel, "Next", RowSlot(2, 3, -200), sprites::BUTTON_NEXT, &Timer::Next).Object());
     ui::TextButton(panel, "Share", {0, WIN_SHARE_Y}, SHARE_BUTTON, sprites::BUTTON_WIDE, "Share", [] {
         if (GameController* game = GameController::action) {
             game->onShareTouched();
@@ -368,7 +376,8 @@ void BuildLosePanel(Timer& timer)
     breakdown.line = &Breakdown(panel, 42);
     Caption(panel, "BestCaption", 6, "Best");
     screen.Best = &Number(panel, "Best", -24);
-    LeaveButtons(panel, PANEL_BUTTON_ROW_Y, 2);
+    // Another go is what a lost level asks for.
+    ui::FocusStart(panel, LeaveButtons(panel, PANEL_BUTTON_ROW_Y, 2).Object());
     timer.LoseUI = &Hidden(panel);
 }
 
@@ -390,8 +399,9 @@ eng::SceneObject& BuildStarInstruction(Timer& timer)
     ui::Label(popup, "Line2", {0, -40}, LINE, "Bring the star down to the", BODY_FONT);
     ui::Label(popup, "Line3", {0, -66}, LINE, "bottom of its column to win!", BODY_FONT);
     eng::SceneObject* blocker = timer.NoSelect;
-    ui::TextButton(popup, "Close", {0, -130}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Got it",
-        [&popup, blocker] { StarMove::closeInstruction(&popup, blocker); });
+    eng::Button& close = ui::TextButton(popup, "Close", {0, -130}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Got it",
+                                        [&popup, blocker] { StarMove::closeInstruction(&popup, blocker); });
+    ui::FocusStart(popup, close.Object());
     timer.StarInstruction = &popup;
     return popup;
 }

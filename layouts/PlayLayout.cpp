@@ -16,6 +16,7 @@
 #include "engine/Animation.hpp"
 #include "engine/AnimationClip.hpp"
 #include "engine/BoxCollider2D.hpp"
+#include "engine/Button.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/ClipArea.hpp"
@@ -289,11 +290,12 @@ void BuildFirstLevelPopup(GameController& game)
     const GoalLines goal = GoalOfTheMode();
     ui::Label(popup, "Line3", {0, -4}, {380, 30}, goal.first, BODY_FONT);
     ui::Label(popup, "Line4", {0, -32}, {380, 30}, goal.second, BODY_FONT);
-    ui::TextButton(popup, "Close", {0, -110}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Play", [] {
+    eng::Button& close = ui::TextButton(popup, "Close", {0, -110}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Play", [] {
         if (GameController::action) {
             GameController::action->HideFirstLevelPopup();
         }
     });
+    ui::FocusStart(popup, close.Object());
     game.FirstLevelPopup = &popup;
 }
 
@@ -306,11 +308,12 @@ void BuildIntroCard(GameController& game)
     card.overlay = &ui::Picture(panel, "Overlay", {0, 30}, CARD_PICTURE, sprites::PLAIN);
     card.line = &ui::Label(panel, "Line", {0, -45}, {400, 30}, "", BODY_FONT);
     card.pictures.assign(sprites::CELLS.begin(), sprites::CELLS.end());
-    ui::TextButton(panel, "Close", {0, -110}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Play", [] {
+    eng::Button& close = ui::TextButton(panel, "Close", {0, -110}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Play", [] {
         if (GameController::action) {
             GameController::action->HideIntroCard();
         }
     });
+    ui::FocusStart(panel, close.Object());
     game.introCard = &card;
 }
 

@@ -30,5 +30,8 @@ eng::Button& TextButton(eng::SceneObject& parent, const char* name, eng::Vec2 po
 // A dimming layer that takes every press and drag meant for what lies under
 // it (buttons and lists of lower canvases); shown and hidden with its object.
 eng::SceneObject& TouchSink(eng::SceneObject& parent, const char* name, eng::Color color = DIM);
+// The keyboard focus starts on `first` when `root` shows; a modal root keeps
+// the focus to itself until it hides.
+void FocusStart(eng::SceneObject& root, eng::SceneObject& first, bool modal = true);
 
 } // namespace glimmerix::ui

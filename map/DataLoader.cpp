@@ -11,6 +11,7 @@
 #include "map/Map.hpp"
 #include "progress/PlayerUtils.hpp"
 #include "progress/StoredKeys.hpp"
+#include "shell/PlayerSettings.hpp"
 #include "shell/Shown.hpp"
 
 namespace glimmerix {
@@ -95,7 +96,7 @@ eng::Routine DataLoader::MapButtonDrawer()
         co_return;
     }
     StarPointMove(arrival);
-    co_await eng::WaitSeconds(STARMOVE_TIME);
+    co_await eng::WaitSeconds(PlayerSettings::GlideTime(STARMOVE_TIME));
     Arrived(arrival);
     co_await eng::NextFrame{};
 }
@@ -172,7 +173,8 @@ void DataLoader::StarPointMove(int index)
         return;
     }
     const eng::Vec3 target = button->LocalPosition() + eng::Vec3{0, MARKER_LIFT, GLIDE_DEPTH};
-    eng::Animation::MoveStraight(*marker, marker->LocalPosition().XY(), target.XY(), STARMOVE_TIME, &target.z);
+    eng::Animation::MoveStraight(*marker, marker->LocalPosition().XY(), target.XY(),
+                                 PlayerSettings::GlideTime(STARMOVE_TIME), &target.z);
     StartRoutine(stopanimation());
 }
 
@@ -184,7 +186,7 @@ eng::Routine DataLoader::stopanimation()
         }
         pin->SetLocalPosition({0, MARKER_REST_Y, 0});
     }
-    co_await eng::WaitSeconds(STARMOVE_TIME);
+    co_await eng::WaitSeconds(PlayerSettings::GlideTime(STARMOVE_TIME));
     StartMarkerIdle();
 }
 

@@ -14,6 +14,7 @@
 #include "services/AdController.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/MusicController.hpp"
+#include "shell/SettingsPanel.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 
@@ -139,7 +140,9 @@ void GameController::ShowBrokenLevel(const std::string& mapName)
 void GameController::backpress()
 {
     // A gamepad's Start pauses and resumes as the back key does here.
-    if (!(eng::Input::BackPressed() || eng::Input::PausePressed()) || !Timer::timer) {
+    // The back key of an open settings panel closes only the panel.
+    const bool back = eng::Input::BackPressed() && !SettingsPanel::TakesBack();
+    if (!(back || eng::Input::PausePressed()) || !Timer::timer) {
         return;
     }
     if (GameState == Timer::PLAYING) {

@@ -22,6 +22,7 @@
 #include "rules/NormalPlayerProperties.hpp"
 #include "rules/Timer.hpp"
 #include "shell/MusicController.hpp"
+#include "shell/PlayerSettings.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 
@@ -142,7 +143,8 @@ void EffectSpawner::LockCrash(int x, int y)
 
 void EffectSpawner::glass()
 {
-    if (redglass && MapMode()) {
+    // A flash of the whole board is left out with reduced motion.
+    if (redglass && MapMode() && !PlayerSettings::ReducedMotion()) {
         redglass->enabled = true;
         redglass->Play(GLASS_CLIP);
     }

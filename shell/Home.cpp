@@ -8,6 +8,8 @@
 #include "engine/Text.hpp"
 #include "services/AdController.hpp"
 #include "shell/MusicController.hpp"
+#include "shell/PlayerSettings.hpp"
+#include "shell/SettingsPanel.hpp"
 #include "shell/Shown.hpp"
 #include "shell/TallScreen.hpp"
 
@@ -25,7 +27,7 @@ void Home::Awake()
 {
     TallScreen::Apply(eng::Camera::Main());
     if (SlideIn) {
-        slide = eng::Engine::Current().GetTweens().MoveX(*SlideIn, SLIDE_TO_X, SLIDE_TIME);
+        slide = eng::Engine::Current().GetTweens().MoveX(*SlideIn, SLIDE_TO_X, PlayerSettings::GlideTime(SLIDE_TIME));
     }
 }
 
@@ -51,7 +53,7 @@ void Home::Update()
     if (eng::Input::PointerDown() && eng::Engine::Current().GetTweens().IsRunning(slide)) {
         FinishSlide();
     }
-    if (eng::Input::BackPressed() && !PopupShowing()) {
+    if (eng::Input::BackPressed() && !PopupShowing() && !SettingsPanel::TakesBack()) {
         ShowPopup();
     }
 }

@@ -5,8 +5,8 @@
 #include "engine/Log.hpp"
 #include "engine/SettingsStore.hpp"
 #include "progress/StoredKeys.hpp"
+#include "shell/AudioMix.hpp"
 #include "shell/ButtonActionController.hpp"
-#include "shell/MusicController.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 #include "shell/StoredFlag.hpp"
@@ -44,18 +44,14 @@ void SoundMusicButtonControll::Start()
 void SoundMusicButtonControll::ShowMusic(bool off)
 {
     SetPicture(Music, &eng::Image::sprite, off ? ButtonActionController::MUSIC_OFF : ButtonActionController::MUSIC_ON);
-    if (MusicController* player = MusicController::Music) {
-        off ? player->MusicOFF() : player->MusicON();
-    }
+    AudioMix::ApplyMusic();
 }
 
 void SoundMusicButtonControll::ShowSound(bool off)
 {
     SetPicture(Sound, &eng::Image::overrideSprite,
         off ? ButtonActionController::SOUND_OFF : ButtonActionController::SOUND_ON);
-    if (SoundController* player = SoundController::Sound) {
-        off ? player->SoundOFF() : player->SoundON();
-    }
+    AudioMix::ApplySound();
 }
 
 void SoundMusicButtonControll::SetButtonState()
