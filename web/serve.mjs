@@ -36,7 +36,13 @@ function pick(file, accepted) {
 export function serve(dir, port = 0) {
     const root = resolve(dir);
     const server = createServer((request, response) => {
-        let path = normalize(decodeURIComponent(new URL(request.url, "http://localhost").pathname));
+        let path;
+        try {
+            path = normalize(decodeURIComponent(new URL(request.url, "http://localhost").pathname));
+        } catch {
+            response.writeHead(400).end();
+            return;
+        }
         if (path === "/") {
             path = "/glimmerix.html";
         }
