@@ -53,7 +53,7 @@ Folders ChooseFolders(const Options& options)
     }
     const UserFolders::Found state = UserFolders::State();
     if (!state.error.empty()) {
-        eng::Log::Write("No log file: " + state.error);
+        eng::Log::Warn("No log file: " + state.error);
         return {data.path, {}, {}};
     }
     return {data.path, state.path / Launcher::LOG_FILE_NAME, {}};
@@ -120,7 +120,7 @@ int Launcher::Run(const Options& options)
     Product::Install();
     const Folders folders = ChooseFolders(options);
     if (!folders.error.empty()) {
-        eng::Log::Write(folders.error);
+        eng::Log::Warn(folders.error);
         return EXIT_FAILED;
     }
     const InstanceLock lock(folders.data);

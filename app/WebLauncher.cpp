@@ -67,19 +67,19 @@ private:
 
 int Launcher::RunWindow(const Options&)
 {
-    eng::Log::Write("The browser build opens its page through RunInBrowser");
+    eng::Log::Warn("The browser build opens its page through RunInBrowser");
     return 1;
 }
 
 int Launcher::RunDriven(const Options&, uint64_t, const FramePlayerMaker&)
 {
-    eng::Log::Write("The browser build plays the bot on its page (?bot-plays), not with --window");
+    eng::Log::Warn("The browser build plays the bot on its page (?bot-plays), not with --window");
     return 1;
 }
 
 bool Launcher::SaveOffscreen(const std::filesystem::path&)
 {
-    eng::Log::Write("The browser build takes screenshots through the browser");
+    eng::Log::Warn("The browser build takes screenshots through the browser");
     return false;
 }
 
@@ -99,7 +99,7 @@ int Launcher::RunInBrowser(const Options& options, bool botPlays)
     if (MayWriteStorage() != 0) {
         eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenFile(settings));
     } else {
-        eng::Log::Write("Storage: the game is open in another tab, which keeps the progress; this one only reads it");
+        eng::Log::Warn("Storage: the game is open in another tab, which keeps the progress; this one only reads it");
         eng::SettingsStore::SetCurrent(
             eng::SettingsStore::OpenReadOnly(settings, eng::SettingsStore::SaveProblem::InUseElsewhere));
     }
@@ -138,7 +138,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void page_storage(int state)
     if (state < 0 || state >= static_cast<int>(PROBLEMS.size())) {
         return;
     }
-    eng::Log::Write(LINES[static_cast<size_t>(state)]);
+    eng::Log::Warn(LINES[static_cast<size_t>(state)]);
     glimmerix::PlayerNotice::TellSaving(PROBLEMS[static_cast<size_t>(state)]);
 }
 

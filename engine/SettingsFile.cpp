@@ -270,8 +270,8 @@ std::optional<SettingsFileProblem> CheckFile(sqlite3* db)
         problem->rowsRead = true;
         return problem;
     }
-    Log::Write("Settings: " + std::string(sqlite3_db_filename(db, "main")) + " had an index out of step with its"
-        + " settings (" + problem->reason + "); rebuilt it, no setting lost");
+    Log::Warn("Settings: " + std::string(sqlite3_db_filename(db, "main")) + " had an index out of step with its"
+              + " settings (" + problem->reason + "); rebuilt it, no setting lost");
     return RunIntegrityCheck(db, FULL_CHECK);
 }
 
@@ -366,7 +366,7 @@ void MoveSideFiles(const fs::path& file, const fs::path& aside)
             fs::rename(side, WithSuffix(aside, suffix), ec);
         }
         if (ec) {
-            Log::Write("Settings: cannot move " + side.string() + " aside: " + ec.message());
+            Log::Warn("Settings: cannot move " + side.string() + " aside: " + ec.message());
         }
     }
 }
@@ -584,7 +584,7 @@ std::optional<T> SettingsFile::Read(std::string_view key, int wantedType, Reader
         return typeMatches ? read(handles->select.get()) : std::nullopt;
     }
     if (code != SQLITE_DONE) {
-        Log::Write("Settings: cannot read " + Log::Quote(key) + ": " + sqlite3_errmsg(handles->db.get()));
+        Log::Warn("Settings: cannot read " + Log::Quote(key) + ": " + sqlite3_errmsg(handles->db.get()));
     }
     return std::nullopt;
 }

@@ -28,7 +28,7 @@ fs::path BaseDataDir()
     }
     std::error_code ec;
     fs::path temp = fs::temp_directory_path(ec);
-    Log::Write("Settings: neither XDG_DATA_HOME nor HOME is an absolute path; using " + temp.string());
+    Log::Warn("Settings: neither XDG_DATA_HOME nor HOME is an absolute path; using " + temp.string());
     return temp;
 }
 
@@ -37,7 +37,7 @@ bool CreateFolder(const fs::path& dir)
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
-        Log::Write("Settings: cannot create folder " + dir.string() + ": " + ec.message());
+        Log::Warn("Settings: cannot create folder " + dir.string() + ": " + ec.message());
         return false;
     }
     return true;
@@ -81,8 +81,8 @@ SettingsStore::~SettingsStore()
     // One last try, told in the log only: nothing is left to show it.
     if (saveProblem == SaveProblem::DiskFull && IsReadOnly() && connection) {
         if (!Reopen()) {
-            Log::Write("Settings: the game ends without saving this run's settings to " + readOnlyFile.string()
-                       + " (disk full)");
+            Log::Warn("Settings: the game ends without saving this run's settings to " + readOnlyFile.string()
+                      + " (disk full)");
         }
         return;
     }
@@ -90,11 +90,11 @@ SettingsStore::~SettingsStore()
         return;
     }
     if (connection->SavePending()) {
-        Log::Write("Settings: saved the changes kept in memory to " + file.string() + " as the game ends");
+        Log::Warn("Settings: saved the changes kept in memory to " + file.string() + " as the game ends");
         TellWritten();
     } else {
-        Log::Write("Settings: the game ends with changes " + file.string()
-                   + " could not take (the disk is still full or the file cannot be written); they are lost");
+        Log::Warn("Settings: the game ends with changes " + file.string()
+                  + " could not take (the disk is still full or the file cannot be written); they are lost");
     }
 }
 
@@ -102,8 +102,8 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenMemory()
 {
     auto connection = std::make_unique<SettingsFile>();
     if (auto problem = connection->Open(SettingsFile::MEMORY, false)) {
-        Log::Write("Settings: cannot create an in-memory store (" + problem->reason
-            + "); settings are not kept this run");
+        Log::Warn("Settings: cannot create an in-memory store (" + problem->reason
+                  + "); settings are not kept this run");
         connection.reset();
     }
     return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(connection), {}));
@@ -142,8 +142,8 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenReadOnly(const std::filesystem
     if (auto store = ReadCopy(file, why, reason, unusable)) {
         return store;
     }
-    Log::Write("Settings: cannot read " + file.string() + " (" + reason
-               + ") where it may not be written; left it untouched, settings are not saved this run");
+    Log::Warn("Settings: cannot read " + file.string() + " (" + reason
+              + ") where it may not be written; left it untouched, settings are not saved this run");
     return Unsaved(file, why);
 }
 
@@ -162,8 +162,8 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
         return SetAside(file, problem->reason, problem->rowsRead);
     }
     if (SettingsFile::Exists(file) && !SettingsFile::IsReadable(file)) {
-        Log::Write("Settings: " + SettingsFile::PermissionProblem(file)
-            + "; left it where it is (a permission problem, not damage), settings are not saved this run");
+        Log::Warn("Settings: " + SettingsFile::PermissionProblem(file)
+                  + "; left it where it is (a permission problem, not damage), settings are not saved this run");
         return Unsaved(file, SaveProblem::Unwritable);
     }
     const bool newer = problem->kind == SaveProblem::NewerVersion;
@@ -173,16 +173,16 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
         std::string copyReason;
         bool unusable = false;
         if (auto store = ReadCopy(file, problem->kind, copyReason, unusable)) {
-            Log::Write("Settings: " + file.string() + (newer ? " was " : " cannot be written (") + problem->reason
-                       + (newer ? "" : ")") + "; read its settings, changes are not saved" + later);
+            Log::Warn("Settings: " + file.string() + (newer ? " was " : " cannot be written (") + problem->reason
+                      + (newer ? "" : ")") + "; read its settings, changes are not saved" + later);
             return store;
         }
         if (unusable && !newer) {
             return SetAside(file, copyReason);
         }
     }
-    Log::Write("Settings: cannot open " + file.string() + " (" + problem->reason
-               + "); left it untouched, settings are not saved" + later);
+    Log::Warn("Settings: cannot open " + file.string() + " (" + problem->reason
+              + "); left it untouched, settings are not saved" + later);
     return Unsaved(file, problem->kind);
 }
 
@@ -192,20 +192,20 @@ std::unique_ptr<SettingsStore> SettingsStore::SetAside(const std::filesystem::pa
     const std::unique_ptr<SettingsFile> rows = rowsRead ? SettingsFile::ReadableRows(file) : nullptr;
     const std::optional<fs::path> aside = SettingsFile::MoveAside(file);
     if (!aside) {
-        Log::Write("Settings: " + file.string() + " is unusable (" + reason
-            + ") and cannot be moved aside; settings are not saved this run");
+        Log::Warn("Settings: " + file.string() + " is unusable (" + reason
+                  + ") and cannot be moved aside; settings are not saved this run");
         return Unsaved(file, SaveProblem::Unwritable);
     }
-    Log::Write("Settings: " + file.string() + " is unusable (" + reason + "); moved it to " + aside->string()
-        + " and started a fresh one");
+    Log::Warn("Settings: " + file.string() + " is unusable (" + reason + "); moved it to " + aside->string()
+              + " and started a fresh one");
     auto connection = std::make_unique<SettingsFile>();
     if (auto again = connection->Open(file.string(), true)) {
-        Log::Write("Settings: cannot start a fresh " + file.string() + " (" + again->reason
-            + "); settings are not saved this run");
+        Log::Warn("Settings: cannot start a fresh " + file.string() + " (" + again->reason
+                  + "); settings are not saved this run");
         return Unsaved(file, again->kind);
     }
     if (rows && connection->ReplaceAllFrom(*rows)) {
-        Log::Write("Settings: copied every setting that still reads into the fresh " + file.string());
+        Log::Warn("Settings: copied every setting that still reads into the fresh " + file.string());
     }
     return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(connection), file));
 }
@@ -219,7 +219,7 @@ void SettingsStore::Change(std::string_view key, const Value& value)
     SettingsFile& c = *connection;
     if (c.Unsaved()) {
         if (auto kept = c.Write(true, key, value)) {
-            Log::Write("Settings: cannot keep " + Log::Quote(key) + " in memory: " + kept->reason);
+            Log::Warn("Settings: cannot keep " + Log::Quote(key) + " in memory: " + kept->reason);
         }
         SaveUnsaved();
         return;
@@ -230,14 +230,14 @@ void SettingsStore::Change(std::string_view key, const Value& value)
         return;
     }
     if (file.empty() || !(c.KeepsPending() || c.StartPending()) || c.Write(true, key, value)) {
-        Log::Write("Settings: cannot change " + Log::Quote(key) + ": " + why->reason);
+        Log::Warn("Settings: cannot change " + Log::Quote(key) + ": " + why->reason);
         return;
     }
     c.MarkUnsaved();
     sinceRetry = 0;
-    Log::Write("Settings: cannot save " + Log::Quote(key) + " to " + file.string() + " (" + why->reason
-               + "); kept in memory and saved with the next change or within "
-               + std::to_string(static_cast<int>(RETRY_SECONDS)) + " s once the file takes it");
+    Log::Warn("Settings: cannot save " + Log::Quote(key) + " to " + file.string() + " (" + why->reason
+              + "); kept in memory and saved with the next change or within "
+              + std::to_string(static_cast<int>(RETRY_SECONDS)) + " s once the file takes it");
     Told(why->kind);
 }
 
@@ -255,7 +255,7 @@ bool SettingsStore::SaveUnsaved()
     if (!connection->SavePending()) {
         return false;
     }
-    Log::Write("Settings: saved the changes kept in memory to " + file.string());
+    Log::Warn("Settings: saved the changes kept in memory to " + file.string());
     TellWritten();
     Told(SaveProblem::None);
     return true;
@@ -269,7 +269,7 @@ bool SettingsStore::Reopen()
     }
     connection = std::move(reopened);
     file = std::exchange(readOnlyFile, {});
-    Log::Write("Settings: " + file.string() + " has room again; saved every setting of this run to it");
+    Log::Warn("Settings: " + file.string() + " has room again; saved every setting of this run to it");
     TellWritten();
     Told(SaveProblem::None);
     return true;
@@ -379,7 +379,7 @@ void SettingsStore::SetInt(std::string_view key, int value)
 void SettingsStore::SetFloat(std::string_view key, float value)
 {
     if (std::isnan(value)) {
-        Log::Write("Settings: refused to store NaN for " + Log::Quote(key));
+        Log::Warn("Settings: refused to store NaN for " + Log::Quote(key));
         return;
     }
     Change(key, double{value});
@@ -406,7 +406,7 @@ void SettingsStore::DeleteAll()
         return;
     }
     if (auto problem = connection->RemoveAll()) {
-        Log::Write("Settings: cannot clear settings: " + problem->reason);
+        Log::Warn("Settings: cannot clear settings: " + problem->reason);
         return;
     }
     if (connection->Unsaved() && connection->DropPending()) {

@@ -59,7 +59,7 @@ void World::LogException(const SceneObject* object, const char* what, const char
     line += what;
     line += ": ";
     line += message;
-    Log::Write(line);
+    Log::Warn(line);
 }
 
 SceneObject& World::Create(std::string name, SceneObject* parent)

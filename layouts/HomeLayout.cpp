@@ -1,8 +1,8 @@
 // Builds the home screen ("HomeScene"): the shell's navigation object, audio players and advertising
 // controller when missing; camera, backdrop and title; the Home, SoundMusicButtonControll and NativeShare
-// behaviours; the sliding menu (play, classic, music, settings, sound, more games, rate, privacy), the share
-// and link buttons, the store notice, the settings panel and the rate and quit dialogs wired to them.
-// Registered by Screens.cpp.
+// behaviours; the sliding menu (play, classic, music, settings, sound, and the more-games, rate and privacy
+// links the build names), the share and link buttons, the store notice, the settings panel and the rate and
+// quit dialogs wired to them. Registered by Screens.cpp.
 
 #include "layouts/HomeLayout.hpp"
 
@@ -23,9 +23,11 @@
 #include "shell/SoundMusicButtonControll.hpp"
 #include "shell/StoreNotice.hpp"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace glimmerix {
 
@@ -92,6 +94,48 @@ void SmallButton(eng::SceneObject& parent, const char* name, eng::Vec2 at, eng::
     button.Object().AddComponent<ScreenEdge>().edge = at.y > 0 ? ScreenEdge::Edge::Top : ScreenEdge::Edge::Bottom;
 }
 
+// The bottom row's link buttons: only those whose page the build names, spread
+// evenly over the row.
+void BuildLinkButtons(eng::SceneObject& menu, const HomeParts& parts)
+{
+    struct LinkButton {
+        const char* name;
+        const char* words;
+        const std::string& link;
+        std::function<void()> click;
+    };
+    SoundMusicButtonControll* audio = parts.audio;
+    Home* home = parts.home;
+    const std::array<LinkButton, 3> all = {{
+        {"MoreGames", "More games", audio->MoreGamesUrl,
+         [audio] {
+             audio->BMore();
+             if (ButtonActionController* navigation = Navigation()) {
+                 navigation->MoreGame(nullptr);
+             }
+         }},
+        {"Rate", "Rate us", audio->RateUrl,
+         [audio] {
+             audio->BRatee();
+             if (ButtonActionController* navigation = Navigation()) {
+                 navigation->Rate(nullptr);
+             }
+         }},
+        {"Privacy", "Privacy", home->PolicyUrl, [home] { home->OpenPolicy(); }},
+    }};
+    std::vector<const LinkButton*> shown;
+    for (const LinkButton& button : all) {
+        if (!button.link.empty()) {
+            shown.push_back(&button);
+        }
+    }
+    const float middle = (static_cast<float>(shown.size()) - 1) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const eng::Vec2 at{LINK_X * (static_cast<float>(i) - middle), LINKS_Y};
+        SmallButton(menu, shown[i]->name, at, LINK_SIZE, shown[i]->words, shown[i]->click);
+    }
+}
+
 void BuildMenu(eng::SceneObject& canvas, const HomeParts& parts, SettingsPanel& settings)
 {
     eng::SceneObject& menu = eng::Engine::Current().GetWorld().Create("Menu", &canvas);
@@ -119,20 +163,7 @@ void BuildMenu(eng::SceneObject& canvas, const HomeParts& parts, SettingsPanel& 
     audio->Sound = sound.Object().GetComponent<eng::Image>();
     SettingsButton(menu, 0, TOGGLES_Y, settings);
 
-    SmallButton(menu, "MoreGames", {-LINK_X, LINKS_Y}, LINK_SIZE, "More games", [audio] {
-        audio->BMore();
-        if (ButtonActionController* navigation = Navigation()) {
-            navigation->MoreGame(nullptr);
-        }
-    });
-    SmallButton(menu, "Rate", {0, LINKS_Y}, LINK_SIZE, "Rate us", [audio] {
-        audio->BRatee();
-        if (ButtonActionController* navigation = Navigation()) {
-            navigation->Rate(nullptr);
-        }
-    });
-    Home* home = parts.home;
-    SmallButton(menu, "Privacy", {LINK_X, LINKS_Y}, LINK_SIZE, "Privacy", [home] { home->OpenPolicy(); });
+    BuildLinkButtons(menu, parts);
 }
 
 // A dimmed panel with a title, a line of text and two buttons, hidden.

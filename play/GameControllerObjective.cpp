@@ -202,7 +202,7 @@ void GameController::destroynotempty()
             ThunderAt(cell->Object());
         }
     } catch (const std::exception& e) {
-        eng::Log::Write(std::string("The objective help could not clear a layer: ") + e.what());
+        eng::Log::Warn(std::string("The objective help could not clear a layer: ") + e.what());
     }
 }
 

@@ -24,7 +24,7 @@ void ProgressList::SeedFirstUse()
         return;
     }
     if (dataLost) {
-        eng::Log::Write("Stored progress is missing; starting from the first level");
+        eng::Log::Warn("Stored progress is missing; starting from the first level");
     }
     store.SetString(PlayerUtils::KEY_DATA, DefaultProgress());
     store.SetInt(KEY_FRISTTIME, 1);

@@ -78,7 +78,7 @@ void RefreshScoreText()
 ButtonActionController* Navigation()
 {
     if (!ButtonActionController::Click) {
-        eng::Log::Write("No navigation object: the play screen cannot be left");
+        eng::Log::Warn("No navigation object: the play screen cannot be left");
     }
     return ButtonActionController::Click;
 }

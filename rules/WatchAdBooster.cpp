@@ -83,7 +83,7 @@ bool WatchAdBooster::VideoLoaded(const AdController& ads)
     try {
         return ads.rewardBasedVideo && ads.rewardBasedVideo->IsLoaded();
     } catch (const std::exception& e) {
-        eng::Log::Write(std::string("The rewarded video could not say whether it is loaded: ") + e.what());
+        eng::Log::Warn(std::string("The rewarded video could not say whether it is loaded: ") + e.what());
         return false;
     }
 }

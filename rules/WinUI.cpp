@@ -101,7 +101,7 @@ void WinUI::SaveData()
     const std::shared_ptr<Player> record = PLayerInfo::MapPlayer;
     const int32_t level = record ? record->Level : 0;
     if (level < 1 || level > LAST_LEVEL) {
-        eng::Log::Write("A won level " + std::to_string(level) + " is not on the map; nothing is saved");
+        eng::Log::Warn("A won level " + std::to_string(level) + " is not on the map; nothing is saved");
         return;
     }
     auto& progress = Progress();

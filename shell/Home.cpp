@@ -7,6 +7,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "services/AdController.hpp"
+#include "shell/GameLinks.hpp"
 #include "shell/MusicController.hpp"
 #include "shell/PlayerSettings.hpp"
 #include "shell/SettingsPanel.hpp"
@@ -15,13 +16,7 @@
 
 namespace glimmerix {
 
-namespace {
-
-constexpr const char* PRIVACY_URL = GLIMMERIX_PRIVACY_URL;
-
-} // namespace
-
-Home::Home() : PolicyUrl(PRIVACY_URL) {}
+Home::Home() : PolicyUrl(GameLinks::Current().privacy) {}
 
 void Home::Awake()
 {

@@ -86,6 +86,7 @@ AppFixture::AppFixture(AppOptions options)
     : runner(eng::HeadlessRunner::DEFAULT_FRAME_TIME, options.screenWidth, options.screenHeight)
 {
     eng::Log::SetStderr(false);
+    formerLinks = std::exchange(GameLinks::Current(), options.links);
     Product::Install();
     eng::Random::Seed(1);
     eng::SettingsStore::SetCurrent(options.settingsFile.empty() ? eng::SettingsStore::OpenMemory()
@@ -120,6 +121,7 @@ MusicController& AppFixture::Music() const
 AppFixture::~AppFixture()
 {
     platform::ShareSheet::SetCurrent(std::move(formerSheet));
+    GameLinks::Current() = formerLinks;
     eng::Application::SetLinkOpener(nullptr);
     eng::Application::ResetQuit();
     eng::Resources::SetOverrideDir({});

@@ -574,7 +574,7 @@ void SceneRenderer::Tint(SDL_Texture* texture, Color color, bool premultiplied)
 void SceneRenderer::ReportUnknown(const std::string& sprite)
 {
     if (reported.insert(sprite).second) {
-        Log::Write("Unknown sprite: " + sprite);
+        Log::Warn("Unknown sprite: " + sprite);
     }
 }
 

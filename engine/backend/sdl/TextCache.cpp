@@ -61,7 +61,8 @@ std::filesystem::path TextCache::FindFontFile()
         }
         if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
             std::string_view(reinterpret_cast<const char*>(family)) != FONT_FAMILY) {
-            Log::Write(std::string(FONT_FAMILY) + " is not installed; texts use " + reinterpret_cast<const char*>(family));
+            Log::Warn(std::string(FONT_FAMILY) + " is not installed; texts use "
+                      + reinterpret_cast<const char*>(family));
         }
         FcPatternDestroy(match);
     }
@@ -77,7 +78,7 @@ TextCache::TextCache(SDL_Renderer* r) : renderer(r)
         font = TTF_OpenFont(file.c_str(), OPEN_SIZE);
     }
     if (!font) {
-        Log::Write("No font for texts (install fonts-dejavu-core); texts are not drawn");
+        Log::Warn("No font for texts (install fonts-dejavu-core); texts are not drawn");
     }
 }
 
