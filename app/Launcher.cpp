@@ -18,6 +18,7 @@
 #include "layouts/SharedObjects.hpp"
 #include "platform/ClipboardShareSheet.hpp"
 #include "play/GameController.hpp"
+#include "shell/Language.hpp"
 #include "shell/LanguageChoice.hpp"
 
 #include <memory>
@@ -69,7 +70,9 @@ uint64_t Launcher::Prepare(const Options& options)
     if (!options.resources.empty()) {
         eng::Resources::SetOverrideDir(options.resources);
     }
-    // The stored choice of language, through whatever applier the message catalogue set.
+    // The stored choice of language (else the system's) installs its catalogue;
+    // the settings panel's language row goes the same way.
+    LanguageChoice::SetApplier(Language::Apply);
     LanguageChoice::Apply();
     return seed;
 }

@@ -17,6 +17,7 @@
 #include "layouts/BoardCursor.hpp"
 #include "layouts/PlayerNotice.hpp"
 #include "platform/ClipboardShareSheet.hpp"
+#include "shell/Language.hpp"
 
 #include <emscripten/emscripten.h>
 
@@ -30,6 +31,8 @@ namespace glimmerix {
 
 namespace {
 
+constexpr size_t LANGUAGES_BYTES = 256;
+
 // The page's files live in memory; this copies them to the browser's own
 // storage (IndexedDB), so what was just written survives a reload.
 EM_JS(void, SyncStorage, (), { Module.storage.sync(); });
@@ -37,6 +40,13 @@ EM_JS(int, CanShareNatively, (), { return Module.share.native() ? 1 : 0; });
 EM_JS(void, ShareNatively, (const char* title, const char* text),
       { Module.share.send(UTF8ToString(title), UTF8ToString(text)); });
 EM_JS(int, CopyToClipboard, (const char* text), { return Module.share.copy(UTF8ToString(text)) ? 1 : 0; });
+// The browser's preferred languages as a LANGUAGE list ("de-DE:de:en"), cut to
+// `size` bytes; empty under node, which has no navigator.
+EM_JS(void, BrowserLanguages, (char* out, int size), {
+    const nav = typeof navigator == "undefined" ? {} : navigator;
+    const list = nav.languages && nav.languages.length ? nav.languages : [nav.language || ""];
+    stringToUTF8(list.join(":"), out, size);
+});
 // Whether this tab holds the page's storage lock: one tab at a time writes.
 EM_JS(int, MayWriteStorage, (), { return Module.storage.writable ? 1 : 0; });
 
@@ -103,6 +113,10 @@ int Launcher::RunInBrowser(const Options& options, bool botPlays)
         eng::SettingsStore::SetCurrent(
             eng::SettingsStore::OpenReadOnly(settings, eng::SettingsStore::SaveProblem::InUseElsewhere));
     }
+    // Before Prepare, which applies the language.
+    std::array<char, LANGUAGES_BYTES> languages{};
+    BrowserLanguages(languages.data(), static_cast<int>(languages.size()));
+    Language::SetSystem({languages.data(), {}, {}, {}});
     Prepare(options);
     ChoosePlatform(options);
     runner = std::make_unique<eng::WebRunner>(pictures);

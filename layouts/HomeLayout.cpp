@@ -9,6 +9,7 @@
 #include "engine/Button.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "layouts/ScreenEdge.hpp"
@@ -107,21 +108,21 @@ void BuildLinkButtons(eng::SceneObject& menu, const HomeParts& parts)
     SoundMusicButtonControll* audio = parts.audio;
     Home* home = parts.home;
     const std::array<LinkButton, 3> all = {{
-        {"MoreGames", "More games", audio->MoreGamesUrl,
+        {"MoreGames", eng::Marked("More games"), audio->MoreGamesUrl,
          [audio] {
              audio->BMore();
              if (ButtonActionController* navigation = Navigation()) {
                  navigation->MoreGame(nullptr);
              }
          }},
-        {"Rate", "Rate us", audio->RateUrl,
+        {"Rate", eng::Marked("Rate us"), audio->RateUrl,
          [audio] {
              audio->BRatee();
              if (ButtonActionController* navigation = Navigation()) {
                  navigation->Rate(nullptr);
              }
          }},
-        {"Privacy", "Privacy", home->PolicyUrl, [home] { home->OpenPolicy(); }},
+        {"Privacy", eng::Marked("Privacy"), home->PolicyUrl, [home] { home->OpenPolicy(); }},
     }};
     std::vector<const LinkButton*> shown;
     for (const LinkButton& button : all) {
@@ -142,13 +143,13 @@ void BuildMenu(eng::SceneObject& canvas, const HomeParts& parts, SettingsPanel& 
     menu.SetLocalPosition({MENU_START_X, 0, 0});
     parts.home->SlideIn = &menu;
 
-    eng::Button& play = ui::TextButton(menu, "Play", {0, PLAY_Y}, PLAY_SIZE, sprites::BUTTON_WIDE, "Play", [] {
+    eng::Button& play = ui::TextButton(menu, "Play", {0, PLAY_Y}, PLAY_SIZE, sprites::BUTTON_WIDE, eng::Marked("Play"), [] {
         if (ButtonActionController* navigation = Navigation()) {
             navigation->SelectMap(ButtonActionController::MAP_MODE);
         }
     });
     ui::FocusStart(canvas, play.Object(), false);
-    ui::TextButton(menu, "Classic", {0, CLASSIC_Y}, CLASSIC_SIZE, sprites::BUTTON_WIDE, "Classic", [] {
+    ui::TextButton(menu, "Classic", {0, CLASSIC_Y}, CLASSIC_SIZE, sprites::BUTTON_WIDE, eng::Marked("Classic"), [] {
         if (ButtonActionController* navigation = Navigation()) {
             navigation->ClassicScene(FIRST_CLASSIC_LEVEL);
         }
@@ -210,8 +211,9 @@ void BuildHomeScreen()
     BuildMenu(canvas, parts, BuildSettingsPanel(SETTINGS_ORDER, parts.audio, nullptr));
     NativeShare* share = parts.share;
     // The invitation, and the store page's link alone.
-    SmallButton(canvas, "Share", {SHARE_X, SHARE_Y}, SHARE_SIZE, "Invite", [share] { share->onShareTouched(); });
-    SmallButton(canvas, "CopyLink", {-SHARE_X, SHARE_Y}, SHARE_SIZE, "Share link",
+    SmallButton(canvas, "Share", {SHARE_X, SHARE_Y}, SHARE_SIZE, eng::Marked("Invite"),
+                [share] { share->onShareTouched(); });
+    SmallButton(canvas, "CopyLink", {-SHARE_X, SHARE_Y}, SHARE_SIZE, eng::Marked("Share link"),
                 [share] { share->ShareScreenshotWithText(); });
 
     eng::Image& notice = ui::Picture(canvas, "SaveNotice", {0, NOTICE_Y}, NOTICE_SIZE, sprites::PANEL, NOTICE_BACK);
@@ -222,13 +224,16 @@ void BuildHomeScreen()
     notice.Object().SetActive(false);
 
     SoundMusicButtonControll* audio = parts.audio;
-    const Dialog rate = BuildDialog("RateUsMenu", RATE_ORDER, "Enjoying the game?", "Give it a few stars in the store.",
-        {"Rate now", [audio] { audio->BRatee(); }}, {"Later", [audio] { audio->HideRateUsMenu(); }});
+    const Dialog rate = BuildDialog("RateUsMenu", RATE_ORDER, eng::Marked("Enjoying the game?"),
+                                    eng::Marked("Give it a few stars in the store."),
+                                    {eng::Marked("Rate now"), [audio] { audio->BRatee(); }},
+                                    {eng::Marked("Later"), [audio] { audio->HideRateUsMenu(); }});
     audio->RateUsMenu = rate.root;
 
     Home* home = parts.home;
     const Dialog quit = BuildDialog("PopupAlert", QUIT_ORDER, home->DialogTitle, home->DialogMsg,
-        {"Quit", [home] { home->ExitOK(); }}, {"Stay", [home] { home->ClosePopup(); }});
+                                    {eng::Marked("Quit"), [home] { home->ExitOK(); }},
+                                    {eng::Marked("Stay"), [home] { home->ClosePopup(); }});
     home->PopupAlert = quit.root;
     home->Titletext = quit.title;
     home->MessageText = quit.message;

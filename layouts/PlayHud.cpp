@@ -10,6 +10,7 @@
 #include "engine/AnimationClip.hpp"
 #include "engine/Button.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
@@ -222,17 +223,18 @@ void BuildScoreRow(const PlayHudWiring& play, eng::SceneObject& hud)
             Timer::timer->Pause();
         }
     });
-    play.effects.level = &ui::Label(hud, "Level", LEVEL_AT, HUD_LABEL, "Level", HUD_FONT, ui::GOLD);
-    play.effects.Score = &ui::Label(hud, "Score", SCORE_AT, HUD_LABEL, "Score : 0", HUD_FONT);
-    ui::Label(hud, "BestCaption", BEST_CAPTION_AT, HUD_LABEL, "Best", SMALL_FONT, ui::GOLD);
+    play.effects.level = &ui::Label(hud, "Level", LEVEL_AT, HUD_LABEL, eng::Marked("Level"), HUD_FONT, ui::GOLD);
+    play.effects.Score = &ui::Label(hud, "Score", SCORE_AT, HUD_LABEL, eng::TrFormat("Score : {0}", {"0"}), HUD_FONT);
+    ui::Label(hud, "BestCaption", BEST_CAPTION_AT, HUD_LABEL, eng::Marked("Best"), SMALL_FONT, ui::GOLD);
     play.effects.best = &ui::Label(hud, "Best", BEST_AT, HUD_LABEL, "0", HUD_FONT);
 }
 
 void BuildClock(Timer& timer)
 {
     eng::SceneObject& clock = ui::CanvasRoot("ClockCanvas", Timer::CANVAS_ORDER);
-    timer.timerText = &ui::Label(clock, "Clock", CLOCK_AT, CLOCK_SIZE,
-        Timer::CLOCK_PREFIX + Timer::ClockText(Timer::DEFAULT_TIME), HUD_FONT);
+    timer.timerText =
+        &ui::Label(clock, "Clock", CLOCK_AT, CLOCK_SIZE,
+                   std::string(eng::Tr(Timer::CLOCK_PREFIX)) + Timer::ClockText(Timer::DEFAULT_TIME), HUD_FONT);
     eng::SceneObject& bar = ui::CanvasRoot("TimebarCanvas", Timer::CANVAS_ORDER);
     timer.Timebar = &Bar(bar, "Timebar", TIME_BAR_AT, TIME_BAR_SIZE, sprites::CLOCK_BAR, sprites::CLOCK_BAR_FILL);
     timer.update = &clock.AddComponent<TimerUpdate>();
@@ -245,7 +247,8 @@ void BuildEnergyRow(const PlayHudWiring& play, eng::SceneObject& hud)
     if (ClassicMode()) {
         const int32_t level = PlayedLevel();
         ui::Label(hud, "Target", TARGET_AT, TARGET_SIZE,
-            "Target : " + std::to_string(level * Timer::ClassicBaseScore), SMALL_FONT + 2, CAPTION);
+                  eng::TrFormat("Target : {0}", {std::to_string(level * Timer::ClassicBaseScore)}), SMALL_FONT + 2,
+                  CAPTION);
         return;
     }
     ui::Picture(hud, "EnergyIcon", ENERGY_ICON_AT, ENERGY_ICON, sprites::MINI_STAR);
@@ -259,10 +262,10 @@ void BuildEnergyRow(const PlayHudWiring& play, eng::SceneObject& hud)
 void BuildPausePanel(const PlayHudWiring& play, eng::SceneObject& hud)
 {
     eng::SceneObject& panel = Hidden(Panel("PauseUI", PAUSE_ORDER, PAUSE_PANEL));
-    Ribbon(panel, 216, "Paused");
-    Caption(panel, "LevelCaption", 140, "Level");
+    Ribbon(panel, 216, eng::Marked("Paused"));
+    Caption(panel, "LevelCaption", 140, eng::Marked("Level"));
     play.info.textlv = &ui::Label(panel, "LevelNumber", {0, 104}, LINE, "", TITLE_FONT);
-    eng::Button& resume = ui::TextButton(panel, "Resume", {0, 24}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Resume", [] {
+    eng::Button& resume = ui::TextButton(panel, "Resume", {0, 24}, WIDE_BUTTON, sprites::BUTTON_WIDE, eng::Marked("Resume"), [] {
         if (Timer::timer) {
             Timer::timer->Resume();
         }
@@ -332,10 +335,10 @@ void BuildWinPanel(Timer& timer)
 
     eng::SceneObject& panel = ui::CanvasRoot("WinUI", END_PANEL_ORDER);
     ui::Picture(panel, "Panel", {0, 0}, WIN_PANEL, sprites::PANEL);
-    Ribbon(panel, 244, "Level complete!");
+    Ribbon(panel, 244, eng::Marked("Level complete!"));
     auto& screen = panel.AddComponent<WinUI>();
     BuildWinStars(panel, screen);
-    Caption(panel, "ScoreCaption", 60, "Score");
+    Caption(panel, "ScoreCaption", 60, eng::Marked("Score"));
     screen.Score = &Number(panel, "Score", 32);
     screen.Score->enabled = false;
     auto& countUp = panel.AddComponent<ScoreCountUp>();
@@ -343,13 +346,13 @@ void BuildWinPanel(Timer& timer)
     countUp.shown = &Number(panel, "ScoreShown", 32);
     panel.AddComponent<ScoreBreakdown>().line = &Breakdown(panel, 6);
     // The number under it is the seconds; the line above the total shows what they earned.
-    Caption(panel, "TimeBonusCaption", -26, "Seconds left");
+    Caption(panel, "TimeBonusCaption", -26, eng::Marked("Seconds left"));
     screen.TimeBonus = &Number(panel, "TimeBonus", -54);
-    Caption(panel, "BestCaption", -92, "Best");
+    Caption(panel, "BestCaption", -92, eng::Marked("Best"));
     screen.Best = &Number(panel, "Best", -122);
     LeaveButtons(panel, -200, 3);
     ui::FocusStart(panel, TimerButton(panel, "Next", RowSlot(2, 3, -200), sprites::BUTTON_NEXT, &Timer::Next).Object());
-    ui::TextButton(panel, "Share", {0, WIN_SHARE_Y}, SHARE_BUTTON, sprites::BUTTON_WIDE, "Share", [] {
+    ui::TextButton(panel, "Share", {0, WIN_SHARE_Y}, SHARE_BUTTON, sprites::BUTTON_WIDE, eng::Marked("Share"), [] {
         if (GameController* game = GameController::action) {
             game->onShareTouched();
         }
@@ -369,12 +372,12 @@ void BuildLosePanel(Timer& timer)
     reason.title = &Ribbon(panel, 184, LoseReason::OUT_OF_TIME);
     reason.detail = &ui::Label(panel, "Left", {0, LOSE_DETAIL_Y}, LINE, "", SMALL_FONT + 3, ui::GOLD);
     auto& screen = panel.AddComponent<LoseUI>();
-    Caption(panel, "ScoreCaption", 100, "Score");
+    Caption(panel, "ScoreCaption", 100, eng::Marked("Score"));
     screen.Score = &Number(panel, "Score", 70);
     auto& breakdown = panel.AddComponent<ScoreBreakdown>();
     breakdown.win = false;
     breakdown.line = &Breakdown(panel, 42);
-    Caption(panel, "BestCaption", 6, "Best");
+    Caption(panel, "BestCaption", 6, eng::Marked("Best"));
     screen.Best = &Number(panel, "Best", -24);
     // Another go is what a lost level asks for.
     ui::FocusStart(panel, LeaveButtons(panel, PANEL_BUTTON_ROW_Y, 2).Object());
@@ -385,21 +388,21 @@ void BuildNoMoveNotice(Timer& timer)
 {
     eng::SceneObject& notice = ui::CanvasRoot("Nomove", NOTICE_ORDER);
     ui::Picture(notice, "Ribbon", {0, 0}, {360, 76}, sprites::RIBBON);
-    ui::Label(notice, "Text", {0, 10}, {320, 34}, "No more moves", BODY_FONT * 1.2f, ui::GOLD);
-    ui::Label(notice, "Detail", {0, -16}, {320, 24}, "Shuffling the board...", SMALL_FONT);
+    ui::Label(notice, "Text", {0, 10}, {320, 34}, eng::Marked("No more moves"), BODY_FONT * 1.2f, ui::GOLD);
+    ui::Label(notice, "Detail", {0, -16}, {320, 24}, eng::Marked("Shuffling the board..."), SMALL_FONT);
     timer.Nomove = &Hidden(notice);
 }
 
 eng::SceneObject& BuildStarInstruction(Timer& timer)
 {
     eng::SceneObject& popup = Hidden(Panel("StarInstruction", NOTICE_ORDER, {420, 360}));
-    Ribbon(popup, 150, "The star!");
+    Ribbon(popup, 150, eng::Marked("The star!"));
     ui::Picture(popup, "Star", {0, 62}, INSTRUCTION_STAR, sprites::STAR);
-    Caption(popup, "Line1", -10, "Every layer is cleared.");
-    ui::Label(popup, "Line2", {0, -40}, LINE, "Bring the star down to the", BODY_FONT);
-    ui::Label(popup, "Line3", {0, -66}, LINE, "bottom of its column to win!", BODY_FONT);
+    Caption(popup, "Line1", -10, eng::Marked("Every layer is cleared."));
+    ui::Label(popup, "Line2", {0, -40}, LINE, eng::Marked("Bring the star down to the"), BODY_FONT);
+    ui::Label(popup, "Line3", {0, -66}, LINE, eng::Marked("bottom of its column to win!"), BODY_FONT);
     eng::SceneObject* blocker = timer.NoSelect;
-    eng::Button& close = ui::TextButton(popup, "Close", {0, -130}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Got it",
+    eng::Button& close = ui::TextButton(popup, "Close", {0, -130}, WIDE_BUTTON, sprites::BUTTON_WIDE, eng::Marked("Got it"),
                                         [&popup, blocker] { StarMove::closeInstruction(&popup, blocker); });
     ui::FocusStart(popup, close.Object());
     timer.StarInstruction = &popup;

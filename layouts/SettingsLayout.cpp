@@ -5,6 +5,7 @@
 
 #include "engine/Button.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Slider.hpp"
 #include "engine/Text.hpp"
@@ -89,7 +90,7 @@ SettingsPanel& BuildSettingsPanel(int order, SoundMusicButtonControll* toggles, 
     ui::TouchSink(canvas, "Dim");
     ui::Picture(canvas, "Panel", {0, 0}, PANEL_SIZE, sprites::PANEL);
     ui::Picture(canvas, "Ribbon", {0, RIBBON_Y}, popup::RIBBON_SIZE, sprites::RIBBON);
-    ui::Label(canvas, "Title", {0, RIBBON_Y + 2}, popup::RIBBON_SIZE, "Settings", popup::TITLE_FONT, ui::GOLD);
+    ui::Label(canvas, "Title", {0, RIBBON_Y + 2}, popup::RIBBON_SIZE, eng::Marked("Settings"), popup::TITLE_FONT, ui::GOLD);
 
     auto& panel = canvas.AddComponent<SettingsPanel>();
     panel.Panel = &canvas;
@@ -112,7 +113,7 @@ SettingsPanel& BuildSettingsPanel(int order, SoundMusicButtonControll* toggles, 
         y -= ROW_STEP;
     }
     SettingsPanel* owner = &panel;
-    ui::TextButton(canvas, "Done", {0, DONE_Y}, popup::WIDE_BUTTON, sprites::BUTTON_WIDE, "Done",
+    ui::TextButton(canvas, "Done", {0, DONE_Y}, popup::WIDE_BUTTON, sprites::BUTTON_WIDE, eng::Marked("Done"),
                    [owner] { owner->Hide(); });
     if (first) {
         ui::FocusStart(canvas, *first);
@@ -124,7 +125,7 @@ SettingsPanel& BuildSettingsPanel(int order, SoundMusicButtonControll* toggles, 
 void SettingsButton(eng::SceneObject& parent, float x, float y, SettingsPanel& panel)
 {
     SettingsPanel* opened = &panel;
-    ui::TextButton(parent, "Settings", {x, y}, OPEN_BUTTON, sprites::BUTTON_WIDE, "Settings",
+    ui::TextButton(parent, "Settings", {x, y}, OPEN_BUTTON, sprites::BUTTON_WIDE, eng::Marked("Settings"),
                    [opened] { opened->Show(); });
 }
 

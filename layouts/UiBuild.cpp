@@ -8,6 +8,7 @@
 #include "engine/Engine.hpp"
 #include "engine/FocusScope.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/Text.hpp"
 #include "engine/UiRect.hpp"
@@ -54,7 +55,8 @@ eng::Text& Label(eng::SceneObject& parent, const char* name, eng::Vec2 position,
     float fontSize, eng::Color color)
 {
     auto& label = Element(&parent, name, position, size).AddComponent<eng::Text>();
-    label.text = std::move(text);
+    label.text = std::string(eng::Tr(text));
+    label.source = std::move(text);
     label.fontSize = fontSize;
     label.color = color;
     return label;

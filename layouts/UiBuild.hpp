@@ -23,6 +23,7 @@ inline constexpr eng::Color DIM{0, 0, 0, 0.55f};
 eng::SceneObject& CanvasRoot(const char* name, int sortingOrder);
 eng::Image& Picture(eng::SceneObject& parent, const char* name, eng::Vec2 position, eng::Vec2 size,
     const char* sprite, eng::Color color = WHITE);
+// The text is translated (eng::Tr) and follows a change of language.
 eng::Text& Label(eng::SceneObject& parent, const char* name, eng::Vec2 position, eng::Vec2 size, std::string text,
     float fontSize, eng::Color color = WHITE);
 eng::Button& TextButton(eng::SceneObject& parent, const char* name, eng::Vec2 position, eng::Vec2 size,

@@ -3,6 +3,7 @@
 #include "board/GribManager.hpp"
 #include "engine/Application.hpp"
 #include "engine/Input.hpp"
+#include "engine/Messages.hpp"
 #include "engine/PublishedInstance.hpp"
 #include "engine/Text.hpp"
 #include "play/PLayerInfo.hpp"
@@ -132,7 +133,7 @@ void GameController::OpenLevel()
 void GameController::ShowBrokenLevel(const std::string& mapName)
 {
     if (BrokenLevelText) {
-        BrokenLevelText->text = "Sorry, level " + mapName + " won't open";
+        BrokenLevelText->text = eng::TrFormat("Sorry, level {0} won't open", {mapName});
     }
     SetShown(BrokenLevelNotice, true);
 }

@@ -1,6 +1,7 @@
 #include "rules/IntroCard.hpp"
 
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Text.hpp"
@@ -47,10 +48,10 @@ void IntroCard::Close()
 void IntroCard::Fill(const Introduction& intro)
 {
     if (title) {
-        title->text = std::string(intro.title);
+        title->text = std::string(eng::Tr(intro.title));
     }
     if (line) {
-        line->text = std::string(intro.line);
+        line->text = std::string(eng::Tr(intro.line));
     }
     const int type = intro.pictureCode >= CODE_TENS ? intro.pictureCode / CODE_TENS : intro.pictureCode;
     const int effect = intro.pictureCode >= CODE_TENS ? intro.pictureCode % CODE_TENS : 0;

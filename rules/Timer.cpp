@@ -6,6 +6,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
+#include "engine/Messages.hpp"
 #include "engine/PublishedInstance.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
@@ -174,7 +175,7 @@ void Timer::ShowClock(int32_t seconds)
     timebarprocess(static_cast<float>(seconds));
     const std::string clock = ClockText(seconds);
     if (timerText) {
-        timerText->text = CLOCK_PREFIX + clock;
+        timerText->text = std::string(eng::Tr(CLOCK_PREFIX)) + clock;
         timerText->enabled = true;
     }
     if (watchAdTimeText) {

@@ -4,6 +4,7 @@
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Input.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "services/AdController.hpp"
@@ -33,7 +34,7 @@ void Home::Start()
         Titletext->text = DialogTitle;
     }
     if (MessageText) {
-        MessageText->text = DialogMsg;
+        MessageText->text = eng::Tr(DialogMsg);
     }
     if (AdController* ads = AdController::WithPromo()) {
         ads->HidePromoBanner();

@@ -1,8 +1,10 @@
 #include "shell/PlayerSettings.hpp"
 
+#include "engine/Messages.hpp"
 #include "engine/SettingsStore.hpp"
 #include "progress/StoredKeys.hpp"
 #include "shell/AudioMix.hpp"
+#include "shell/Language.hpp"
 #include "shell/LanguageChoice.hpp"
 #include "shell/StoredFlag.hpp"
 
@@ -16,33 +18,35 @@ namespace {
 // A glide under reduced motion: long enough to see where a thing went.
 constexpr float SHORT_GLIDE_SECONDS = 0.2f;
 
-// "" follows the system's language; the codes are the catalogue's.
-constexpr std::array LANGUAGES{
-    Option{"", "System"},           Option{"en", "English"},      Option{"de", "Deutsch"},
-    Option{"fr", "Fran\u00e7ais"},  Option{"es", "Espa\u00f1ol"}, Option{"it", "Italiano"},
-    Option{"pt", "Portugu\u00eas"},
-};
+// "" follows the system's language, then every language of the catalogue.
+constexpr std::array<Option, Language::CHOICES.size() + 1> LANGUAGES = [] {
+    std::array<Option, Language::CHOICES.size() + 1> options{Option{"", eng::Marked("System")}};
+    for (size_t i = 0; i < Language::CHOICES.size(); ++i) {
+        options[i + 1] = {Language::CHOICES[i].code, Language::CHOICES[i].name};
+    }
+    return options;
+}();
 
 // The panel's rows, top to bottom.
 constexpr std::array TABLE{
     Setting{.key = StoredKeys::MUSIC,
             .kind = Kind::Switch,
-            .label = "Music",
+            .label = eng::Marked("Music"),
             .setMeansOn = false,
             .apply = AudioMix::ApplyMusic},
     Setting{
-        .key = StoredKeys::MUSIC_VOLUME, .kind = Kind::Percent, .label = "Music volume", .apply = AudioMix::ApplyMusic},
+        .key = StoredKeys::MUSIC_VOLUME, .kind = Kind::Percent, .label = eng::Marked("Music volume"), .apply = AudioMix::ApplyMusic},
     Setting{.key = StoredKeys::SOUND,
             .kind = Kind::Switch,
-            .label = "Sound",
+            .label = eng::Marked("Sound"),
             .setMeansOn = false,
             .apply = AudioMix::ApplySound},
     Setting{
-        .key = StoredKeys::SOUND_VOLUME, .kind = Kind::Percent, .label = "Sound volume", .apply = AudioMix::ApplySound},
-    Setting{.key = StoredKeys::REDUCED_MOTION, .kind = Kind::Switch, .label = "Reduced motion"},
+        .key = StoredKeys::SOUND_VOLUME, .kind = Kind::Percent, .label = eng::Marked("Sound volume"), .apply = AudioMix::ApplySound},
+    Setting{.key = StoredKeys::REDUCED_MOTION, .kind = Kind::Switch, .label = eng::Marked("Reduced motion")},
     Setting{.key = StoredKeys::LANGUAGE,
             .kind = Kind::Choice,
-            .label = "Language",
+            .label = eng::Marked("Language"),
             .choices = LANGUAGES,
             .apply = LanguageChoice::Apply},
 };
@@ -140,7 +144,7 @@ void NextChoice(const Setting& setting)
 std::string Shown(const Setting& setting)
 {
     switch (setting.kind) {
-    case Kind::Switch: return std::string(IsOn(setting) ? ON : OFF);
+    case Kind::Switch: return std::string(eng::Tr(IsOn(setting) ? ON : OFF));
     case Kind::Percent: return std::to_string(Percent(setting)) + " %";
     case Kind::Choice: break;
     }
@@ -148,7 +152,7 @@ std::string Shown(const Setting& setting)
         return {};
     }
     const long at = ChoiceIndex(setting);
-    return std::string(setting.choices[static_cast<size_t>(std::max(at, 0L))].shown);
+    return std::string(eng::Tr(setting.choices[static_cast<size_t>(std::max(at, 0L))].shown));
 }
 
 bool ReducedMotion()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Messages.hpp"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,8 +45,8 @@ struct Setting {
     void (*apply)() = nullptr;
 };
 
-inline constexpr std::string_view ON = "On";
-inline constexpr std::string_view OFF = "Off";
+inline constexpr std::string_view ON = eng::Marked("On");
+inline constexpr std::string_view OFF = eng::Marked("Off");
 
 std::span<const Setting> Table();
 // The entry of a key; null for a key that is not a player's setting.

@@ -15,6 +15,7 @@
 #include "map/DataLoader.hpp"
 #include "play/PLayerInfo.hpp"
 #include "shell/ButtonActionController.hpp"
+#include "shell/Language.hpp"
 #include "shell/MusicController.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
@@ -120,6 +121,8 @@ MusicController& AppFixture::Music() const
 
 AppFixture::~AppFixture()
 {
+    // A test that switched the language leaves the next one in English.
+    Language::Apply(Language::SOURCE);
     platform::ShareSheet::SetCurrent(std::move(formerSheet));
     GameLinks::Current() = formerLinks;
     eng::Application::SetLinkOpener(nullptr);
