@@ -17,8 +17,12 @@ namespace {
 constexpr double MARGIN = 0.15;
 constexpr double FIRST_GUESS = 0.3;
 constexpr double LAST_GUESS = 0.8;
-constexpr double BOSS_FIRST_GUESS = 0.35;
+constexpr double BOSS_FIRST_GUESS = 0.5;
 constexpr double BOSS_LAST_GUESS = 0.5;
+// A candidate this many standard errors outside the band on the seeds played
+// so far would hardly come back into it on the rest (about one in 700).
+constexpr double HOPELESS_ERRORS = 3;
+constexpr double HOPELESS_LEAST_RATE = 0.02;
 
 } // namespace
 
@@ -28,9 +32,15 @@ bool LevelSearch::ExpertPasses(const Validation& played, double share)
     return played.expert.faults == 0 && played.casual.faults == 0 && played.expert.PassRate() >= share && slowWins;
 }
 
+bool LevelSearch::FastChallenged(int level, const Validation& played)
+{
+    return !DifficultyCurve::ChallengesFast(level) || played.fast.runs == 0
+           || played.fast.PassRate() <= DifficultyCurve::FAST_MOST_LATE + 1e-9;
+}
+
 bool LevelSearch::InBand(int level, const Validation& played, double band, double expertShare)
 {
-    return ExpertPasses(played, expertShare)
+    return ExpertPasses(played, expertShare) && FastChallenged(level, played)
            && std::fabs(played.casual.PassRate() - DifficultyCurve::Target(level)) <= band + 1e-9;
 }
 
@@ -66,15 +76,33 @@ FoundLevel LevelSearch::Try(int level, uint64_t seed, int difficulty)
 
 void LevelSearch::Complete(FoundLevel& found)
 {
-    validator.Write(found.row.level, found.text);
-    validator.Complete(found.row.level, found.row.played);
-    found.inBand
-        = InBand(found.row.level, found.row.played, DifficultyCurve::MAKE_BAND, DifficultyCurve::EXPERT_MAKE_PASS);
+    const int level = found.row.level;
+    Validation& played = found.row.played;
+    validator.Write(level, found.text);
+    // The named players take a few seconds and often settle a candidate on
+    // their own; the median player's many seeds wait for them.
+    validator.PlayNamed(level, played);
+    if (ExpertPasses(played, DifficultyCurve::EXPERT_MAKE_PASS) && FastChallenged(level, played)) {
+        validator.Complete(level, played, [&](const PlayerRecord& median) { return Hopeless(level, median); });
+    }
+    found.inBand = InBand(level, played, DifficultyCurve::MAKE_BAND, DifficultyCurve::EXPERT_MAKE_PASS);
+}
+
+bool LevelSearch::Hopeless(int level, const PlayerRecord& median)
+{
+    const double p = std::clamp(median.PassRate(), HOPELESS_LEAST_RATE, 1 - HOPELESS_LEAST_RATE);
+    const double error = std::sqrt(p * (1 - p) / median.runs);
+    const double outside = std::fabs(median.PassRate() - DifficultyCurve::Target(level)) - DifficultyCurve::MAKE_BAND;
+    return outside > HOPELESS_ERRORS * error;
 }
 
 double LevelSearch::Miss(const FoundLevel& found)
 {
-    return std::fabs(found.row.played.casual.PassRate() - found.row.target);
+    const Validation& played = found.row.played;
+    const double fastOver = FastChallenged(found.row.level, played)
+                                ? 0
+                                : played.fast.PassRate() - DifficultyCurve::FAST_MOST_LATE;
+    return std::fabs(played.casual.PassRate() - found.row.target) + fastOver;
 }
 
 void LevelSearch::Keep(FoundLevel found, std::optional<FoundLevel>& best)
@@ -86,7 +114,7 @@ void LevelSearch::Keep(FoundLevel found, std::optional<FoundLevel>& best)
 
 std::optional<FoundLevel> LevelSearch::Search(int level, uint64_t seed, std::optional<FoundLevel>& best)
 {
-    const double target = DifficultyCurve::Target(level);
+    const double target = DifficultyCurve::Aim(level);
     // The pass rate falls as the difficulty rises; the interval holds the answer.
     int low = 0;
     int high = LevelMaker::MAX_PERMILLE;
@@ -100,8 +128,9 @@ std::optional<FoundLevel> LevelSearch::Search(int level, uint64_t seed, std::opt
         }
         const bool expertOk = ExpertPasses(found.row.played, DifficultyCurve::EXPERT_MAKE_PASS);
         const double rate = found.row.played.casual.PassRate();
+        const bool fastOk = FastChallenged(level, found.row.played);
         Keep(std::move(found), best);
-        if (!expertOk || rate < target) {
+        if (!expertOk || (rate < target && fastOk)) {
             high = difficulty;
             highRate = expertOk ? rate : 0;
         } else {
@@ -130,8 +159,9 @@ FoundLevel LevelSearch::Find(int level)
     // Nothing in the band: the nearest candidate the expert wins, or else the
     // easiest the level comes.
     FoundLevel kept = best ? *best : Try(level, LevelMaker::SeedFor(level), 0);
-    if (kept.row.played.fast.runs == 0) {
-        Complete(kept);
+    if (kept.row.played.population.runs == 0) {
+        validator.Write(level, kept.text);
+        validator.Complete(level, kept.row.played);
     }
     return kept;
 }

@@ -35,6 +35,9 @@ public:
     // The expert wins `share` of its seeds, nothing broke, and the slow
     // player, once played, still wins now and then.
     static bool ExpertPasses(const Validation& played, double share);
+    // The fast player, once played, still loses often enough where the map
+    // asks it to.
+    static bool FastChallenged(int level, const Validation& played);
     static bool InBand(int level, const Validation& played, double band, double expertShare);
 
 private:
@@ -43,8 +46,11 @@ private:
     // outside the band. `best` keeps the nearest candidate the expert wins.
     std::optional<FoundLevel> Search(int level, uint64_t seed, std::optional<FoundLevel>& best);
     // Writes the candidate's file again (another may have been played since)
-    // and plays it on all the seeds a shipped level gets.
+    // and plays it on all the seeds a shipped level gets, unless the named
+    // players already rule it out.
     void Complete(FoundLevel& found);
+    // The median player's seeds so far leave the candidate no chance of the band.
+    static bool Hopeless(int level, const PlayerRecord& median);
     static double Miss(const FoundLevel& found);
     static void Keep(FoundLevel found, std::optional<FoundLevel>& best);
 
