@@ -61,11 +61,6 @@ double DifficultyCurve::Target(int level)
     return std::clamp(target, LOWEST, HIGHEST);
 }
 
-double DifficultyCurve::Aim(int level)
-{
-    return ChallengesFast(level) ? Target(level) - LATE_AIM_LOWER : Target(level);
-}
-
 double DifficultyCurve::Share(int level, Ingredient ingredient)
 {
     const int intro = INTRODUCED[static_cast<size_t>(ingredient)];

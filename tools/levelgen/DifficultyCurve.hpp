@@ -47,24 +47,10 @@ public:
     // The slow member of the population must win at least this share of a
     // level's seeds: a level nobody slow can pass loses those players.
     static constexpr double SLOW_LEAST_PASS = 0.05;
-    // On the last levels of the map a fast player must still lose now and
-    // then. Pace is all that tells the named players apart, so on a normal
-    // level the median player's aim moves down inside the band until the
-    // fast one wins at most FAST_MOST_LATE. Boss fights do not answer: their
-    // damage piles up move by move, so the fast player beats every power the
-    // median player can (see the README).
-    static constexpr int CHALLENGE_FROM = 601;
-    static constexpr double FAST_MOST_LATE = 0.70;
-    static constexpr double LATE_AIM_LOWER = 0.06;
 
     static bool IsBoss(int level) { return level % BOSS_EVERY == 0; }
     // The casual pass rate level `level` aims at.
     static double Target(int level);
-    // Where the search steers the median player: the target, or below it
-    // where the fast player's challenge binds.
-    static double Aim(int level);
-    // Whether the fast player's pass rate is held down on `level`.
-    static bool ChallengesFast(int level) { return level >= CHALLENGE_FROM && !IsBoss(level); }
     // 0 before the ingredient's level, then from a taste up to 1.
     static double Share(int level, Ingredient ingredient);
     // Whether `level` is one of the easy levels that teach a new ingredient

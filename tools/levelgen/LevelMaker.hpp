@@ -34,7 +34,7 @@ public:
     // BOSS_POWER_SPREAD either way; ice, locks and layers do the rest. So
     // neighbouring bosses stay close, and a later boss of the same target
     // takes more of the clock.
-    static constexpr int FIRST_BOSS_POWER = 250;
+    static constexpr int FIRST_BOSS_POWER = 200;
     static constexpr int EARLY_BOSS_POWER = 340;
     static constexpr int EARLY_BOSS_LEVEL = 120;
     static constexpr int LAST_BOSS_POWER = 415;

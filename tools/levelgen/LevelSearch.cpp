@@ -32,15 +32,9 @@ bool LevelSearch::ExpertPasses(const Validation& played, double share)
     return played.expert.faults == 0 && played.casual.faults == 0 && played.expert.PassRate() >= share && slowWins;
 }
 
-bool LevelSearch::FastChallenged(int level, const Validation& played)
-{
-    return !DifficultyCurve::ChallengesFast(level) || played.fast.runs == 0
-           || played.fast.PassRate() <= DifficultyCurve::FAST_MOST_LATE + 1e-9;
-}
-
 bool LevelSearch::InBand(int level, const Validation& played, double band, double expertShare)
 {
-    return ExpertPasses(played, expertShare) && FastChallenged(level, played)
+    return ExpertPasses(played, expertShare)
            && std::fabs(played.casual.PassRate() - DifficultyCurve::Target(level)) <= band + 1e-9;
 }
 
@@ -82,7 +76,7 @@ void LevelSearch::Complete(FoundLevel& found)
     // The named players take a few seconds and often settle a candidate on
     // their own; the median player's many seeds wait for them.
     validator.PlayNamed(level, played);
-    if (ExpertPasses(played, DifficultyCurve::EXPERT_MAKE_PASS) && FastChallenged(level, played)) {
+    if (ExpertPasses(played, DifficultyCurve::EXPERT_MAKE_PASS)) {
         validator.Complete(level, played, [&](const PlayerRecord& median) { return Hopeless(level, median); });
     }
     found.inBand = InBand(level, played, DifficultyCurve::MAKE_BAND, DifficultyCurve::EXPERT_MAKE_PASS);
@@ -98,23 +92,25 @@ bool LevelSearch::Hopeless(int level, const PlayerRecord& median)
 
 double LevelSearch::Miss(const FoundLevel& found)
 {
-    const Validation& played = found.row.played;
-    const double fastOver = FastChallenged(found.row.level, played)
-                                ? 0
-                                : played.fast.PassRate() - DifficultyCurve::FAST_MOST_LATE;
-    return std::fabs(played.casual.PassRate() - found.row.target) + fastOver;
+    const PlayerRecord& slow = found.row.played.slow;
+    const double slowShort = slow.runs > 0 ? std::max(0.0, DifficultyCurve::SLOW_LEAST_PASS - slow.PassRate()) : 0;
+    return std::fabs(found.row.played.casual.PassRate() - found.row.target) + slowShort;
 }
 
 void LevelSearch::Keep(FoundLevel found, std::optional<FoundLevel>& best)
 {
-    if (ExpertPasses(found.row.played, DifficultyCurve::EXPERT_MAKE_PASS) && (!best || Miss(found) < Miss(*best))) {
+    // One the slow player hardly wins is kept too, behind its shortfall:
+    // failing everything, a level near its target beats one far from it.
+    Validation withoutSlow = found.row.played;
+    withoutSlow.slow = {};
+    if (ExpertPasses(withoutSlow, DifficultyCurve::EXPERT_MAKE_PASS) && (!best || Miss(found) < Miss(*best))) {
         best = std::move(found);
     }
 }
 
 std::optional<FoundLevel> LevelSearch::Search(int level, uint64_t seed, std::optional<FoundLevel>& best)
 {
-    const double target = DifficultyCurve::Aim(level);
+    const double target = DifficultyCurve::Target(level);
     // The pass rate falls as the difficulty rises; the interval holds the answer.
     int low = 0;
     int high = LevelMaker::MAX_PERMILLE;
@@ -128,9 +124,8 @@ std::optional<FoundLevel> LevelSearch::Search(int level, uint64_t seed, std::opt
         }
         const bool expertOk = ExpertPasses(found.row.played, DifficultyCurve::EXPERT_MAKE_PASS);
         const double rate = found.row.played.casual.PassRate();
-        const bool fastOk = FastChallenged(level, found.row.played);
         Keep(std::move(found), best);
-        if (!expertOk || (rate < target && fastOk)) {
+        if (!expertOk || rate < target) {
             high = difficulty;
             highRate = expertOk ? rate : 0;
         } else {

@@ -35,9 +35,6 @@ public:
     // The expert wins `share` of its seeds, nothing broke, and the slow
     // player, once played, still wins now and then.
     static bool ExpertPasses(const Validation& played, double share);
-    // The fast player, once played, still loses often enough where the map
-    // asks it to.
-    static bool FastChallenged(int level, const Validation& played);
     static bool InBand(int level, const Validation& played, double band, double expertShare);
 
 private:
