@@ -36,8 +36,9 @@ int NoWindow()
 
 int BotCommand::Run(const Options& options, uint64_t seed)
 {
-    // The runs' own log lines would bury the results; the log file keeps them.
-    eng::Log::SetStderr(false);
+    // The runs' own log lines would bury the results; the log file keeps them
+    // (and --verbose shows them).
+    eng::Log::SetStderr(options.verbose);
     const int code = options.monkey ? RunMonkey(options, seed) : RunBot(options, seed);
     eng::Log::SetStderr(true);
     return code;

@@ -71,6 +71,8 @@ const std::vector<CommandLine::Option>& CommandLine::Table()
         {"--help", "", "show this help and exit", [](Options& o, std::string_view) { return o.help = true; }},
         {"-h", "", "the same as --help", [](Options& o, std::string_view) { return o.help = true; }},
         {"--version", "", "show the version and exit", [](Options& o, std::string_view) { return o.version = true; }},
+        {"--verbose", "", "print every log line on the terminal, not only warnings and errors",
+         [](Options& o, std::string_view) { return o.verbose = true; }},
         {"--seed", "S", "seed the random numbers, to replay a game",
          [](Options& o, std::string_view v) {
              uint64_t seed = 0;

@@ -18,6 +18,8 @@ namespace glimmerix {
 struct Options {
     bool help = false;
     bool version = false;
+    // Every log line on the terminal, not only the warnings and errors.
+    bool verbose = false;
     std::optional<uint64_t> seed;
     std::filesystem::path dataDir;
     std::filesystem::path resources;

@@ -31,7 +31,7 @@ InstanceLock::InstanceLock(const std::filesystem::path& dataDir)
     if (fd < 0 && IsReadOnlyError(errno)) {
         OpenReadOnly(dataDir, errno);
     } else if (fd < 0) {
-        eng::Log::Write("Cannot open the lock file " + file.string() + ": " + std::strerror(errno));
+        eng::Log::Warn("Cannot open the lock file " + file.string() + ": " + std::strerror(errno));
     } else if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
         access = Access::Writable;
     } else {
@@ -49,16 +49,16 @@ void InstanceLock::OpenReadOnly(const std::filesystem::path& dataDir, int writeE
         return;
     }
     access = Access::ReadOnly;
-    eng::Log::Write("The data folder " + dataDir.string() + " cannot be written (" + std::strerror(writeError)
-                    + "); the game reads the progress there but cannot save it this run");
+    eng::Log::Warn("The data folder " + dataDir.string() + " cannot be written (" + std::strerror(writeError)
+                   + "); the game reads the progress there but cannot save it this run");
 }
 
 void InstanceLock::Refuse(const std::filesystem::path& dataDir, int lockError)
 {
-    eng::Log::Write(lockError == EWOULDBLOCK
-                        ? "Glimmerix is already running with the data folder " + dataDir.string()
-                              + "; only one game at a time can use it"
-                        : "Cannot lock " + (dataDir / FILE_NAME).string() + ": " + std::strerror(lockError));
+    eng::Log::Warn(lockError == EWOULDBLOCK
+                       ? "Glimmerix is already running with the data folder " + dataDir.string()
+                             + "; only one game at a time can use it"
+                       : "Cannot lock " + (dataDir / FILE_NAME).string() + ": " + std::strerror(lockError));
     close(fd);
     fd = -1;
 }

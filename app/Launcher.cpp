@@ -18,6 +18,8 @@
 #include "layouts/SharedObjects.hpp"
 #include "platform/ClipboardShareSheet.hpp"
 #include "play/GameController.hpp"
+#include "shell/Language.hpp"
+#include "shell/LanguageChoice.hpp"
 
 #include <memory>
 #include <optional>
@@ -52,7 +54,7 @@ Folders ChooseFolders(const Options& options)
     }
     const UserFolders::Found state = UserFolders::State();
     if (!state.error.empty()) {
-        eng::Log::Write("No log file: " + state.error);
+        eng::Log::Warn("No log file: " + state.error);
         return {data.path, {}, {}};
     }
     return {data.path, state.path / Launcher::LOG_FILE_NAME, {}};
@@ -68,6 +70,10 @@ uint64_t Launcher::Prepare(const Options& options)
     if (!options.resources.empty()) {
         eng::Resources::SetOverrideDir(options.resources);
     }
+    // The stored choice of language (else the system's) installs its catalogue;
+    // the settings panel's language row goes the same way.
+    LanguageChoice::SetApplier(Language::Apply);
+    LanguageChoice::Apply();
     return seed;
 }
 
@@ -117,7 +123,7 @@ int Launcher::Run(const Options& options)
     Product::Install();
     const Folders folders = ChooseFolders(options);
     if (!folders.error.empty()) {
-        eng::Log::Write(folders.error);
+        eng::Log::Warn(folders.error);
         return EXIT_FAILED;
     }
     const InstanceLock lock(folders.data);

@@ -33,7 +33,7 @@ LogFile::LogFile(const std::filesystem::path& file, std::uintmax_t sizeLimit) : 
 {
     Open();
     if (out == nullptr) {
-        eng::Log::Write("Cannot write the log file " + file.string());
+        eng::Log::Warn("Cannot write the log file " + file.string());
         return;
     }
     sink = eng::Log::AddSink([this](std::string_view line) { Append(line); });

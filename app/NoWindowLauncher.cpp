@@ -8,19 +8,19 @@ namespace glimmerix {
 
 int Launcher::RunWindow(const Options&)
 {
-    eng::Log::Write("This build has no window; run with --headless");
+    eng::Log::Warn("This build has no window; run with --headless");
     return 1;
 }
 
 int Launcher::RunDriven(const Options&, uint64_t, const FramePlayerMaker&)
 {
-    eng::Log::Write("This build has no window; run the bot and the monkey without --window");
+    eng::Log::Warn("This build has no window; run the bot and the monkey without --window");
     return 1;
 }
 
 bool Launcher::SaveOffscreen(const std::filesystem::path&)
 {
-    eng::Log::Write("This build cannot draw screenshots (no window backend)");
+    eng::Log::Warn("This build cannot draw screenshots (no window backend)");
     return false;
 }
 

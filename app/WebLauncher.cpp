@@ -9,6 +9,7 @@
 #include "engine/backend/web/WebRunner.hpp"
 #include "layouts/PlayerNotice.hpp"
 #include "platform/ClipboardShareSheet.hpp"
+#include "shell/Language.hpp"
 
 #include <emscripten/emscripten.h>
 
@@ -21,6 +22,8 @@ namespace glimmerix {
 
 namespace {
 
+constexpr size_t LANGUAGES_BYTES = 256;
+
 // The page's files live in memory; this copies them to the browser's own
 // storage (IndexedDB), so what was just written survives a reload.
 EM_JS(void, SyncStorage, (), { Module.storage.sync(); });
@@ -28,6 +31,13 @@ EM_JS(int, CanShareNatively, (), { return Module.share.native() ? 1 : 0; });
 EM_JS(void, ShareNatively, (const char* title, const char* text),
       { Module.share.send(UTF8ToString(title), UTF8ToString(text)); });
 EM_JS(int, CopyToClipboard, (const char* text), { return Module.share.copy(UTF8ToString(text)) ? 1 : 0; });
+// The browser's preferred languages as a LANGUAGE list ("de-DE:de:en"), cut to
+// `size` bytes; empty under node, which has no navigator.
+EM_JS(void, BrowserLanguages, (char* out, int size), {
+    const nav = typeof navigator == "undefined" ? {} : navigator;
+    const list = nav.languages && nav.languages.length ? nav.languages : [nav.language || ""];
+    stringToUTF8(list.join(":"), out, size);
+});
 // Whether this tab holds the page's storage lock: one tab at a time writes.
 EM_JS(int, MayWriteStorage, (), { return Module.storage.writable ? 1 : 0; });
 
@@ -58,19 +68,19 @@ private:
 
 int Launcher::RunWindow(const Options&)
 {
-    eng::Log::Write("The browser build opens its page through RunInBrowser");
+    eng::Log::Warn("The browser build opens its page through RunInBrowser");
     return 1;
 }
 
 int Launcher::RunDriven(const Options&, uint64_t, const FramePlayerMaker&)
 {
-    eng::Log::Write("The browser build plays the bot on its page (?bot-plays), not with --window");
+    eng::Log::Warn("The browser build plays the bot on its page (?bot-plays), not with --window");
     return 1;
 }
 
 bool Launcher::SaveOffscreen(const std::filesystem::path&)
 {
-    eng::Log::Write("The browser build takes screenshots through the browser");
+    eng::Log::Warn("The browser build takes screenshots through the browser");
     return false;
 }
 
@@ -90,10 +100,14 @@ int Launcher::RunInBrowser(const Options& options, bool botPlays)
     if (MayWriteStorage() != 0) {
         eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenFile(settings));
     } else {
-        eng::Log::Write("Storage: the game is open in another tab, which keeps the progress; this one only reads it");
+        eng::Log::Warn("Storage: the game is open in another tab, which keeps the progress; this one only reads it");
         eng::SettingsStore::SetCurrent(
             eng::SettingsStore::OpenReadOnly(settings, eng::SettingsStore::SaveProblem::InUseElsewhere));
     }
+    // Before Prepare, which applies the language.
+    std::array<char, LANGUAGES_BYTES> languages{};
+    BrowserLanguages(languages.data(), static_cast<int>(languages.size()));
+    Language::SetSystem({languages.data(), {}, {}, {}});
     Prepare(options);
     ChoosePlatform(options);
     runner = std::make_unique<eng::WebRunner>(pictures);
@@ -129,6 +143,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void page_storage(int state)
     if (state < 0 || state >= static_cast<int>(PROBLEMS.size())) {
         return;
     }
-    eng::Log::Write(LINES[static_cast<size_t>(state)]);
+    eng::Log::Warn(LINES[static_cast<size_t>(state)]);
     glimmerix::PlayerNotice::TellSaving(PROBLEMS[static_cast<size_t>(state)]);
 }

@@ -24,17 +24,18 @@ int main(int argc, char** argv)
     const bool botPlays = std::erase(arguments, BOT_PLAYS) > 0;
     const CommandLine::Result parsed = CommandLine::Parse(arguments);
     if (!parsed.error.empty()) {
-        eng::Log::Write(parsed.error);
+        eng::Log::Warn(parsed.error);
         return 2;
     }
     const Options& options = parsed.options;
+    eng::Log::SetVerbose(options.verbose);
     try {
         if (options.bot || options.monkey || options.headless) {
             return Launcher::Run(options);
         }
         return Launcher::RunInBrowser(options, botPlays);
     } catch (const std::exception& e) {
-        eng::Log::Write(std::string("Stopped by an unexpected error: ") + e.what());
+        eng::Log::Warn(std::string("Stopped by an unexpected error: ") + e.what());
         return 1;
     }
 }

@@ -39,9 +39,10 @@ int main(int argc, char** argv)
 {
     const CommandLine::Result parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        eng::Log::Write(parsed.error);
+        eng::Log::Warn(parsed.error);
         return EXIT_USAGE;
     }
+    eng::Log::SetVerbose(parsed.options.verbose);
     if (parsed.options.help) {
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
@@ -53,7 +54,7 @@ int main(int argc, char** argv)
     try {
         return Launcher::Run(parsed.options);
     } catch (const std::exception& e) {
-        eng::Log::Write(std::string("Stopped by an unexpected error: ") + e.what());
+        eng::Log::Warn(std::string("Stopped by an unexpected error: ") + e.what());
         return 1;
     }
 }

@@ -1,7 +1,7 @@
 #include "engine/Log.hpp"
 #include "engine/SettingsStore.hpp"
-#include "progress/DataLoader.hpp"
 #include "progress/PlayerUtils.hpp"
+#include "progress/ProgressList.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,7 @@ public:
     {
         std::filesystem::create_directories(folder);
         eng::SettingsStore::SetCurrent(eng::SettingsStore::OpenFile(folder / "settings.db"));
-        DataLoader::SeedFirstUse();
+        ProgressList::SeedFirstUse();
     }
     ~DiskStore()
     {

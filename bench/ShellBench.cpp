@@ -4,7 +4,7 @@
 #include "engine/SettingsStore.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
 #include "layouts/Screens.hpp"
-#include "progress/DataLoader.hpp"
+#include "map/DataLoader.hpp"
 #include "progress/StoredKeys.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/Shown.hpp"

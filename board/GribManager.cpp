@@ -72,7 +72,7 @@ std::optional<BoardGrid<int32_t>> GribManager::MapReader(const std::string& mapN
     const LevelFile::Result read =
         text ? LevelFile::Parse(mapName, *text) : LevelFile::Result{std::nullopt, resource + " " + whyNot};
     if (!read.content) {
-        eng::Log::Write("Level " + mapName + " cannot be played: " + read.error);
+        eng::Log::Warn("Level " + mapName + " cannot be played: " + read.error);
         return std::nullopt;
     }
     const LevelFile::Content& level = *read.content;
@@ -127,7 +127,7 @@ void GribManager::CellInstantiate(int x, int y, int type)
         {static_cast<float>(x), static_cast<float>(y), CELL_DEPTH});
     cellscript = ObjTmp->GetComponent<CellObj>();
     if (!cellscript) {
-        eng::Log::Write("GribManager: the cell template has no CellObj");
+        eng::Log::Warn("GribManager: the cell template has no CellObj");
         return;
     }
     cellscript->CellCode = type;

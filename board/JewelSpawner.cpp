@@ -100,8 +100,8 @@ void JewelSpawner::FillUntilMove(const BoardGrid<int32_t>& Map)
             return;
         }
         if (filling == MAX_FILLINGS) {
-            eng::Log::Write("JewelSpawner: no move after " + std::to_string(MAX_FILLINGS)
-                            + " fillings of the board; keeping the last one");
+            eng::Log::Warn("JewelSpawner: no move after " + std::to_string(MAX_FILLINGS)
+                           + " fillings of the board; keeping the last one");
             return;
         }
         RemakeGrib();
@@ -130,7 +130,7 @@ JewelObj* JewelSpawner::Place(eng::SceneObject& object, int x, int y)
     JewelGrib[x][y] = JewelScript ? &object : nullptr;
     JewelGribScript[x][y] = JewelScript;
     if (!JewelScript) {
-        eng::Log::Write("JewelSpawner: the jewel template has no JewelObj");
+        eng::Log::Warn("JewelSpawner: the jewel template has no JewelObj");
         TheWorld().Destroy(&object);
     }
     return JewelScript;

@@ -203,7 +203,7 @@ void BotPlayer::ReviewLastSwap()
         return;
     }
     if (refusedTotal == 0) {
-        eng::Log::Write("Bot: the game refused the swap of " + Describe(sentFrom, sentTo) + ", which makes a line");
+        eng::Log::Warn("Bot: the game refused the swap of " + Describe(sentFrom, sentTo) + ", which makes a line");
     }
     ++refusedTotal;
     refused.Add(sent);

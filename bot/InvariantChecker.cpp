@@ -51,7 +51,7 @@ void InvariantChecker::Report(Rule rule, const char* name, const std::string& wh
     if (first.empty()) {
         first = line;
     }
-    eng::Log::Write(LOG_PREFIX + line);
+    eng::Log::Warn(LOG_PREFIX + line);
 }
 
 bool InvariantChecker::LiveJewel(const JewelObj* jewel) const

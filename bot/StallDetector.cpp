@@ -74,7 +74,7 @@ void StallDetector::Report(const char* what, uint64_t since)
     finding = std::string(what) + " from frame " + std::to_string(since) + " to frame "
               + std::to_string(eng::Time::FrameCount()) + " (state " + std::to_string(PlayState::GameState())
               + ", screen " + eng::Engine::Current().Screens().CurrentName() + ")";
-    eng::Log::Write(LOG_PREFIX + finding);
+    eng::Log::Warn(LOG_PREFIX + finding);
 }
 
 void StallDetector::CheckOutcome()

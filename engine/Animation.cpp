@@ -107,7 +107,7 @@ bool Animation::Play(std::string_view name)
 {
     const AnimationClip* clip = FindClip(name);
     if (!clip) {
-        Log::Write("Animation clip not found: " + std::string(name) + " on " + Object().Name());
+        Log::Warn("Animation clip not found: " + std::string(name) + " on " + Object().Name());
         return false;
     }
     std::erase_if(playing, [&](const Playing& p) { return p.clip->layer == clip->layer; });
@@ -217,7 +217,7 @@ void Animation::MoveStraight(SceneObject& obj, Vec2 from, Vec2 to, float duratio
 {
     auto* animation = obj.GetComponent<Animation>();
     if (!animation) {
-        Log::Write("MoveTo: " + obj.Name() + " has no animation player");
+        Log::Warn("MoveTo: " + obj.Name() + " has no animation player");
         return;
     }
     auto clip = AnimationClip::LinearMove(STRAIGHT_MOVE_CLIP, from.x, from.y, to.x, to.y, duration);

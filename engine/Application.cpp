@@ -80,7 +80,7 @@ bool SpawnSystemOpener(std::string_view url)
 {
     const std::string link(url);
     if (OpenInNewTab(link.c_str()) == 0) {
-        Log::Write("Application: the browser did not open a tab for " + PrintableLink(url));
+        Log::Warn("Application: the browser did not open a tab for " + PrintableLink(url));
     }
     return true;
 }
@@ -97,7 +97,7 @@ void ReapInBackground(pid_t pid)
             waitpid(pid, &status, 0);
         }).detach();
     } catch (const std::system_error& e) {
-        Log::Write(std::string("Application: cannot watch the link handler: ") + e.what());
+        Log::Warn(std::string("Application: cannot watch the link handler: ") + e.what());
     }
 }
 
@@ -109,8 +109,7 @@ bool SpawnSystemOpener(std::string_view url)
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, SYSTEM_OPENER, nullptr, nullptr, argv, environ);
     if (error != 0) {
-        Log::Write(std::string("Application: cannot start ") + SYSTEM_OPENER + ": "
-            + std::strerror(error));
+        Log::Warn(std::string("Application: cannot start ") + SYSTEM_OPENER + ": " + std::strerror(error));
         return false;
     }
     ReapInBackground(pid);
@@ -177,8 +176,8 @@ void Application::ResetQuit()
 bool Application::OpenURL(std::string_view url)
 {
     if (!IsAcceptableLink(url)) {
-        Log::Write("Application: refused to open \"" + PrintableLink(url)
-            + "\": only http(s) links without spaces or control characters are opened");
+        Log::Warn("Application: refused to open \"" + PrintableLink(url)
+                  + "\": only http(s) links without spaces or control characters are opened");
         return false;
     }
     return CurrentOpener()(url);

@@ -9,6 +9,7 @@
 #include "engine/Physics2D.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/SettingsStore.hpp"
+#include "engine/Slider.hpp"
 #include "engine/UiRect.hpp"
 
 #include <algorithm>
@@ -194,6 +195,9 @@ void Engine::DeliverPointerEvents()
         lastPointer = canvasPoint;
         pressedButton = UiElementAt<Button>(world, screenPoint, hitCanvases);
         draggedView = UiElementAt<ScrollView>(world, screenPoint, hitCanvases);
+        // A slider takes the press its own button would, so whatever covers the button covers it.
+        Slider* slider = pressedButton ? pressedButton->Object().GetComponent<Slider>() : nullptr;
+        draggedSlider = slider && slider->interactive ? slider : nullptr;
         pressMovedFar = false;
         if (Camera* camera = covered ? nullptr : Camera::Main()) {
             const Vec3 worldPoint = camera->ScreenToWorldPoint(screenPoint);
@@ -216,7 +220,12 @@ void Engine::DeliverPointerEvents()
         }
         lastPointer = canvasPoint;
     }
+    // A slider follows the pointer from the press on, so a click sets it too.
+    if (Slider* slider = draggedSlider.Get(); slider && (input.pointerDown || input.pointerHeld || input.pointerUp)) {
+        slider->SlideTo(canvasPoint.x);
+    }
     if (input.pointerUp) {
+        draggedSlider = nullptr;
         Button* button = pressedButton.Get();
         pressedButton = nullptr;
         if (button && !(pressMovedFar && draggedView) && button == UiElementAt<Button>(world, screenPoint, hitCanvases)) {

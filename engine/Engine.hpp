@@ -17,6 +17,7 @@ class AudioDevice;
 class Button;
 class Canvas;
 class ScrollView;
+class Slider;
 
 // The running game: world, clock, input, routines and screens, and the order
 // in which a frame visits them. One engine is current at a time; the static
@@ -82,6 +83,7 @@ private:
     Ref<SceneObject> pressedObject;
     Ref<Button> pressedButton;
     Ref<ScrollView> draggedView;
+    Ref<Slider> draggedSlider;
     // Kept between hit tests, so a press allocates nothing.
     std::vector<Canvas*> hitCanvases;
     Vec2 pressStart;

@@ -5,9 +5,11 @@
 #include "engine/Canvas.hpp"
 #include "engine/Collider2D.hpp"
 #include "engine/Engine.hpp"
+#include "engine/FocusScope.hpp"
 #include "engine/Focusable.hpp"
 #include "engine/Physics2D.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/Slider.hpp"
 #include "engine/UiRect.hpp"
 
 #include <algorithm>
@@ -149,6 +151,55 @@ float Cost(Vec2 from, Vec2 to, NavStep step)
     return along + SIDEWAYS_WEIGHT * std::fabs(across);
 }
 
+// The canvas an object is drawn on: its own or the nearest above it.
+const Canvas* CanvasOf(const SceneObject& object)
+{
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (const Canvas* canvas = at->GetComponent<Canvas>()) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+// The topmost shown scope: on the highest canvas, then the latest made.
+FocusScope* TopScope(const World& world)
+{
+    FocusScope* best = nullptr;
+    int bestOrder = std::numeric_limits<int>::min();
+    for (FocusScope* scope : world.FocusScopes()) {
+        if (!scope || !scope->Object().ActiveInHierarchy()) {
+            continue;
+        }
+        const Canvas* canvas = CanvasOf(scope->Object());
+        if (canvas && !canvas->enabled) {
+            continue;
+        }
+        const int order = canvas ? canvas->sortingOrder : std::numeric_limits<int>::min();
+        if (!best || order > bestOrder || (order == bestOrder && scope->Object().Serial() > best->Object().Serial())) {
+            best = scope;
+            bestOrder = order;
+        }
+    }
+    return best;
+}
+
+bool IsUnder(const SceneObject& object, const SceneObject& root)
+{
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Slider* SliderOf(const SceneObject* object)
+{
+    Slider* slider = object ? object->GetComponent<Slider>() : nullptr;
+    return slider && slider->interactive ? slider : nullptr;
+}
+
 bool IsArrow(NavStep step)
 {
     return step == NavStep::Up || step == NavStep::Down || step == NavStep::Left || step == NavStep::Right;
@@ -180,11 +231,45 @@ void FocusNavigator::Tap(Vec2 screenPoint)
     tapPhase = 0;
 }
 
+bool FocusNavigator::InTopScope(const SceneObject& object) const
+{
+    const FocusScope* scope = top.Get();
+    return scope && IsUnder(object, scope->Object());
+}
+
+void FocusNavigator::FollowScopes(Engine& engine)
+{
+    FocusScope* now = TopScope(engine.GetWorld());
+    FocusScope* before = top.Get();
+    if (now == before) {
+        return;
+    }
+    std::erase_if(covered, [](const Covered& entry) { return !entry.scope; });
+    if (now && now->modal && before && before->Object().ActiveInHierarchy()) {
+        covered.push_back({before, focused});
+    }
+    top = now;
+    topModal = now && now->modal;
+    // Back to a scope a modal one covered: its focus comes back with it.
+    for (size_t i = covered.size(); i-- > 0;) {
+        if (covered[i].scope.Get() == now) {
+            focused = covered[i].focus;
+            covered.resize(i);
+            return;
+        }
+    }
+    focused = now ? now->first.Get() : nullptr;
+}
+
 void FocusNavigator::Collect(Engine& engine)
 {
     candidates.clear();
-    for (SceneObject* root : engine.GetWorld().Roots()) {
-        CollectTargets(*root, false, candidates);
+    if (const FocusScope* scope = top.Get(); scope && topModal) {
+        CollectTargets(scope->Object(), CanvasOf(scope->Object()) != nullptr, candidates);
+    } else {
+        for (SceneObject* root : engine.GetWorld().Roots()) {
+            CollectTargets(*root, false, candidates);
+        }
     }
     std::erase_if(candidates, [&engine](SceneObject* object) { return !Reachable(engine, *object); });
     std::sort(candidates.begin(), candidates.end(), ReadsBefore);
@@ -194,7 +279,9 @@ void FocusNavigator::Cycle(Engine& engine, int direction)
 {
     Collect(engine);
     // With a claimant, one more place in the ring than there are targets: none.
-    const int places = static_cast<int>(candidates.size()) + (claimedBefore ? 1 : 0);
+    // A modal popup leaves the claimant no place.
+    const bool claimant = claimedBefore && !topModal;
+    const int places = static_cast<int>(candidates.size()) + (claimant ? 1 : 0);
     if (places == 0) {
         focused = nullptr;
         return;
@@ -204,7 +291,7 @@ void FocusNavigator::Cycle(Engine& engine, int direction)
     // Without a focus the ring starts from the place before the first target.
     int current = static_cast<int>(at - candidates.begin());
     if (at == candidates.end()) {
-        current = claimedBefore || direction < 0 ? targets : -1;
+        current = claimant || direction < 0 ? targets : -1;
     }
     const int next = ((current + direction) % places + places) % places;
     focused = next < targets ? candidates[static_cast<size_t>(next)] : nullptr;
@@ -253,8 +340,12 @@ void FocusNavigator::Apply(Engine& engine, InputFrame& input)
 {
     claimedBefore = claimed;
     claimed = false;
+    FollowScopes(engine);
     SceneObject* current = Focused();
-    if ((input.pointerDown && !Tapping()) || (current && !Reachable(engine, *current))) {
+    // A popup's own targets stay focused while it pops in or a menu slides
+    // into place; anything else out of reach loses the focus.
+    const bool outOfReach = current && !Reachable(engine, *current) && !InTopScope(*current);
+    if ((input.pointerDown && !Tapping()) || outOfReach) {
         // The mouse or a finger took over, or the target went out of reach.
         focused = nullptr;
     }
@@ -272,9 +363,12 @@ void FocusNavigator::Apply(Engine& engine, InputFrame& input)
 
 void FocusNavigator::AfterUpdate(Engine& engine, const InputFrame& input)
 {
-    // Arrows and Enter belong to the focus when it is on something, or when
-    // no behaviour took them this frame.
-    const bool ours = Focused() || !claimed;
+    // Arrows and Enter belong to the focus when it is on something, when a
+    // modal popup holds it, or when no behaviour took them this frame.
+    const bool ours = Focused() || !claimed || topModal;
+    if (SliderTook(input)) {
+        return;
+    }
     if (IsArrow(input.navigation) && ours) {
         MoveTowards(engine, input.navigation);
     }
@@ -285,6 +379,21 @@ void FocusNavigator::AfterUpdate(Engine& engine, const InputFrame& input)
             Cycle(engine, 1);
         }
     }
+}
+
+// A focused slider takes the sideways steps as changes of its value, and
+// Enter leaves it alone (a tap at its middle would set it to half).
+bool FocusNavigator::SliderTook(const InputFrame& input)
+{
+    Slider* slider = SliderOf(Focused());
+    if (!slider) {
+        return false;
+    }
+    if (input.navigation == NavStep::Left || input.navigation == NavStep::Right) {
+        slider->StepBy(input.navigation == NavStep::Right ? 1 : -1);
+        return true;
+    }
+    return input.confirm;
 }
 
 } // namespace eng

@@ -8,6 +8,7 @@
 namespace eng {
 
 class Engine;
+class FocusScope;
 class SceneObject;
 
 // Keyboard and gamepad play through the pointer: a focus moves between the
@@ -18,6 +19,8 @@ class SceneObject;
 // each frame; Tab still reaches the buttons, and the focus cycles back to the
 // claimant after the last one. The claimant reads the arrows and Enter itself
 // and leaves them alone while something has the focus.
+// Focus scopes (FocusScope) give a screen or a popup its first focus and let
+// a modal popup keep the focus to itself until it closes.
 class FocusNavigator {
 public:
     // Where the focus is, in screen pixels (origin bottom left).
@@ -43,6 +46,8 @@ public:
 
     // The object with the focus, if any is shown.
     SceneObject* Focused() const;
+    // Whether a modal scope is shown: a claimant then leaves the keys alone.
+    bool ModalShown() const { return topModal; }
     // Its area on the screen; false when nothing has the focus.
     bool FocusedArea(Area& area) const;
     void Clear() { focused = nullptr; }
@@ -51,12 +56,24 @@ private:
     static constexpr int NO_TAP = -1;
     static constexpr int TAP_UP_PHASE = 2;
 
+    // A scope covered by a modal one, and where its focus was.
+    struct Covered {
+        Ref<FocusScope> scope;
+        Ref<SceneObject> focus;
+    };
+
     void Cycle(Engine& engine, int direction);
     void MoveTowards(Engine& engine, NavStep step);
     void Collect(Engine& engine);
     void PlayTap(InputFrame& input);
+    void FollowScopes(Engine& engine);
+    bool InTopScope(const SceneObject& object) const;
+    bool SliderTook(const InputFrame& input);
 
     Ref<SceneObject> focused;
+    Ref<FocusScope> top;
+    bool topModal = false;
+    std::vector<Covered> covered;
     std::vector<SceneObject*> candidates;
     bool claimed = false;
     bool claimedBefore = false;

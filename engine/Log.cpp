@@ -19,12 +19,25 @@ struct LogState {
     std::vector<SinkEntry> sinks;
     int nextId = 1;
     bool toStderr = true;
+    bool verbose = false;
 };
 
 LogState& State()
 {
     static LogState state;
     return state;
+}
+
+void WriteLine(std::string_view line, bool warning)
+{
+    const std::string printable = Log::Printable(line);
+    const LogState& state = State();
+    if (state.toStderr && (warning || state.verbose)) {
+        std::fprintf(stderr, "%s\n", printable.c_str());
+    }
+    for (const SinkEntry& entry : state.sinks) {
+        entry.sink(printable);
+    }
 }
 
 constexpr unsigned char FIRST_PRINTABLE = 0x20;
@@ -204,14 +217,12 @@ std::string Log::Quote(std::string_view text)
 
 void Log::Write(std::string_view line)
 {
-    const std::string printable = Printable(line);
-    LogState& state = State();
-    if (state.toStderr) {
-        std::fprintf(stderr, "%s\n", printable.c_str());
-    }
-    for (const SinkEntry& entry : state.sinks) {
-        entry.sink(printable);
-    }
+    WriteLine(line, false);
+}
+
+void Log::Warn(std::string_view line)
+{
+    WriteLine(line, true);
 }
 
 int Log::AddSink(Sink sink)
@@ -231,6 +242,11 @@ void Log::RemoveSink(int id)
 void Log::SetStderr(bool on)
 {
     State().toStderr = on;
+}
+
+void Log::SetVerbose(bool on)
+{
+    State().verbose = on;
 }
 
 LogCapture::LogCapture()

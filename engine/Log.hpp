@@ -7,8 +7,11 @@
 
 namespace eng {
 
-// One text line per call, no levels. Sinks receive every line; tests add a
-// capturing sink to read what the game said.
+// One text line per call. Sinks receive every line; tests add a capturing
+// sink to read what the game said. A line is either a note (what the game
+// did) or a warning (something went wrong, or came right again after going
+// wrong); standard error shows only the warnings unless it is verbose, so a
+// player's terminal stays quiet while the log file keeps everything.
 //
 // A line is always one printable line, whatever text went into it (names
 // from the command line, tokens of a damaged data file): control
@@ -23,7 +26,10 @@ public:
     // Longer quoted text keeps its start and says how long it was.
     static constexpr std::size_t MAX_QUOTED_BYTES = 64;
 
+    // A note: for the sinks, and for standard error only when it is verbose.
     static void Write(std::string_view line);
+    // A warning or an error: for the sinks and standard error.
+    static void Warn(std::string_view line);
 
     // The text in double quotes, in printable form and its length capped:
     // the way to show a name or token that came from outside the game.
@@ -38,6 +44,8 @@ public:
 
     // Standard error is on by default; tests turn it off to keep output quiet.
     static void SetStderr(bool on);
+    // Verbose, standard error shows the notes too (--verbose).
+    static void SetVerbose(bool on);
 };
 
 // Collects log lines while it lives; the usual way for a test to read the log.

@@ -106,14 +106,14 @@ std::optional<std::filesystem::path> Find(std::string_view name)
 std::optional<std::string> Resources::LoadText(std::string_view name, std::string* whyNot)
 {
     if (!StaysInsideFolder(name)) {
-        Log::Write("Resources: refused " + Log::Quote(name)
-            + ": a resource name must be relative and may not contain \"..\"");
+        Log::Warn("Resources: refused " + Log::Quote(name)
+                  + ": a resource name must be relative and may not contain \"..\"");
         Tell(whyNot, "is not a name a resource may have");
         return std::nullopt;
     }
     const std::optional<std::filesystem::path> file = Find(name);
     if (!file) {
-        Log::Write("Resources: " + Log::Quote(name) + " not found");
+        Log::Warn("Resources: " + Log::Quote(name) + " not found");
         Tell(whyNot, "is missing");
         return std::nullopt;
     }
@@ -126,11 +126,12 @@ std::optional<std::string> Resources::LoadText(std::string_view name, std::strin
         return std::nullopt;
     }
     if (!text) {
+        Log::Warn("Resources: cannot read " + file->string());
         Tell(whyNot, "cannot be read");
+        return text;
     }
     // Several folders can hold the same name; the log says which one won.
-    Log::Write(text ? "Resources: " + Log::Quote(name) + " read from " + file->string()
-                    : "Resources: cannot read " + file->string());
+    Log::Write("Resources: " + Log::Quote(name) + " read from " + file->string());
     return text;
 }
 

@@ -33,7 +33,7 @@ void Routine::promise_type::unhandled_exception() noexcept
     } catch (...) {
         line += "unknown exception";
     }
-    Log::Write(line);
+    Log::Warn(line);
 }
 
 void* Routine::promise_type::operator new(std::size_t size)

@@ -38,7 +38,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine)
         return {};
     }
     if (!owner.Object().ActiveInHierarchy() || owner.Object().Destroyed()) {
-        Log::Write("Routine not started: " + owner.Object().Name() + " is inactive");
+        Log::Warn("Routine not started: " + owner.Object().Name() + " is inactive");
         h.destroy();
         return {};
     }

@@ -19,7 +19,7 @@ bool ScreenManager::IsRegistered(std::string_view name) const
 bool ScreenManager::Load(std::string_view name)
 {
     if (!IsRegistered(name)) {
-        Log::Write("Unknown screen: " + std::string(name));
+        Log::Warn("Unknown screen: " + std::string(name));
         return false;
     }
     pending = name;

@@ -8,6 +8,8 @@
 
 namespace eng {
 
+class SettingsFile;
+
 // Player settings kept in a small SQLite file. Each value remembers its type:
 // reading a key as another type than it was written with gives the default.
 // Every Set/Delete is committed and synced to disk before it returns, so a
@@ -104,18 +106,16 @@ public:
     std::string CheckIntegrity();
 
 private:
-    struct Connection;
-
-    SettingsStore(std::unique_ptr<Connection> opened, std::filesystem::path where);
+    SettingsStore(std::unique_ptr<SettingsFile> opened, std::filesystem::path where);
     // An in-memory store standing in for a file that cannot be written.
     static std::unique_ptr<SettingsStore> Unsaved(const std::filesystem::path& file, SaveProblem why);
     // A store of the file's values in memory, for a file that cannot take
     // changes; null when the file cannot be read either.
     static std::unique_ptr<SettingsStore> ReadCopy(const std::filesystem::path& file, SaveProblem why,
                                                    std::string& problemReason, bool& unusable);
-    // A write or (`removal`) a deletion; kept in memory when the file refuses it.
-    template <typename Binder>
-    void Change(bool removal, std::string_view key, Binder bindValue);
+    // A write or (no value) a deletion; kept in memory when the file refuses it.
+    template <typename Value>
+    void Change(std::string_view key, const Value& value);
     void Told(SaveProblem now);
     void Retry(float realSeconds);
     // For a file that was full when opened: opens it again and writes
@@ -126,7 +126,7 @@ private:
     static std::unique_ptr<SettingsStore> SetAside(const std::filesystem::path& file, const std::string& reason,
                                                    bool rowsRead = false);
 
-    std::unique_ptr<Connection> connection;
+    std::unique_ptr<SettingsFile> connection;
     std::filesystem::path file;
     std::filesystem::path readOnlyFile;
     SaveProblem saveProblem = SaveProblem::None;

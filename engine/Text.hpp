@@ -12,6 +12,10 @@ enum class TextAlign { Left, Center, Right };
 class Text : public Component {
 public:
     std::string text;
+    // The catalogue's English text this label was made with, if any: a
+    // language switch gives the label that text's new translation, as long
+    // as the label still shows the old one.
+    std::string source;
     float fontSize = 24;
     Color color;
     TextAlign align = TextAlign::Center;

@@ -5,6 +5,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Collider2D.hpp"
 #include "engine/Engine.hpp"
+#include "engine/FocusScope.hpp"
 #include "engine/Log.hpp"
 #include "engine/ScrollView.hpp"
 
@@ -58,7 +59,7 @@ void World::LogException(const SceneObject* object, const char* what, const char
     line += what;
     line += ": ";
     line += message;
-    Log::Write(line);
+    Log::Warn(line);
 }
 
 SceneObject& World::Create(std::string name, SceneObject* parent)
@@ -144,6 +145,8 @@ void World::Register(Component& component)
         scrollViews.push_back(view);
     } else if (auto* canvas = dynamic_cast<Canvas*>(&component)) {
         canvases.push_back(canvas);
+    } else if (auto* scope = dynamic_cast<FocusScope*>(&component)) {
+        focusScopes.push_back(scope);
     }
 }
 
@@ -166,6 +169,8 @@ void World::Unregister(Component& component)
         NullOut(scrollViews, view);
     } else if (auto* canvas = dynamic_cast<Canvas*>(&component)) {
         NullOut(canvases, canvas);
+    } else if (auto* scope = dynamic_cast<FocusScope*>(&component)) {
+        NullOut(focusScopes, scope);
     }
     behavioursDirty = true;
 }
@@ -406,6 +411,7 @@ void World::ReleaseDestroyed()
         std::erase(colliders, nullptr);
         std::erase(scrollViews, nullptr);
         std::erase(canvases, nullptr);
+        std::erase(focusScopes, nullptr);
         behavioursDirty = false;
     }
     // Releasing an object deletes its components, whose destructors must not

@@ -16,6 +16,7 @@ class Animation;
 class Behaviour;
 class Canvas;
 class Collider2D;
+class FocusScope;
 class ScrollView;
 
 // A template builds an object tree into a fresh root object: its name, local
@@ -75,6 +76,8 @@ public:
     // Every live canvas component, active or not (a gone one may leave a null
     // until the end of the frame).
     const std::vector<Canvas*>& Canvases() const { return canvases; }
+    // Every live focus scope, shown or not (a gone one may leave a null).
+    const std::vector<FocusScope*>& FocusScopes() const { return focusScopes; }
     size_t ObjectCount() const { return liveObjects; }
 
     // Calls into game code go through here: an exception becomes one log line.
@@ -136,6 +139,7 @@ private:
     std::vector<Collider2D*> colliders;
     std::vector<ScrollView*> scrollViews;
     std::vector<Canvas*> canvases;
+    std::vector<FocusScope*> focusScopes;
     int buildDepth = 0;
     uint64_t nextSerial = 1;
     size_t liveObjects = 0;

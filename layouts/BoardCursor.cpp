@@ -42,9 +42,10 @@ eng::SceneObject* CellObject(int x, int y)
 
 bool BoardCursor::BoardOpen()
 {
-    // A full-screen advertisement over the game has the keys while it is up.
-    return Playing() && Timer::timer && GribManager::cell && JewelSpawner::spawn && !BlockerUp()
-           && !eng::Engine::Current().Covered();
+    // A full-screen advertisement or a popup over the game has the keys while it is up.
+    const eng::Engine& engine = eng::Engine::Current();
+    return Playing() && Timer::timer && GribManager::cell && JewelSpawner::spawn && !BlockerUp() && !engine.Covered()
+           && !engine.Focus().ModalShown();
 }
 
 void BoardCursor::Update()

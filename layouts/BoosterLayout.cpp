@@ -9,6 +9,7 @@
 #include "engine/Button.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "layouts/PlayHud.hpp"
@@ -182,10 +183,11 @@ void BuildWatchAdPopup(Timer& timer)
     offer.timeBooster = sprites::BOOSTER_TIME;
     offer.rawBooster = sprites::BOOSTER_ROW;
     offer.multicolorBooster = sprites::BOOSTER_MULTICOLOR;
-    ui::TextButton(popup, "Watch", WATCH_AT, WIDE_BUTTON, sprites::BUTTON_WIDE, "Watch", [&offer] {
+    eng::Button& watch = ui::TextButton(popup, "Watch", WATCH_AT, WIDE_BUTTON, sprites::BUTTON_WIDE, eng::Marked("Watch"), [&offer] {
         SoundController::PlayClick();
         offer.StartPlayingAd();
     });
+    ui::FocusStart(popup, watch.Object());
     ui::TextButton(popup, "Close", CLOSE_AT, CLOSE_BUTTON, sprites::BUTTON_CLOSE, "", [] {
         SoundController::PlayClick();
         if (Timer::timer) {

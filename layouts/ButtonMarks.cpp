@@ -3,7 +3,7 @@
 #include "board/LevelFile.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/WorldText.hpp"
-#include "progress/Map.hpp"
+#include "map/Map.hpp"
 #include "progress/Player.hpp"
 
 #include <string>

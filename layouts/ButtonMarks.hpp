@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.hpp"
 
+#include "engine/Messages.hpp"
+
 namespace eng {
 class WorldText;
 }
@@ -13,7 +15,7 @@ namespace glimmerix {
 // small under its lock (the button itself shows it only once open).
 class ButtonMarks : public eng::Behaviour {
 public:
-    static constexpr const char* BOSS_WORD = "BOSS";
+    static constexpr const char* BOSS_WORD = eng::Marked("BOSS");
 
     eng::WorldText* boss = nullptr;
     eng::WorldText* lockedNumber = nullptr;

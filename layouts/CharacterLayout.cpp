@@ -8,7 +8,9 @@
 #include "art/catalog/SpriteCatalog.hpp"
 #include "engine/Animation.hpp"
 #include "engine/AnimationClip.hpp"
+#include "engine/Button.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/Slider.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
@@ -92,10 +94,10 @@ struct BossLook {
 };
 
 constexpr std::array<BossLook, EffectSpawner::BOSS_KINDS> BOSS_LOOKS{{
-    {"Ember Golem", {1, 0.5f, 0.2f, 1}, 1.8f, 0.03f, 2, 0.05f},
-    {"Frost Wisp", {0.5f, 0.85f, 1, 1}, 2.4f, 0.09f, 7, 0.03f},
-    {"Thorn Beetle", {0.55f, 1, 0.4f, 1}, 1.1f, 0.02f, 4, 0.06f},
-    {"Night Bat", {0.8f, 0.5f, 1, 1}, 0.8f, 0.06f, 10, 0.04f},
+    {eng::Marked("Ember Golem"), {1, 0.5f, 0.2f, 1}, 1.8f, 0.03f, 2, 0.05f},
+    {eng::Marked("Frost Wisp"), {0.5f, 0.85f, 1, 1}, 2.4f, 0.09f, 7, 0.03f},
+    {eng::Marked("Thorn Beetle"), {0.55f, 1, 0.4f, 1}, 1.1f, 0.02f, 4, 0.06f},
+    {eng::Marked("Night Bat"), {0.8f, 0.5f, 1, 1}, 0.8f, 0.06f, 10, 0.04f},
 }};
 
 eng::SceneObject& Sprite(const char* name, eng::SceneObject* parent, const char* sprite, float size, int order)
@@ -250,17 +252,18 @@ void BuildIntroduction(EffectSpawner& effects)
     ui::TouchSink(popup, "Dim");
     ui::Picture(popup, "Panel", {0, 0}, INFO_PANEL, sprites::PANEL);
     ui::Picture(popup, "Ribbon", {0, 176}, RIBBON_SIZE, sprites::RIBBON);
-    ui::Label(popup, "Title", {0, 178}, RIBBON_SIZE, "Boss fight!", TITLE_FONT, ui::GOLD);
+    ui::Label(popup, "Title", {0, 178}, RIBBON_SIZE, eng::Marked("Boss fight!"), TITLE_FONT, ui::GOLD);
     effects.BossInfoPicture = &ui::Picture(popup, "Boss", {0, 78}, INFO_PICTURE, sprites::BOSSES[0]);
     effects.BossInfoName = &ui::Label(popup, "Name", {0, 2}, LINE, BOSS_LOOKS[0].name, NAME_FONT, ui::GOLD);
-    ui::Label(popup, "Line1", {0, -38}, LINE, "Every jewel you clear hits the boss.", BODY_FONT);
-    ui::Label(popup, "Line2", {0, -66}, LINE, "Bring its health down to 0", BODY_FONT);
-    ui::Label(popup, "Line3", {0, -92}, LINE, "before the clock runs out!", BODY_FONT);
-    ui::TextButton(popup, "Close", {0, -156}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Fight!", [] {
+    ui::Label(popup, "Line1", {0, -38}, LINE, eng::Marked("Every jewel you clear hits the boss."), BODY_FONT);
+    ui::Label(popup, "Line2", {0, -66}, LINE, eng::Marked("Bring its health down to 0"), BODY_FONT);
+    ui::Label(popup, "Line3", {0, -92}, LINE, eng::Marked("before the clock runs out!"), BODY_FONT);
+    eng::Button& fight = ui::TextButton(popup, "Close", {0, -156}, WIDE_BUTTON, sprites::BUTTON_WIDE, eng::Marked("Fight!"), [] {
         if (EffectSpawner::effect) {
             EffectSpawner::effect->HideBossLevelInfo();
         }
     });
+    ui::FocusStart(popup, fight.Object());
     popup.SetActive(false);
     effects.BossLevelInfo = &popup;
 }

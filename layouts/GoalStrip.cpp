@@ -1,5 +1,6 @@
 #include "layouts/GoalStrip.hpp"
 
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "play/GameController.hpp"
@@ -12,7 +13,8 @@ namespace glimmerix {
 
 std::string GoalStrip::CellsLeft(int32_t cells)
 {
-    return cells == 1 ? "1 cell to clear" : std::to_string(cells) + " cells to clear";
+    return cells == 1 ? std::string(eng::Tr("1 cell to clear"))
+                      : eng::TrFormat("{0} cells to clear", {std::to_string(cells)});
 }
 
 void GoalStrip::Update()
@@ -30,7 +32,7 @@ void GoalStrip::Update()
         return;
     }
     shownCells = cells;
-    text->text = cells > 0 ? CellsLeft(cells) : STAR_GOAL;
+    text->text = cells > 0 ? CellsLeft(cells) : std::string(eng::Tr(STAR_GOAL));
 }
 
 } // namespace glimmerix

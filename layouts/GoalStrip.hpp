@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.hpp"
 
+#include "engine/Messages.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -17,7 +19,7 @@ namespace glimmerix {
 // the boss's health there instead, and a classic game has its target score.
 class GoalStrip : public eng::Behaviour {
 public:
-    static constexpr const char* STAR_GOAL = "Bring the star down!";
+    static constexpr const char* STAR_GOAL = eng::Marked("Bring the star down!");
 
     eng::SceneObject* plate = nullptr;
     eng::Text* text = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "layouts/ScreenEdge.hpp"
@@ -34,13 +35,16 @@ struct Promo {
 };
 
 constexpr std::array<Promo, 5> PROMOS = {{
-    {"Classic mode: how far can you go?", "Classic mode", "An endless run of levels", "against a rising score target."},
-    {"A boss waits on every third level", "Boss levels", "Each jewel you score hits the boss:",
-        "fill its health bar to win."},
-    {"720 levels, three stars on each", "720 levels", "Holes, layers, locks and ice.", "Can you star them all?"},
-    {"Stuck? A short video earns a booster", "Boosters", "A colour bomb, a row clear",
-        "or five more seconds, for a video."},
-    {"Invite a friend from the home screen", "Play together", "Share Glimmerix with a friend", "from the home screen."},
+    {eng::Marked("Classic mode: how far can you go?"), eng::Marked("Classic mode"),
+     eng::Marked("An endless run of levels"), eng::Marked("against a rising score target.")},
+    {eng::Marked("A boss waits on every third level"), eng::Marked("Boss levels"),
+     eng::Marked("Each jewel you score hits the boss:"), eng::Marked("fill its health bar to win.")},
+    {eng::Marked("720 levels, three stars on each"), eng::Marked("720 levels"),
+     eng::Marked("Holes, layers, locks and ice."), eng::Marked("Can you star them all?")},
+    {eng::Marked("Stuck? A short video earns a booster"), eng::Marked("Boosters"),
+     eng::Marked("A colour bomb, a row clear"), eng::Marked("or five more seconds, for a video.")},
+    {eng::Marked("Invite a friend from the home screen"), eng::Marked("Play together"),
+     eng::Marked("Share Glimmerix with a friend"), eng::Marked("from the home screen.")},
 }};
 
 constexpr eng::Color BANNER_COLOR{0.16f, 0.1f, 0.32f, 0.96f};
@@ -88,9 +92,10 @@ eng::SceneObject& CanvasUnder(eng::SceneObject* host, const char* name, int orde
 std::string CountdownText(const HouseCard& card, int seconds)
 {
     if (card.kind == HouseCard::Kind::Interstitial) {
-        return card.closable ? "" : "You can close this in " + std::to_string(seconds) + " s";
+        return card.closable ? "" : eng::TrFormat("You can close this in {0} s", {std::to_string(seconds)});
     }
-    return card.rewarded ? "Reward earned!" : "Your reward in " + std::to_string(seconds) + " s";
+    return card.rewarded ? std::string(eng::Tr("Reward earned!"))
+                         : eng::TrFormat("Your reward in {0} s", {std::to_string(seconds)});
 }
 
 const char* CloseText(const HouseCard& card)
@@ -119,7 +124,7 @@ HouseAdCards::Banner HouseAdCards::BuildBanner(AdPosition position)
         sprites::PLAIN, BANNER_COLOR);
     strip.Object().AddComponent<eng::Button>([] {});
     ui::Picture(strip.Object(), "Tag", {TAG_X, 0}, TAG_SIZE, sprites::PLAIN, TAG_COLOR);
-    ui::Label(strip.Object(), "TagText", {TAG_X, 0}, TAG_SIZE, "Ad", TAG_FONT, BANNER_COLOR);
+    ui::Label(strip.Object(), "TagText", {TAG_X, 0}, TAG_SIZE, eng::Marked("Ad"), TAG_FONT, BANNER_COLOR);
     eng::Text& line = ui::Label(strip.Object(), "Line", {18, 0}, {400, BANNER_HEIGHT}, "", BANNER_FONT, ui::GOLD);
     return {canvas, line};
 }
@@ -131,7 +136,7 @@ void HouseAdCards::ShowBanner(AdPosition position, int promo)
         banner = BuildBanner(position);
     }
     if (banner.root) {
-        banner.line->text = PromoOf(promo).banner;
+        banner.line->text = eng::Tr(PromoOf(promo).banner);
         banner.root->SetActive(true);
     }
 }
@@ -166,6 +171,7 @@ void HouseAdCards::BuildCard()
             }
         });
     card.close = close.Object();
+    ui::FocusStart(canvas, close.Object());
     card.closeLabel = close.Object().GetComponentInChildren<eng::Text>();
 }
 
@@ -198,14 +204,14 @@ void HouseAdCards::Refresh(const HouseCard& shown)
     const Promo& promo = PromoOf(shown.promo);
     const bool video = shown.kind == HouseCard::Kind::Video;
     const int seconds = static_cast<int>(std::ceil(shown.secondsLeft));
-    card.kind->text = video ? "Rewarded video - Ad" : "Advertisement";
-    card.headline->text = promo.headline;
-    card.body->text = promo.body;
-    card.more->text = promo.more;
+    card.kind->text = eng::Tr(video ? eng::Marked("Rewarded video - Ad") : eng::Marked("Advertisement"));
+    card.headline->text = eng::Tr(promo.headline);
+    card.body->text = eng::Tr(promo.body);
+    card.more->text = eng::Tr(promo.more);
     card.countdown->text = CountdownText(shown, seconds);
     card.progressBar->SetActive(video);
     card.close->SetActive(shown.closable);
-    card.closeLabel->text = CloseText(shown);
+    card.closeLabel->text = eng::Tr(CloseText(shown));
     shownSeconds = seconds;
     shownPromo = shown.promo;
     shownClosable = shown.closable;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Messages.hpp"
 #include "engine/Ref.hpp"
 #include "platform/HouseAdView.hpp"
 #include "services/AdController.hpp"
@@ -27,9 +28,9 @@ public:
     static constexpr const char* CARD = "HouseAdCard";
     static constexpr const char* CLOSE_BUTTON = "HouseAdClose";
     // The close button's words: closing a video before its end forfeits the reward.
-    static constexpr const char* CLOSE_TEXT = "Close";
-    static constexpr const char* COLLECT_TEXT = "Collect";
-    static constexpr const char* FORFEIT_TEXT = "Close (no reward)";
+    static constexpr const char* CLOSE_TEXT = eng::Marked("Close");
+    static constexpr const char* COLLECT_TEXT = eng::Marked("Collect");
+    static constexpr const char* FORFEIT_TEXT = eng::Marked("Close (no reward)");
 
     // Operations
     explicit HouseAdCards(eng::SceneObject& host);

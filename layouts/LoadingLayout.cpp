@@ -5,6 +5,7 @@
 #include "layouts/LoadingLayout.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/Messages.hpp"
 #include "layouts/AudioPreloader.hpp"
 #include "layouts/ScreenParts.hpp"
 #include "layouts/SharedObjects.hpp"
@@ -30,7 +31,7 @@ void BuildLoadingScreen()
     eng::SceneObject& canvas = ui::CanvasRoot("LoadingCanvas", 0);
     screen::Title(canvas, TITLE_Y);
     eng::SceneObject& loader = eng::Engine::Current().GetWorld().Create("LoadWaiting");
-    loader.AddComponent<LoadWaiting>().loadbar = &screen::LoadingBar(canvas, BAR_Y, "Loading...");
+    loader.AddComponent<LoadWaiting>().loadbar = &screen::LoadingBar(canvas, BAR_Y, eng::Marked("Loading..."));
     loader.AddComponent<AudioPreloader>();
 }
 

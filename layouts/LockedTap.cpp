@@ -2,7 +2,8 @@
 
 #include "engine/Animation.hpp"
 #include "engine/SceneObject.hpp"
-#include "progress/CameraMovement.hpp"
+#include "map/CameraMovement.hpp"
+#include "shell/PlayerSettings.hpp"
 #include "shell/SoundController.hpp"
 
 namespace glimmerix {
@@ -22,7 +23,8 @@ void LockedTap::OnPointerUp()
     if (dragged) {
         return;
     }
-    if (eng::SceneObject* button = Object().Parent()) {
+    // With reduced motion the lock's sound alone answers.
+    if (eng::SceneObject* button = PlayerSettings::ReducedMotion() ? nullptr : Object().Parent()) {
         if (auto* animation = button->GetComponent<eng::Animation>()) {
             animation->Play(SHAKE_CLIP);
         }

@@ -3,6 +3,7 @@
 #include "board/CellObj.hpp"
 #include "board/GribManager.hpp"
 #include "board/JewelObj.hpp"
+#include "engine/Messages.hpp"
 #include "engine/Text.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
@@ -18,7 +19,7 @@ void LoseReason::OnEnable()
     }
     const bool clockLeft = Timer::timer && Timer::timer->GameTime > 0;
     const bool classic = ClassicMode();
-    title->text = classic && clockLeft ? NO_MORE_MOVES : OUT_OF_TIME;
+    title->text = eng::Tr(classic && clockLeft ? NO_MORE_MOVES : OUT_OF_TIME);
     if (detail) {
         detail->text = WhatWasLeft();
     }
@@ -26,9 +27,10 @@ void LoseReason::OnEnable()
 
 namespace {
 
+// The count in the singular or the plural pattern; the counts here are never 0.
 std::string Counted(int count, const char* one, const char* many)
 {
-    return std::to_string(count) + (count == 1 ? one : many);
+    return eng::TrFormat(count == 1 ? one : many, {std::to_string(count)});
 }
 
 } // namespace
@@ -40,14 +42,16 @@ std::string LoseReason::WhatWasLeft()
         return "";
     }
     if (game->isBossLevel) {
-        return "The boss still had " + std::to_string(game->healthOnText) + " health";
+        return eng::TrFormat("The boss still had {0} health", {std::to_string(game->healthOnText)});
     }
     if (game->CellNotEmpty > 0) {
-        return Counted(game->CellNotEmpty, " cell was left to clear", " cells were left to clear");
+        return Counted(game->CellNotEmpty, eng::Marked("{0} cell was left to clear"),
+                       eng::Marked("{0} cells were left to clear"));
     }
     const int under = CellsUnderStar();
     if (under > 0) {
-        return "The star was " + Counted(under, " cell from the bottom", " cells from the bottom");
+        return Counted(under, eng::Marked("The star was {0} cell from the bottom"),
+                       eng::Marked("The star was {0} cells from the bottom"));
     }
     return "";
 }

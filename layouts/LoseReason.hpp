@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.hpp"
 
+#include "engine/Messages.hpp"
+
 #include <string>
 
 namespace eng {
@@ -16,8 +18,8 @@ namespace glimmerix {
 // star's way down, or the boss's health.
 class LoseReason : public eng::Behaviour {
 public:
-    static constexpr const char* OUT_OF_TIME = "Out of time";
-    static constexpr const char* NO_MORE_MOVES = "No more moves";
+    static constexpr const char* OUT_OF_TIME = eng::Marked("Out of time");
+    static constexpr const char* NO_MORE_MOVES = eng::Marked("No more moves");
 
     eng::Text* title = nullptr;
     eng::Text* detail = nullptr;

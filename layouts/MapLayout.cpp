@@ -15,6 +15,7 @@
 #include "engine/DrawBounds.hpp"
 #include "engine/Focusable.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
@@ -30,10 +31,10 @@
 #include "layouts/SpriteNames.hpp"
 #include "layouts/TouchShield.hpp"
 #include "layouts/UiBuild.hpp"
+#include "map/CameraMovement.hpp"
+#include "map/DataLoader.hpp"
+#include "map/Map.hpp"
 #include "play/PlayQueries.hpp"
-#include "progress/CameraMovement.hpp"
-#include "progress/DataLoader.hpp"
-#include "progress/Map.hpp"
 #include "progress/Player.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/SoundMusicButtonControll.hpp"
@@ -215,7 +216,7 @@ void BuildBar(eng::SceneObject& cameraObject)
         }
     });
     ui::Picture(bar, "Ribbon", {RIBBON_X, BAR_Y}, RIBBON_SIZE, sprites::RIBBON);
-    ui::Label(bar, "Caption", {RIBBON_X, BAR_Y}, RIBBON_SIZE, "Levels", RIBBON_FONT);
+    ui::Label(bar, "Caption", {RIBBON_X, BAR_Y}, RIBBON_SIZE, eng::Marked("Levels"), RIBBON_FONT);
 
     auto& audio = TheWorld().Create("MapAudio").AddComponent<SoundMusicButtonControll>();
     SoundMusicButtonControll* toggles = &audio;
@@ -237,13 +238,15 @@ eng::SceneObject& BuildPopup(CameraMovement& view)
         const float rise = k == 1 ? POPUP_MIDDLE_STAR_RISE : 0;
         ui::Picture(popup, "Star", {x, POPUP_STARS_Y + rise}, {POPUP_STAR, POPUP_STAR}, sprites::STAR_EMPTY);
     }
-    ui::Label(popup, "BestCaption", {0, -2}, {300, 30}, "Best score", CAPTION_FONT);
+    ui::Label(popup, "BestCaption", {0, -2}, {300, 30}, eng::Marked("Best score"), CAPTION_FONT);
     ui::Label(popup, "Best", {0, -38}, {300, 40}, "0", SCORE_FONT, ui::GOLD);
-    ui::Label(popup, "LevelCaption", {-46, LEVEL_Y}, {100, 48}, "Level", LEVEL_FONT, ui::GOLD).align = eng::TextAlign::Right;
+    ui::Label(popup, "LevelCaption", {-46, LEVEL_Y}, {100, 48}, eng::Marked("Level"), LEVEL_FONT, ui::GOLD).align =
+        eng::TextAlign::Right;
     ui::Label(popup, "LevelNumber", {66, LEVEL_Y}, {100, 48}, "01", LEVEL_FONT, ui::GOLD).align = eng::TextAlign::Left;
     CameraMovement* camera = &view;
-    ui::TextButton(popup, "Play", {0, POPUP_PLAY_Y}, POPUP_PLAY, sprites::BUTTON_WIDE, "Play",
-        [camera] { camera->ArcadeScene(); });
+    eng::Button& play = ui::TextButton(popup, "Play", {0, POPUP_PLAY_Y}, POPUP_PLAY, sprites::BUTTON_WIDE, eng::Marked("Play"),
+                                       [camera] { camera->ArcadeScene(); });
+    ui::FocusStart(popup, play.Object());
     ui::TextButton(popup, "Close", {POPUP_CLOSE_AT, POPUP_CLOSE_AT}, POPUP_CLOSE, sprites::BUTTON_CLOSE, "",
         [camera] { camera->UnfreezeMap(); });
     popup.AddComponent<PopupGoal>().line =
@@ -263,7 +266,7 @@ eng::SceneObject& BuildLoadingOverlay(DataLoader& loader)
     eng::SceneObject& overlay = ui::CanvasRoot("LoadingParent", LOADING_ORDER);
     ui::TouchSink(overlay, "Cover", screen::NIGHT);
     screen::Title(overlay, LOADING_TITLE_Y);
-    loader.processbar = &screen::LoadingBar(overlay, LOADING_BAR_Y, "Opening the map...");
+    loader.processbar = &screen::LoadingBar(overlay, LOADING_BAR_Y, eng::Marked("Opening the map..."));
     return overlay;
 }
 
@@ -298,7 +301,7 @@ void AddButtonMarks(eng::SceneObject& root)
 {
     auto& marks = root.AddComponent<ButtonMarks>();
     marks.boss = &Mark(root, "BossMark", BOSS_MARK_Y, BOSS_MARK_HEIGHT, BOSS_MARK_COLOUR);
-    marks.boss->text = ButtonMarks::BOSS_WORD;
+    marks.boss->text = eng::Tr(ButtonMarks::BOSS_WORD);
     marks.lockedNumber = &Mark(root, "LockedNumber", LOCKED_NUMBER_Y, LOCKED_NUMBER_HEIGHT, LOCKED_NUMBER_COLOUR);
 }
 

@@ -10,18 +10,20 @@
 #include "engine/AnimationClip.hpp"
 #include "engine/Button.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
-#include "layouts/PlayOnEnable.hpp"
-#include "layouts/PopupStyle.hpp"
 #include "layouts/ClockWarning.hpp"
 #include "layouts/GoalStrip.hpp"
 #include "layouts/LoseReason.hpp"
+#include "layouts/PlayOnEnable.hpp"
+#include "layouts/PopupStyle.hpp"
 #include "layouts/Praise.hpp"
 #include "layouts/ScoreBreakdown.hpp"
 #include "layouts/ScoreCountUp.hpp"
+#include "layouts/SettingsLayout.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
 #include "play/GameController.hpp"
@@ -91,7 +93,7 @@ constexpr float BODY_FONT = 20;
 constexpr float NUMBER_FONT = 26;
 constexpr Vec2 PANEL_BUTTON{84, 84};
 constexpr Vec2 LINE{360, 30};
-constexpr Vec2 PAUSE_PANEL{420, 420};
+constexpr Vec2 PAUSE_PANEL{420, 480};
 constexpr Vec2 WIN_PANEL{430, 520};
 constexpr Vec2 LOSE_PANEL{430, 400};
 // What the level still asked, between the title and the score.
@@ -101,6 +103,9 @@ constexpr float WIN_SHARE_Y = -300;
 constexpr Vec2 SHARE_BUTTON{200, 56};
 constexpr float BUTTON_ROW_GAP = 108;
 constexpr float PANEL_BUTTON_ROW_Y = -120;
+// The pause panel is taller: Resume, then Settings, then the row.
+constexpr float PAUSE_SETTINGS_Y = -62;
+constexpr float PAUSE_BUTTON_ROW_Y = -160;
 
 // The win panel's stars: the middle one higher and larger.
 constexpr float STAR_ROW_Y = 130;
@@ -194,11 +199,13 @@ Vec2 RowSlot(int index, int count, float y)
     return {BUTTON_ROW_GAP * (static_cast<float>(index) - static_cast<float>(count - 1) / 2), y};
 }
 
-// Restart and home lead the row; a third button may follow.
-void LeaveButtons(eng::SceneObject& panel, float y, int count)
+// Restart and home lead the row; a third button may follow. Returns Restart.
+eng::Button& LeaveButtons(eng::SceneObject& panel, float y, int count)
 {
-    TimerButton(panel, "Restart", RowSlot(0, count, y), sprites::BUTTON_RESTART, &Timer::Restart);
+    eng::Button& restart =
+        TimerButton(panel, "Restart", RowSlot(0, count, y), sprites::BUTTON_RESTART, &Timer::Restart);
     TimerButton(panel, "Home", RowSlot(1, count, y), sprites::BUTTON_HOME, &Timer::Home);
+    return restart;
 }
 
 eng::Image& Bar(eng::SceneObject& parent, const char* name, Vec2 at, Vec2 size, const char* track, const char* fill)
@@ -216,17 +223,18 @@ void BuildScoreRow(const PlayHudWiring& play, eng::SceneObject& hud)
             Timer::timer->Pause();
         }
     });
-    play.effects.level = &ui::Label(hud, "Level", LEVEL_AT, HUD_LABEL, "Level", HUD_FONT, ui::GOLD);
-    play.effects.Score = &ui::Label(hud, "Score", SCORE_AT, HUD_LABEL, "Score : 0", HUD_FONT);
-    ui::Label(hud, "BestCaption", BEST_CAPTION_AT, HUD_LABEL, "Best", SMALL_FONT, ui::GOLD);
+    play.effects.level = &ui::Label(hud, "Level", LEVEL_AT, HUD_LABEL, eng::Marked("Level"), HUD_FONT, ui::GOLD);
+    play.effects.Score = &ui::Label(hud, "Score", SCORE_AT, HUD_LABEL, eng::TrFormat("Score : {0}", {"0"}), HUD_FONT);
+    ui::Label(hud, "BestCaption", BEST_CAPTION_AT, HUD_LABEL, eng::Marked("Best"), SMALL_FONT, ui::GOLD);
     play.effects.best = &ui::Label(hud, "Best", BEST_AT, HUD_LABEL, "0", HUD_FONT);
 }
 
 void BuildClock(Timer& timer)
 {
     eng::SceneObject& clock = ui::CanvasRoot("ClockCanvas", Timer::CANVAS_ORDER);
-    timer.timerText = &ui::Label(clock, "Clock", CLOCK_AT, CLOCK_SIZE,
-        Timer::CLOCK_PREFIX + Timer::ClockText(Timer::DEFAULT_TIME), HUD_FONT);
+    timer.timerText =
+        &ui::Label(clock, "Clock", CLOCK_AT, CLOCK_SIZE,
+                   std::string(eng::Tr(Timer::CLOCK_PREFIX)) + Timer::ClockText(Timer::DEFAULT_TIME), HUD_FONT);
     eng::SceneObject& bar = ui::CanvasRoot("TimebarCanvas", Timer::CANVAS_ORDER);
     timer.Timebar = &Bar(bar, "Timebar", TIME_BAR_AT, TIME_BAR_SIZE, sprites::CLOCK_BAR, sprites::CLOCK_BAR_FILL);
     timer.update = &clock.AddComponent<TimerUpdate>();
@@ -239,7 +247,8 @@ void BuildEnergyRow(const PlayHudWiring& play, eng::SceneObject& hud)
     if (ClassicMode()) {
         const int32_t level = PlayedLevel();
         ui::Label(hud, "Target", TARGET_AT, TARGET_SIZE,
-            "Target : " + std::to_string(level * Timer::ClassicBaseScore), SMALL_FONT + 2, CAPTION);
+                  eng::TrFormat("Target : {0}", {std::to_string(level * Timer::ClassicBaseScore)}), SMALL_FONT + 2,
+                  CAPTION);
         return;
     }
     ui::Picture(hud, "EnergyIcon", ENERGY_ICON_AT, ENERGY_ICON, sprites::MINI_STAR);
@@ -253,21 +262,22 @@ void BuildEnergyRow(const PlayHudWiring& play, eng::SceneObject& hud)
 void BuildPausePanel(const PlayHudWiring& play, eng::SceneObject& hud)
 {
     eng::SceneObject& panel = Hidden(Panel("PauseUI", PAUSE_ORDER, PAUSE_PANEL));
-    Ribbon(panel, 186, "Paused");
-    Caption(panel, "LevelCaption", 110, "Level");
-    play.info.textlv = &ui::Label(panel, "LevelNumber", {0, 74}, LINE, "", TITLE_FONT);
-    ui::TextButton(panel, "Resume", {0, -6}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Resume", [] {
+    Ribbon(panel, 216, eng::Marked("Paused"));
+    Caption(panel, "LevelCaption", 140, eng::Marked("Level"));
+    play.info.textlv = &ui::Label(panel, "LevelNumber", {0, 104}, LINE, "", TITLE_FONT);
+    eng::Button& resume = ui::TextButton(panel, "Resume", {0, 24}, WIDE_BUTTON, sprites::BUTTON_WIDE, eng::Marked("Resume"), [] {
         if (Timer::timer) {
             Timer::timer->Resume();
         }
     });
-    LeaveButtons(panel, PANEL_BUTTON_ROW_Y, 3);
+    ui::FocusStart(panel, resume.Object());
+    LeaveButtons(panel, PAUSE_BUTTON_ROW_Y, 3);
     // The music toggle shows and applies the stored flag; the player's
     // pictures come from the navigation object. The toggles live on the
     // HUD, so the stored flags apply from the screen's start.
     auto& toggles = hud.AddComponent<SoundMusicButtonControll>();
-    eng::Button& music = ui::TextButton(panel, "Music", RowSlot(2, 3, PANEL_BUTTON_ROW_Y), PANEL_BUTTON,
-        sprites::TOGGLES[0], "", {});
+    eng::Button& music =
+        ui::TextButton(panel, "Music", RowSlot(2, 3, PAUSE_BUTTON_ROW_Y), PANEL_BUTTON, sprites::TOGGLES[0], "", {});
     toggles.Music = music.Object().GetComponent<eng::Image>();
     music.onClick = [&music, &toggles] {
         if (Timer::timer) {
@@ -275,6 +285,7 @@ void BuildPausePanel(const PlayHudWiring& play, eng::SceneObject& hud)
         }
         toggles.SetButtonState();
     };
+    SettingsButton(panel, 0, PAUSE_SETTINGS_Y, BuildSettingsPanel(SETTINGS_ORDER, &toggles, &panel));
     play.timer.PauseUI = &panel;
 }
 
@@ -324,10 +335,10 @@ void BuildWinPanel(Timer& timer)
 
     eng::SceneObject& panel = ui::CanvasRoot("WinUI", END_PANEL_ORDER);
     ui::Picture(panel, "Panel", {0, 0}, WIN_PANEL, sprites::PANEL);
-    Ribbon(panel, 244, "Level complete!");
+    Ribbon(panel, 244, eng::Marked("Level complete!"));
     auto& screen = panel.AddComponent<WinUI>();
     BuildWinStars(panel, screen);
-    Caption(panel, "ScoreCaption", 60, "Score");
+    Caption(panel, "ScoreCaption", 60, eng::Marked("Score"));
     screen.Score = &Number(panel, "Score", 32);
     screen.Score->enabled = false;
     auto& countUp = panel.AddComponent<ScoreCountUp>();
@@ -335,13 +346,13 @@ void BuildWinPanel(Timer& timer)
     countUp.shown = &Number(panel, "ScoreShown", 32);
     panel.AddComponent<ScoreBreakdown>().line = &Breakdown(panel, 6);
     // The number under it is the seconds; the line above the total shows what they earned.
-    Caption(panel, "TimeBonusCaption", -26, "Seconds left");
+    Caption(panel, "TimeBonusCaption", -26, eng::Marked("Seconds left"));
     screen.TimeBonus = &Number(panel, "TimeBonus", -54);
-    Caption(panel, "BestCaption", -92, "Best");
+    Caption(panel, "BestCaption", -92, eng::Marked("Best"));
     screen.Best = &Number(panel, "Best", -122);
     LeaveButtons(panel, -200, 3);
-    TimerButton(panel, "Next", RowSlot(2, 3, -200), sprites::BUTTON_NEXT, &Timer::Next);
-    ui::TextButton(panel, "Share", {0, WIN_SHARE_Y}, SHARE_BUTTON, sprites::BUTTON_WIDE, "Share", [] {
+    ui::FocusStart(panel, TimerButton(panel, "Next", RowSlot(2, 3, -200), sprites::BUTTON_NEXT, &Timer::Next).Object());
+    ui::TextButton(panel, "Share", {0, WIN_SHARE_Y}, SHARE_BUTTON, sprites::BUTTON_WIDE, eng::Marked("Share"), [] {
         if (GameController* game = GameController::action) {
             game->onShareTouched();
         }
@@ -361,14 +372,15 @@ void BuildLosePanel(Timer& timer)
     reason.title = &Ribbon(panel, 184, LoseReason::OUT_OF_TIME);
     reason.detail = &ui::Label(panel, "Left", {0, LOSE_DETAIL_Y}, LINE, "", SMALL_FONT + 3, ui::GOLD);
     auto& screen = panel.AddComponent<LoseUI>();
-    Caption(panel, "ScoreCaption", 100, "Score");
+    Caption(panel, "ScoreCaption", 100, eng::Marked("Score"));
     screen.Score = &Number(panel, "Score", 70);
     auto& breakdown = panel.AddComponent<ScoreBreakdown>();
     breakdown.win = false;
     breakdown.line = &Breakdown(panel, 42);
-    Caption(panel, "BestCaption", 6, "Best");
+    Caption(panel, "BestCaption", 6, eng::Marked("Best"));
     screen.Best = &Number(panel, "Best", -24);
-    LeaveButtons(panel, PANEL_BUTTON_ROW_Y, 2);
+    // Another go is what a lost level asks for.
+    ui::FocusStart(panel, LeaveButtons(panel, PANEL_BUTTON_ROW_Y, 2).Object());
     timer.LoseUI = &Hidden(panel);
 }
 
@@ -376,22 +388,23 @@ void BuildNoMoveNotice(Timer& timer)
 {
     eng::SceneObject& notice = ui::CanvasRoot("Nomove", NOTICE_ORDER);
     ui::Picture(notice, "Ribbon", {0, 0}, {360, 76}, sprites::RIBBON);
-    ui::Label(notice, "Text", {0, 10}, {320, 34}, "No more moves", BODY_FONT * 1.2f, ui::GOLD);
-    ui::Label(notice, "Detail", {0, -16}, {320, 24}, "Shuffling the board...", SMALL_FONT);
+    ui::Label(notice, "Text", {0, 10}, {320, 34}, eng::Marked("No more moves"), BODY_FONT * 1.2f, ui::GOLD);
+    ui::Label(notice, "Detail", {0, -16}, {320, 24}, eng::Marked("Shuffling the board..."), SMALL_FONT);
     timer.Nomove = &Hidden(notice);
 }
 
 eng::SceneObject& BuildStarInstruction(Timer& timer)
 {
     eng::SceneObject& popup = Hidden(Panel("StarInstruction", NOTICE_ORDER, {420, 360}));
-    Ribbon(popup, 150, "The star!");
+    Ribbon(popup, 150, eng::Marked("The star!"));
     ui::Picture(popup, "Star", {0, 62}, INSTRUCTION_STAR, sprites::STAR);
-    Caption(popup, "Line1", -10, "Every layer is cleared.");
-    ui::Label(popup, "Line2", {0, -40}, LINE, "Bring the star down to the", BODY_FONT);
-    ui::Label(popup, "Line3", {0, -66}, LINE, "bottom of its column to win!", BODY_FONT);
+    Caption(popup, "Line1", -10, eng::Marked("Every layer is cleared."));
+    ui::Label(popup, "Line2", {0, -40}, LINE, eng::Marked("Bring the star down to the"), BODY_FONT);
+    ui::Label(popup, "Line3", {0, -66}, LINE, eng::Marked("bottom of its column to win!"), BODY_FONT);
     eng::SceneObject* blocker = timer.NoSelect;
-    ui::TextButton(popup, "Close", {0, -130}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Got it",
-        [&popup, blocker] { StarMove::closeInstruction(&popup, blocker); });
+    eng::Button& close = ui::TextButton(popup, "Close", {0, -130}, WIDE_BUTTON, sprites::BUTTON_WIDE, eng::Marked("Got it"),
+                                        [&popup, blocker] { StarMove::closeInstruction(&popup, blocker); });
+    ui::FocusStart(popup, close.Object());
     timer.StarInstruction = &popup;
     return popup;
 }

@@ -27,6 +27,7 @@ void BuildPlayHud(const PlayHudWiring& play);
 inline constexpr int HUD_ORDER = 0;
 inline constexpr int NOTICE_ORDER = 3;
 inline constexpr int PAUSE_ORDER = 4;
+inline constexpr int SETTINGS_ORDER = 5;
 inline constexpr int END_BACKDROP_ORDER = 6;
 inline constexpr int END_PANEL_ORDER = 7;
 

@@ -16,10 +16,12 @@
 #include "engine/Animation.hpp"
 #include "engine/AnimationClip.hpp"
 #include "engine/BoxCollider2D.hpp"
+#include "engine/Button.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/ClipArea.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
@@ -276,27 +278,28 @@ using GoalLines = std::pair<std::string, std::string>;
 GoalLines GoalOfTheMode()
 {
     if (!ClassicMode()) {
-        return {"Clear the bright cells, then", "bring the star to the bottom."};
+        return {eng::Marked("Clear the bright cells, then"), eng::Marked("bring the star to the bottom.")};
     }
     const int32_t level = PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : 1;
-    return {"Score " + std::to_string(level * Timer::ClassicBaseScore) + " points",
-        "before the clock runs out."};
+    return {eng::TrFormat("Score {0} points", {std::to_string(level * Timer::ClassicBaseScore)}),
+            eng::Marked("before the clock runs out.")};
 }
 
 void BuildFirstLevelPopup(GameController& game)
 {
     eng::SceneObject& popup = HiddenPanel("FirstLevelPopup", NOTICE_ORDER, POPUP_SIZE.y);
-    ui::Label(popup, "Title", {0, 120}, {380, 50}, "How to play", TITLE_FONT, ui::GOLD);
-    ui::Label(popup, "Line1", {0, 60}, {380, 30}, "Swap two neighbouring jewels", BODY_FONT);
-    ui::Label(popup, "Line2", {0, 32}, {380, 30}, "to line up three of a kind.", BODY_FONT);
+    ui::Label(popup, "Title", {0, 120}, {380, 50}, eng::Marked("How to play"), TITLE_FONT, ui::GOLD);
+    ui::Label(popup, "Line1", {0, 60}, {380, 30}, eng::Marked("Swap two neighbouring jewels"), BODY_FONT);
+    ui::Label(popup, "Line2", {0, 32}, {380, 30}, eng::Marked("to line up three of a kind."), BODY_FONT);
     const GoalLines goal = GoalOfTheMode();
     ui::Label(popup, "Line3", {0, -4}, {380, 30}, goal.first, BODY_FONT);
     ui::Label(popup, "Line4", {0, -32}, {380, 30}, goal.second, BODY_FONT);
-    ui::TextButton(popup, "Close", {0, -110}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Play", [] {
+    eng::Button& close = ui::TextButton(popup, "Close", {0, -110}, WIDE_BUTTON, sprites::BUTTON_WIDE, eng::Marked("Play"), [] {
         if (GameController::action) {
             GameController::action->HideFirstLevelPopup();
         }
     });
+    ui::FocusStart(popup, close.Object());
     game.FirstLevelPopup = &popup;
 }
 
@@ -316,11 +319,12 @@ void BuildIntroCard(GameController& game)
     }
     card.line = &ui::Label(panel, "Line", {0, -45}, {400, 30}, "", BODY_FONT);
     card.pictures.assign(sprites::CELLS.begin(), sprites::CELLS.end());
-    ui::TextButton(panel, "Close", {0, -110}, WIDE_BUTTON, sprites::BUTTON_WIDE, "Play", [] {
+    eng::Button& close = ui::TextButton(panel, "Close", {0, -110}, WIDE_BUTTON, sprites::BUTTON_WIDE, eng::Marked("Play"), [] {
         if (GameController::action) {
             GameController::action->HideIntroCard();
         }
     });
+    ui::FocusStart(panel, close.Object());
     game.introCard = &card;
 }
 
@@ -328,7 +332,7 @@ void BuildBrokenLevelNotice(GameController& game)
 {
     eng::SceneObject& notice = HiddenPanel("BrokenLevelNotice", NOTICE_ORDER, 220);
     game.BrokenLevelText = &ui::Label(notice, "Title", {0, 40}, {380, 50}, "", BODY_FONT * 1.2f, ui::GOLD);
-    ui::Label(notice, "Detail", {0, -20}, {380, 30}, "Please pick another one for now.", BODY_FONT);
+    ui::Label(notice, "Detail", {0, -20}, {380, 30}, eng::Marked("Please pick another one for now."), BODY_FONT);
     game.BrokenLevelNotice = &notice;
 }
 

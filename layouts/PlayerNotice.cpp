@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "layouts/ScreenEdge.hpp"
@@ -24,6 +25,15 @@ constexpr float TITLE_RISE = 22;
 constexpr float MESSAGE_DROP = -20;
 constexpr float TITLE_FONT = 26;
 constexpr float MESSAGE_FONT = 19;
+
+// A title cut before a colon, which French sets after a space.
+std::string Trimmed(std::string text)
+{
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
 
 } // namespace
 
@@ -48,14 +58,15 @@ void PlayerNotice::TellSaving(eng::SettingsStore::SaveProblem now)
         return;
     }
     if (now == eng::SettingsStore::SaveProblem::None) {
-        Show("Progress saved", "Everything kept while it could not be saved");
+        Show(eng::Marked("Progress saved"), eng::Marked("Everything kept while it could not be saved"));
     } else if (StoreNotice::FirstTime(now)) {
         // "Progress cannot be saved: the disk is full" as a title and its reason.
         const std::string words = StoreNotice::Words(now);
         const size_t colon = words.find(": ");
-        std::string reason = colon == std::string::npos ? "Kept until it can be saved" : words.substr(colon + 2);
+        std::string reason =
+            colon == std::string::npos ? eng::Marked("Kept until it can be saved") : words.substr(colon + 2);
         reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
-        Show(words.substr(0, colon), reason);
+        Show(Trimmed(words.substr(0, colon)), reason);
     }
 }
 

@@ -1,8 +1,9 @@
 #include "layouts/PopupGoal.hpp"
 
 #include "board/LevelFile.hpp"
+#include "engine/Messages.hpp"
 #include "engine/Text.hpp"
-#include "progress/CameraMovement.hpp"
+#include "map/CameraMovement.hpp"
 #include "progress/Player.hpp"
 
 namespace glimmerix {
@@ -14,7 +15,7 @@ void PopupGoal::OnEnable()
         return;
     }
     const int level = view->map->Level;
-    line->text = level > 0 && level % LevelFile::BOSS_LEVEL_EVERY == 0 ? BOSS_GOAL : CELLS_GOAL;
+    line->text = eng::Tr(level > 0 && level % LevelFile::BOSS_LEVEL_EVERY == 0 ? BOSS_GOAL : CELLS_GOAL);
 }
 
 } // namespace glimmerix

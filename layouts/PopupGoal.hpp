@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.hpp"
 
+#include "engine/Messages.hpp"
+
 namespace eng {
 class Text;
 }
@@ -12,8 +14,8 @@ namespace glimmerix {
 // own objective, or the bright cells and the star of the others.
 class PopupGoal : public eng::Behaviour {
 public:
-    static constexpr const char* CELLS_GOAL = "Clear the bright cells, then bring the star down";
-    static constexpr const char* BOSS_GOAL = "Boss level: every jewel you clear hits the boss";
+    static constexpr const char* CELLS_GOAL = eng::Marked("Clear the bright cells, then bring the star down");
+    static constexpr const char* BOSS_GOAL = eng::Marked("Boss level: every jewel you clear hits the boss");
 
     eng::Text* line = nullptr;
 

@@ -1,5 +1,6 @@
 #include "layouts/Praise.hpp"
 
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
@@ -38,7 +39,7 @@ void Praise::Show(const char* text)
         shadowColour = shadow->color;
     }
     for (eng::Text* layer : {shadow, word}) {
-        layer->text = text;
+        layer->text = eng::Tr(text);
         layer->enabled = true;
     }
     shownFor = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.hpp"
 #include "engine/Math.hpp"
+#include "engine/Messages.hpp"
 
 #include <array>
 #include <cstdint>
@@ -22,7 +23,8 @@ public:
         int32_t matches;
         const char* word;
     };
-    static constexpr std::array<Step, 3> STEPS{{{3, "Great!"}, {5, "Superb!"}, {7, "Amazing!"}}};
+    static constexpr std::array<Step, 3> STEPS{
+        {{3, eng::Marked("Great!")}, {5, eng::Marked("Superb!")}, {7, eng::Marked("Amazing!")}}};
     static constexpr float SHOW_SECONDS = 1.1f;
     static constexpr float POP_SECONDS = 0.18f;
     static constexpr float FADE_SECONDS = 0.35f;

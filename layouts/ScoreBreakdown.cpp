@@ -1,5 +1,6 @@
 #include "layouts/ScoreBreakdown.hpp"
 
+#include "engine/Messages.hpp"
 #include "engine/Text.hpp"
 #include "play/PLayerInfo.hpp"
 #include "play/PlayQueries.hpp"
@@ -10,28 +11,24 @@
 
 namespace glimmerix {
 
-namespace {
-
-constexpr const char* TIMES = " \u00d7 ";
-
-} // namespace
-
 std::string ScoreBreakdown::WinWords(int32_t points, int32_t secondsLeft)
 {
-    return std::to_string(points) + " points + " + std::to_string(std::abs(secondsLeft)) + " s" + TIMES +
-           std::to_string(WinUI::POINTS_PER_SECOND);
+    return eng::TrFormat(
+        "{0} points + {1} s \u00d7 {2}",
+        {std::to_string(points), std::to_string(std::abs(secondsLeft)), std::to_string(WinUI::POINTS_PER_SECOND)});
 }
 
 std::string ScoreBreakdown::ClassicWords(int32_t points, int32_t levelsPassed)
 {
-    const std::string levels = levelsPassed == 1 ? " level" : " levels";
-    return std::to_string(levelsPassed) + levels + TIMES + std::to_string(Timer::ClassicBaseScore) + " + " +
-           std::to_string(points) + " points";
+    return eng::TrFormat(
+        levelsPassed == 1 ? eng::Marked("{0} level \u00d7 {1} + {2} points")
+                          : eng::Marked("{0} levels \u00d7 {1} + {2} points"),
+        {std::to_string(levelsPassed), std::to_string(Timer::ClassicBaseScore), std::to_string(points)});
 }
 
 std::string ScoreBreakdown::LossWords(int32_t points)
 {
-    return std::to_string(points) + " points, no time bonus";
+    return eng::TrFormat("{0} points, no time bonus", {std::to_string(points)});
 }
 
 void ScoreBreakdown::OnEnable()

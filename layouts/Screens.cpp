@@ -13,9 +13,10 @@
 #include "layouts/PlayLayout.hpp"
 #include "layouts/PlayerNotice.hpp"
 #include "layouts/SharedObjects.hpp"
+#include "map/DataLoader.hpp"
 #include "play/PLayerInfo.hpp"
-#include "progress/DataLoader.hpp"
 #include "progress/PlayerUtils.hpp"
+#include "progress/ProgressList.hpp"
 #include "shell/ButtonActionController.hpp"
 
 #include <memory>
@@ -64,7 +65,7 @@ std::string_view ChooseMapLevel(int level)
 {
     // The level's stored record, as the map would hand it over, so a win
     // keeps the best score and stars already earned and is stored with them.
-    DataLoader::SeedFirstUse();
+    ProgressList::SeedFirstUse();
     DataLoader::MyData = PlayerUtils().Load();
     const bool onMap = level >= 1 && level <= PlayerUtils::LEVEL_COUNT;
     PLayerInfo::MapPlayer = onMap ? DataLoader::MyData[static_cast<size_t>(level - 1)]

@@ -1,12 +1,14 @@
-// Small builders of interface elements (canvas roots, pictures, labels, text buttons, touch sinks),
-// called by every layout that builds a canvas.
+// Small builders of interface elements (canvas roots, pictures, labels, text buttons, touch sinks,
+// focus scopes), called by every layout that builds a canvas.
 
 #include "layouts/UiBuild.hpp"
 
 #include "engine/Button.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
+#include "engine/FocusScope.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/ScrollView.hpp"
 #include "engine/Text.hpp"
 #include "engine/UiRect.hpp"
@@ -53,7 +55,8 @@ eng::Text& Label(eng::SceneObject& parent, const char* name, eng::Vec2 position,
     float fontSize, eng::Color color)
 {
     auto& label = Element(&parent, name, position, size).AddComponent<eng::Text>();
-    label.text = std::move(text);
+    label.text = std::string(eng::Tr(text));
+    label.source = std::move(text);
     label.fontSize = fontSize;
     label.color = color;
     return label;
@@ -79,6 +82,13 @@ eng::SceneObject& TouchSink(eng::SceneObject& parent, const char* name, eng::Col
     object.AddComponent<eng::ScrollView>().contentHeight = 0;
     object.AddComponent<eng::Button>([] {});
     return object;
+}
+
+void FocusStart(eng::SceneObject& root, eng::SceneObject& first, bool modal)
+{
+    auto& scope = root.AddComponent<eng::FocusScope>();
+    scope.first = &first;
+    scope.modal = modal;
 }
 
 } // namespace glimmerix::ui

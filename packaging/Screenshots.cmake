@@ -1,6 +1,9 @@
 # Pictures of the game made by the game itself, headless, for the software
 # centre's page. Called with -DEXE= -DOUTPUT_DIR=.
 set(data "${OUTPUT_DIR}/data")
+# The software centre's page is in English, whatever language the build machine speaks.
+set(ENV{LC_ALL} C.UTF-8)
+unset(ENV{LANGUAGE})
 file(MAKE_DIRECTORY "${OUTPUT_DIR}" "${data}")
 foreach(shot "home;--frames;200" "level;--level;4;--frames;200")
   list(POP_FRONT shot name)

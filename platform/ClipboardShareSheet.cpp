@@ -14,8 +14,11 @@ ClipboardShareSheet::ClipboardShareSheet(Copy copyText, Notify notifyPlayer)
 void ClipboardShareSheet::StartActivity(const ShareIntent& intent)
 {
     const bool copied = copy && copy(intent.text);
-    eng::Log::Write(copied ? "Share: " + std::to_string(intent.text.size()) + " characters copied to the clipboard"
-                           : "Share: the clipboard could not be reached");
+    if (copied) {
+        eng::Log::Write("Share: " + std::to_string(intent.text.size()) + " characters copied to the clipboard");
+    } else {
+        eng::Log::Warn("Share: the clipboard could not be reached");
+    }
     if (!notify) {
         return;
     }

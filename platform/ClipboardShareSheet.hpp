@@ -2,6 +2,8 @@
 
 #include "platform/ShareSheet.hpp"
 
+#include "engine/Messages.hpp"
+
 #include <functional>
 #include <string>
 
@@ -15,10 +17,10 @@ public:
     using Copy = std::function<bool(const std::string& text)>;
     using Notify = std::function<void(const std::string& title, const std::string& message)>;
 
-    static constexpr const char* PLAIN_TITLE = "Share";
-    static constexpr const char* INVITATION_COPIED = "Invitation copied - paste it to a friend";
-    static constexpr const char* LINK_COPIED = "Store link copied - paste it to a friend";
-    static constexpr const char* NOT_COPIED = "Could not reach the clipboard";
+    static constexpr const char* PLAIN_TITLE = eng::Marked("Share");
+    static constexpr const char* INVITATION_COPIED = eng::Marked("Invitation copied - paste it to a friend");
+    static constexpr const char* LINK_COPIED = eng::Marked("Store link copied - paste it to a friend");
+    static constexpr const char* NOT_COPIED = eng::Marked("Could not reach the clipboard");
 
     ClipboardShareSheet(Copy copy, Notify notify);
     void StartActivity(const ShareIntent& intent) override;

@@ -25,7 +25,10 @@ class JewelObj;
 class SpawnController;
 
 // The play controller: opens the level once the board is built and runs the
-// per-frame input of the play screen.
+// per-frame input of the play screen. Its operations are kept by the headings
+// below: start-up and the frame in GameController.cpp, the others in
+// GameControllerBoss, ...Objective, ...Swap, ...Matches, ...Powers, ...Share
+// and ...Boosters.
 class GameController : public eng::Behaviour {
 public:
     // Types

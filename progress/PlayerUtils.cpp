@@ -179,9 +179,9 @@ std::vector<std::shared_ptr<Player>> PlayerUtils::Load()
     if (unreadable > 0 && stored) {
         // The next win rewrites "DATA"; keep what was there so it can be recovered by hand.
         store.SetString(StoredKeys::DATA_UNREADABLE, data);
-        eng::Log::Write("Stored progress has " + std::to_string(unreadable) + " unreadable level records"
-                        + (data.empty() ? " (it is empty)" : "") + "; they start fresh and the old text is kept under \""
-                        + std::string(StoredKeys::DATA_UNREADABLE) + "\"");
+        eng::Log::Warn("Stored progress has " + std::to_string(unreadable) + " unreadable level records"
+                       + (data.empty() ? " (it is empty)" : "") + "; they start fresh and the old text is kept under \""
+                       + std::string(StoredKeys::DATA_UNREADABLE) + "\"");
     }
     return list;
 }

@@ -13,6 +13,12 @@ inline constexpr std::string_view LAST_POS = "LASTPOS";
 inline constexpr std::string_view LAST_POS_X = "LASTPOSX";
 inline constexpr std::string_view MUSIC = "MUSIC";
 inline constexpr std::string_view SOUND = "SOUND";
+// The player's settings beyond the two switches; shell/PlayerSettings.hpp
+// says what each holds and how the settings panel shows it.
+inline constexpr std::string_view MUSIC_VOLUME = "MusicVolume";
+inline constexpr std::string_view SOUND_VOLUME = "SoundVolume";
+inline constexpr std::string_view REDUCED_MOTION = "ReducedMotion";
+inline constexpr std::string_view LANGUAGE = "Language";
 inline constexpr std::string_view RATED = "Rated";
 inline constexpr std::string_view MORE = "More";
 inline constexpr std::string_view RATE = "Rate";

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Text.hpp"
@@ -44,7 +45,7 @@ void BoosterInstruction::ShowInstrucion()
     StartPulse();
     const GameController::BoosterType armed = Armed();
     if (hintText) {
-        hintText->text = armed == GameController::BoosterType::MultiColor ? MULTICOLOR_HINT : ROW_HINT;
+        hintText->text = eng::Tr(armed == GameController::BoosterType::MultiColor ? MULTICOLOR_HINT : ROW_HINT);
     }
     SetShown(ArmedArrow(), false);
     if (armed == GameController::BoosterType::MultiColor) {

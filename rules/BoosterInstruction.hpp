@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.hpp"
 #include "engine/Math.hpp"
+#include "engine/Messages.hpp"
 #include "engine/Tweens.hpp"
 
 #include <string_view>
@@ -24,8 +25,8 @@ public:
     static constexpr eng::Vec2 DEFAULT_SCALE{0.3f, 0.3f};
     // A booster button's children: its face, then its hint arrow.
     static constexpr int ARROW_CHILD = 1;
-    static constexpr const char* MULTICOLOR_HINT = "Touch a jewel to turn it into a colour bomb";
-    static constexpr const char* ROW_HINT = "Touch a jewel to clear its whole row";
+    static constexpr const char* MULTICOLOR_HINT = eng::Marked("Touch a jewel to turn it into a colour bomb");
+    static constexpr const char* ROW_HINT = eng::Marked("Touch a jewel to clear its whole row");
 
     // One pulse of the hand, in seconds.
     float time = 1;

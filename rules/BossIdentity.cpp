@@ -3,6 +3,7 @@
 #include "engine/Animation.hpp"
 #include "engine/Image.hpp"
 #include "engine/SceneObject.hpp"
+#include "shell/PlayerSettings.hpp"
 #include "shell/Shown.hpp"
 
 namespace glimmerix {
@@ -29,7 +30,8 @@ void BossIdentity::HidePlayer()
 
 void BossIdentity::ShowCrackScreen()
 {
-    SetCrackShown(true);
+    // The attack's sound and timing stay; the cracked screen is motion some players cannot take.
+    SetCrackShown(!PlayerSettings::ReducedMotion());
 }
 
 void BossIdentity::HideCrackScreen()
@@ -53,7 +55,10 @@ void BossIdentity::PlayHit()
 
 void BossIdentity::PlayAttack()
 {
-    Play(attackAnimation);
+    // The lunge at the screen, as the crack, is left out with reduced motion.
+    if (!PlayerSettings::ReducedMotion()) {
+        Play(attackAnimation);
+    }
 }
 
 void BossIdentity::PlayDefeat()

@@ -7,6 +7,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
+#include "engine/Messages.hpp"
 #include "engine/PublishedInstance.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SettingsStore.hpp"
@@ -22,6 +23,7 @@
 #include "rules/NormalPlayerProperties.hpp"
 #include "rules/Timer.hpp"
 #include "shell/MusicController.hpp"
+#include "shell/PlayerSettings.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 
@@ -142,7 +144,8 @@ void EffectSpawner::LockCrash(int x, int y)
 
 void EffectSpawner::glass()
 {
-    if (redglass && MapMode()) {
+    // A flash of the whole board is left out with reduced motion.
+    if (redglass && MapMode() && !PlayerSettings::ReducedMotion()) {
         redglass->enabled = true;
         redglass->Play(GLASS_CLIP);
     }
@@ -184,12 +187,12 @@ void EffectSpawner::Clock(eng::SceneObject* object)
 
 void EffectSpawner::SetScore(int32_t score)
 {
-    SetText(Score, "Score : " + std::to_string(score));
+    SetText(Score, eng::TrFormat("Score : {0}", {std::to_string(score)}));
 }
 
 void EffectSpawner::SetLevel(int32_t lv)
 {
-    SetText(level, "Level " + std::to_string(lv));
+    SetText(level, eng::TrFormat("Level {0}", {std::to_string(lv)}));
 }
 
 void EffectSpawner::SetBest(int32_t bestscore)
@@ -368,7 +371,7 @@ void EffectSpawner::ShowBossLevelInfo()
     isInfoShowing = true;
     SetShown(NoSelect(), true);
     if (currentBossIdentity) {
-        SetText(BossInfoName, currentBossIdentity->bossName);
+        SetText(BossInfoName, std::string(eng::Tr(currentBossIdentity->bossName)));
         if (BossInfoPicture) {
             BossInfoPicture->sprite = currentBossIdentity->portraitSprite;
         }

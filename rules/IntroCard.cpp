@@ -1,6 +1,7 @@
 #include "rules/IntroCard.hpp"
 
 #include "engine/Image.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Text.hpp"
@@ -49,10 +50,10 @@ void IntroCard::Close()
 void IntroCard::Fill(const Introduction& intro)
 {
     if (title) {
-        title->text = std::string(intro.title);
+        title->text = std::string(eng::Tr(intro.title));
     }
     if (line) {
-        line->text = std::string(intro.line);
+        line->text = std::string(eng::Tr(intro.line));
     }
     // The picture's rows, centred on the grid.
     std::vector<std::string_view> rows;

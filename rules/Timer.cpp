@@ -6,6 +6,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
+#include "engine/Messages.hpp"
 #include "engine/PublishedInstance.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
@@ -14,7 +15,7 @@
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
 #include "play/PlayQueries.hpp"
-#include "progress/CameraMovement.hpp"
+#include "progress/MapReturn.hpp"
 #include "progress/StoredKeys.hpp"
 #include "rules/BoosterInstruction.hpp"
 #include "rules/EffectSpawner.hpp"
@@ -78,7 +79,7 @@ void RefreshScoreText()
 ButtonActionController* Navigation()
 {
     if (!ButtonActionController::Click) {
-        eng::Log::Write("No navigation object: the play screen cannot be left");
+        eng::Log::Warn("No navigation object: the play screen cannot be left");
     }
     return ButtonActionController::Click;
 }
@@ -174,7 +175,7 @@ void Timer::ShowClock(int32_t seconds)
     timebarprocess(static_cast<float>(seconds));
     const std::string clock = ClockText(seconds);
     if (timerText) {
-        timerText->text = CLOCK_PREFIX + clock;
+        timerText->text = std::string(eng::Tr(CLOCK_PREFIX)) + clock;
         timerText->enabled = true;
     }
     if (watchAdTimeText) {
@@ -399,7 +400,7 @@ void Timer::Next()
     navigation->SelectMap(PLayerInfo::MAP_MODE);
     // The map's marker glides on to the level after this one; there is none after the last.
     const int32_t level = PlayedLevel();
-    CameraMovement::StarPointMoveIndex = level < LAST_LEVEL ? level : CameraMovement::NO_MOVE;
+    MapReturn::StarPointMoveIndex = level < LAST_LEVEL ? level : MapReturn::NO_MOVE;
 }
 
 void Timer::Music(eng::Button* button)

@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.hpp"
 
+#include "engine/Messages.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -37,7 +39,7 @@ public:
     // Drawn above the first-level popup while it shows, else in their place.
     static constexpr int RAISED_CANVAS_ORDER = 5;
     static constexpr int CANVAS_ORDER = 1;
-    static constexpr const char* CLOCK_PREFIX = "Time : ";
+    static constexpr const char* CLOCK_PREFIX = eng::Marked("Time : ");
     // Each classic level's target is its number times this.
     static constexpr int32_t ClassicBaseScore = 5000;
     // The classic score counts up this much a frame.

@@ -2,6 +2,7 @@
 
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
+#include "engine/Messages.hpp"
 #include "engine/Text.hpp"
 #include "services/AdController.hpp"
 
@@ -39,13 +40,13 @@ void WatchAdBooster::Fill(const Offer& offer)
         boosterLogo->sprite = offer.picture;
     }
     if (MainText) {
-        MainText->text = offer.headline;
+        MainText->text = eng::Tr(offer.headline);
     }
     if (DescriptionText) {
-        DescriptionText->text = offer.description;
+        DescriptionText->text = eng::Tr(offer.description);
     }
     if (NameText) {
-        NameText->text = offer.name;
+        NameText->text = eng::Tr(offer.name);
         NameText->enabled = named;
     }
     if (TimeText) {
@@ -83,7 +84,7 @@ bool WatchAdBooster::VideoLoaded(const AdController& ads)
     try {
         return ads.rewardBasedVideo && ads.rewardBasedVideo->IsLoaded();
     } catch (const std::exception& e) {
-        eng::Log::Write(std::string("The rewarded video could not say whether it is loaded: ") + e.what());
+        eng::Log::Warn(std::string("The rewarded video could not say whether it is loaded: ") + e.what());
         return false;
     }
 }
@@ -91,7 +92,7 @@ bool WatchAdBooster::VideoLoaded(const AdController& ads)
 void WatchAdBooster::SetNote(const char* note)
 {
     if (NoVideoText) {
-        NoVideoText->text = note;
+        NoVideoText->text = eng::Tr(note);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.hpp"
 
+#include "engine/Messages.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -22,18 +24,18 @@ public:
     // No booster on offer; the others are the rewarded video's numbers.
     static constexpr int32_t NONE = 4;
 
-    static constexpr const char* BOOSTER_HEADLINE = "watch ad for Booster?";
-    static constexpr const char* TIME_HEADLINE = "Current time left";
-    static constexpr const char* TIME_DESCRIPTION = "watch ad for more time?";
+    static constexpr const char* BOOSTER_HEADLINE = eng::Marked("watch ad for Booster?");
+    static constexpr const char* TIME_HEADLINE = eng::Marked("Current time left");
+    static constexpr const char* TIME_DESCRIPTION = eng::Marked("watch ad for more time?");
     static constexpr const char* RAW_LOG = "raw destroy Booster Selected";
     static constexpr const char* MULTICOLOR_LOG = "multicolor Booster Selected";
     static constexpr const char* EXTRA_TIME_LOG = "Extra Time booster ";
-    static constexpr const char* NO_VIDEO = "No video available right now";
+    static constexpr const char* NO_VIDEO = eng::Marked("No video available right now");
     // What each booster is called and does, under its picture.
-    static constexpr const char* MULTICOLOR_NAME = "Colour bomb";
-    static constexpr const char* MULTICOLOR_LINE = "Touch a jewel to make it a colour bomb";
-    static constexpr const char* RAW_NAME = "Row clear";
-    static constexpr const char* RAW_LINE = "Touch a jewel to clear its whole row";
+    static constexpr const char* MULTICOLOR_NAME = eng::Marked("Colour bomb");
+    static constexpr const char* MULTICOLOR_LINE = eng::Marked("Touch a jewel to make it a colour bomb");
+    static constexpr const char* RAW_NAME = eng::Marked("Row clear");
+    static constexpr const char* RAW_LINE = eng::Marked("Touch a jewel to clear its whole row");
     static constexpr const char* NO_VIDEO_LOG = "Watch-ad popup: no rewarded video is loaded";
 
     // Wired by the layout

@@ -5,8 +5,8 @@
 #include "engine/Text.hpp"
 #include "play/PLayerInfo.hpp"
 #include "play/PlayQueries.hpp"
-#include "progress/DataLoader.hpp"
 #include "progress/PlayerUtils.hpp"
+#include "progress/ProgressList.hpp"
 #include "progress/StoredKeys.hpp"
 #include "rules/Timer.hpp"
 #include "shell/Shown.hpp"
@@ -32,9 +32,9 @@ void ShowNumber(eng::Text* label, int32_t value)
 // saving never writes a partial list over the player's progress.
 std::vector<std::shared_ptr<Player>>& Progress()
 {
-    auto& progress = DataLoader::MyData;
+    auto& progress = ProgressList::MyData;
     if (progress.size() != static_cast<size_t>(PlayerUtils::LEVEL_COUNT)) {
-        DataLoader::SeedFirstUse();
+        ProgressList::SeedFirstUse();
         progress = PlayerUtils().Load();
     }
     return progress;
@@ -101,7 +101,7 @@ void WinUI::SaveData()
     const std::shared_ptr<Player> record = PLayerInfo::MapPlayer;
     const int32_t level = record ? record->Level : 0;
     if (level < 1 || level > LAST_LEVEL) {
-        eng::Log::Write("A won level " + std::to_string(level) + " is not on the map; nothing is saved");
+        eng::Log::Warn("A won level " + std::to_string(level) + " is not on the map; nothing is saved");
         return;
     }
     auto& progress = Progress();

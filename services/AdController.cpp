@@ -31,7 +31,7 @@ void Guarded(const char* what, Call call)
     try {
         call();
     } catch (const std::exception& e) {
-        Log(std::string("Promo - ") + what + " failed: " + e.what());
+        eng::Log::Warn(std::string("Promo - ") + what + " failed: " + e.what());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.hpp"
+#include "engine/Messages.hpp"
 #include "platform/AdProvider.hpp"
 #include "services/VideoCompletedEvent.hpp"
 
@@ -44,8 +45,8 @@ public:
     static inline VideoCompletedEvent onVideoCompleted;
     // Tells the player something in a short notice (title, message); none: nothing is shown.
     static inline std::function<void(const std::string&, const std::string&)> tellPlayer;
-    static constexpr const char* NO_VIDEO_TITLE = "No video right now";
-    static constexpr const char* NO_VIDEO_TEXT = "Nothing to watch at the moment - try again soon";
+    static constexpr const char* NO_VIDEO_TITLE = eng::Marked("No video right now");
+    static constexpr const char* NO_VIDEO_TEXT = eng::Marked("Nothing to watch at the moment - try again soon");
 
     // Off: no banners and no interstitials; rewarded videos the player asks for still play.
     bool promoOn = true;

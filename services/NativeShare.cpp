@@ -2,6 +2,7 @@
 
 #include "engine/Application.hpp"
 #include "engine/Log.hpp"
+#include "engine/Messages.hpp"
 #include "platform/ShareSheet.hpp"
 #include "services/AdController.hpp"
 
@@ -22,9 +23,9 @@ void NativeShare::FillTexts(std::string& subject, std::string& shareText, std::s
 {
     const std::string product(eng::Application::ProductName());
     subject = product;
-    shareText = SHARE_TEXT + product + "! ";
+    shareText = eng::TrFormat(SHARE_TEXT, {product});
     Sharelink = STORE_LINK_PREFIX + std::string(eng::Application::Identifier());
-    gameLink = GAME_LINK + Sharelink;
+    gameLink = std::string(eng::Tr(GAME_LINK)) + Sharelink;
 }
 
 void NativeShare::Invite(const std::string& subject, const std::string& text)
@@ -33,7 +34,7 @@ void NativeShare::Invite(const std::string& subject, const std::string& text)
         ads->onShareTouch = true;
     }
     platform::ShareIntent intent = PlainText(subject, text);
-    intent.chooserTitle = CHOOSER_TITLE;
+    intent.chooserTitle = eng::Tr(CHOOSER_TITLE);
     platform::ShareSheet::Current().StartActivity(intent);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.hpp"
 
+#include "engine/Messages.hpp"
+
 #include <string>
 
 namespace glimmerix {
@@ -10,10 +12,10 @@ namespace glimmerix {
 // game's name and its store page, through a chooser) and the store link alone.
 class NativeShare : public eng::Behaviour {
 public:
-    static constexpr const char* SHARE_TEXT = "Play with me with new free game ";
+    static constexpr const char* SHARE_TEXT = eng::Marked("Play with me with new free game {0}! ");
     // Two spaces before the link, as the invitation has always read.
-    static constexpr const char* GAME_LINK = "Download the game on play store at  ";
-    static constexpr const char* CHOOSER_TITLE = "Share Via";
+    static constexpr const char* GAME_LINK = eng::Marked("Download the game on play store at  ");
+    static constexpr const char* CHOOSER_TITLE = eng::Marked("Share Via");
 
     std::string subject;
     std::string shareText;

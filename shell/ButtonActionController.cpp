@@ -5,7 +5,7 @@
 #include "engine/PublishedInstance.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Time.hpp"
-#include "progress/CameraMovement.hpp"
+#include "progress/MapReturn.hpp"
 #include "progress/PlayChoice.hpp"
 #include "progress/StoredKeys.hpp"
 #include "services/AdController.hpp"
@@ -84,7 +84,7 @@ void ButtonActionController::SelectMap(int mode)
     } else {
         HomeScene();
     }
-    CameraMovement::StarPointMoveIndex = CameraMovement::NO_MOVE;
+    MapReturn::StarPointMoveIndex = MapReturn::NO_MOVE;
 }
 
 void ButtonActionController::HomeScene()

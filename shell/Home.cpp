@@ -4,28 +4,26 @@
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Input.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "services/AdController.hpp"
+#include "shell/GameLinks.hpp"
 #include "shell/MusicController.hpp"
+#include "shell/PlayerSettings.hpp"
+#include "shell/SettingsPanel.hpp"
 #include "shell/Shown.hpp"
 #include "shell/TallScreen.hpp"
 
 namespace glimmerix {
 
-namespace {
-
-constexpr const char* PRIVACY_URL = GLIMMERIX_PRIVACY_URL;
-
-} // namespace
-
-Home::Home() : PolicyUrl(PRIVACY_URL) {}
+Home::Home() : PolicyUrl(GameLinks::Current().privacy) {}
 
 void Home::Awake()
 {
     TallScreen::Apply(eng::Camera::Main());
     if (SlideIn) {
-        eng::Engine::Current().GetTweens().MoveX(*SlideIn, SLIDE_TO_X, SLIDE_TIME);
+        eng::Engine::Current().GetTweens().MoveX(*SlideIn, SLIDE_TO_X, PlayerSettings::GlideTime(SLIDE_TIME));
     }
 }
 
@@ -36,7 +34,7 @@ void Home::Start()
         Titletext->text = DialogTitle;
     }
     if (MessageText) {
-        MessageText->text = DialogMsg;
+        MessageText->text = eng::Tr(DialogMsg);
     }
     if (AdController* ads = AdController::WithPromo()) {
         ads->HidePromoBanner();
@@ -48,7 +46,7 @@ void Home::Start()
 
 void Home::Update()
 {
-    if (eng::Input::BackPressed() && !PopupShowing()) {
+    if (eng::Input::BackPressed() && !PopupShowing() && !SettingsPanel::TakesBack()) {
         ShowPopup();
     }
 }

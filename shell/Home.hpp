@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.hpp"
 
+#include "engine/Messages.hpp"
+
 #include <string>
 
 namespace eng {
@@ -20,7 +22,7 @@ public:
     static constexpr float SLIDE_TO_X = 0;
     std::string PolicyUrl;
     std::string DialogTitle = "Match 3";
-    std::string DialogMsg = "Are you sure, you want to quit?";
+    std::string DialogMsg = eng::Marked("Are you sure, you want to quit?");
 
     // Wired by the layout
     eng::SceneObject* PopupAlert = nullptr;

@@ -18,7 +18,7 @@ void SetBackground::Start()
     const int index = PlayChoice::BACKGROUND;
     const bool known = index >= 0 && index < static_cast<int>(Background.size());
     if (!known) {
-        eng::Log::Write("Background " + std::to_string(index) + " has no picture; the first one is shown");
+        eng::Log::Warn("Background " + std::to_string(index) + " has no picture; the first one is shown");
     }
     picture->sprite = Background[known ? static_cast<size_t>(index) : 0];
 }

@@ -5,8 +5,9 @@
 #include "engine/Log.hpp"
 #include "engine/SettingsStore.hpp"
 #include "progress/StoredKeys.hpp"
+#include "shell/AudioMix.hpp"
 #include "shell/ButtonActionController.hpp"
-#include "shell/MusicController.hpp"
+#include "shell/GameLinks.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
 #include "shell/StoredFlag.hpp"
@@ -14,10 +15,6 @@
 namespace glimmerix {
 
 namespace {
-
-// The store's page of the game is this prefix followed by its identifier.
-constexpr const char* STORE_LINK_PREFIX = GLIMMERIX_STORE_LINK_PREFIX;
-constexpr const char* MORE_GAMES_URL = GLIMMERIX_MORE_GAMES_URL;
 
 void SetPicture(eng::Image* image, std::string eng::Image::*slot, int index)
 {
@@ -29,14 +26,15 @@ void SetPicture(eng::Image* image, std::string eng::Image::*slot, int index)
 
 } // namespace
 
-SoundMusicButtonControll::SoundMusicButtonControll() : MoreGamesUrl(MORE_GAMES_URL) {}
+SoundMusicButtonControll::SoundMusicButtonControll()
+    : RateUrl(GameLinks::Current().rate), MoreGamesUrl(GameLinks::Current().moreGames)
+{}
 
 void SoundMusicButtonControll::Start()
 {
     SetButtonState();
     CompletedLevel = eng::SettingsStore::Current().GetInt(StoredKeys::LEVEL_COMPLETE, 0);
     Invoke([this] { ShowRateUsMenu(); }, RATE_PROMPT_DELAY);
-    RateUrl = std::string(STORE_LINK_PREFIX) + std::string(eng::Application::Identifier());
 }
 
 // The music toggle shows its state in its picture, the sound toggle in its
@@ -44,18 +42,14 @@ void SoundMusicButtonControll::Start()
 void SoundMusicButtonControll::ShowMusic(bool off)
 {
     SetPicture(Music, &eng::Image::sprite, off ? ButtonActionController::MUSIC_OFF : ButtonActionController::MUSIC_ON);
-    if (MusicController* player = MusicController::Music) {
-        off ? player->MusicOFF() : player->MusicON();
-    }
+    AudioMix::ApplyMusic();
 }
 
 void SoundMusicButtonControll::ShowSound(bool off)
 {
     SetPicture(Sound, &eng::Image::overrideSprite,
         off ? ButtonActionController::SOUND_OFF : ButtonActionController::SOUND_ON);
-    if (SoundController* player = SoundController::Sound) {
-        off ? player->SoundOFF() : player->SoundON();
-    }
+    AudioMix::ApplySound();
 }
 
 void SoundMusicButtonControll::SetButtonState()
@@ -95,7 +89,7 @@ void SoundMusicButtonControll::BRatee()
 bool SoundMusicButtonControll::PromptDue() const
 {
     const bool rated = eng::SettingsStore::Current().GetInt(StoredKeys::RATED, 0) != 0;
-    return CompletedLevel >= 1 && rateEvery > 0 && CompletedLevel % rateEvery == 0 && !rated;
+    return !RateUrl.empty() && CompletedLevel >= 1 && rateEvery > 0 && CompletedLevel % rateEvery == 0 && !rated;
 }
 
 void SoundMusicButtonControll::ShowRateUsMenu()

@@ -19,6 +19,7 @@ public:
     // Tuning
     static constexpr double RATE_PROMPT_DELAY = 2.0;
     static constexpr int RATE_EVERY = 2;
+    // Empty: the game is never rated from here.
     std::string RateUrl;
     std::string MoreGamesUrl;
     // 0 never prompts.

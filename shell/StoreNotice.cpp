@@ -1,6 +1,7 @@
 #include "shell/StoreNotice.hpp"
 
 #include "engine/Application.hpp"
+#include "engine/Messages.hpp"
 #include "engine/Text.hpp"
 #include "shell/Shown.hpp"
 
@@ -22,16 +23,20 @@ std::string StoreNotice::Words(SaveProblem problem)
 {
     switch (problem) {
     case SaveProblem::None: return {};
-    case SaveProblem::ReadOnlyFolder: return "Progress cannot be saved: the data folder is read-only";
-    case SaveProblem::DiskFull: return "Progress cannot be saved: the disk is full";
+    case SaveProblem::ReadOnlyFolder:
+        return std::string(eng::Tr("Progress cannot be saved: the data folder is read-only"));
+    case SaveProblem::DiskFull: return std::string(eng::Tr("Progress cannot be saved: the disk is full"));
     case SaveProblem::NewerVersion:
-        return "Progress cannot be saved: made by a newer version of " + std::string(eng::Application::ProductName());
+        return eng::TrFormat("Progress cannot be saved: made by a newer version of {0}",
+                             {eng::Application::ProductName()});
     case SaveProblem::InUseElsewhere:
-        return std::string(eng::Application::ProductName()) + " is open in another tab: progress is not saved here";
-    case SaveProblem::StorageRefused: return "Progress cannot be saved: the browser does not store it now";
+        return eng::TrFormat("{0} is open in another tab: progress is not saved here",
+                             {eng::Application::ProductName()});
+    case SaveProblem::StorageRefused:
+        return std::string(eng::Tr("Progress cannot be saved: the browser does not store it now"));
     case SaveProblem::Unwritable: break;
     }
-    return TEXT;
+    return std::string(eng::Tr(TEXT));
 }
 
 bool StoreNotice::FirstTime(SaveProblem problem)

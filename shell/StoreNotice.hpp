@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SettingsStore.hpp"
 
 #include <string>
@@ -19,7 +20,7 @@ namespace glimmerix {
 // listener below). The log says more.
 class StoreNotice : public eng::Behaviour {
 public:
-    static constexpr const char* TEXT = "Progress cannot be saved (see glimmerix.log)";
+    static constexpr const char* TEXT = eng::Marked("Progress cannot be saved (see glimmerix.log)");
 
     eng::SceneObject* Notice = nullptr;
     eng::Text* Label = nullptr;

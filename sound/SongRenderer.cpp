@@ -278,8 +278,8 @@ private:
 
     void Complain(std::string_view what, std::string_view text) const
     {
-        eng::Log::Write("Sound: unknown " + std::string(what) + " \"" + std::string(text) + "\" in " + song.name
-            + ", left silent");
+        eng::Log::Warn("Sound: unknown " + std::string(what) + " \"" + std::string(text) + "\" in " + song.name
+                       + ", left silent");
     }
 
     const Song& song;

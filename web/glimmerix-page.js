@@ -12,6 +12,34 @@ for (const [key, value] of new URLSearchParams(location.search)) {
     }
 }
 
+// The page's own words (the game's come from its catalogues), in the first of
+// the browser's languages the game has, as the game itself picks it.
+Module.words = (() => {
+    const WORDS = {
+        en: ["Loading…", "Glimmerix is open in another tab; progress is saved there.", "Play here",
+            "Thanks for playing — reload to play again"],
+        de: ["Wird geladen …", "Glimmerix ist in einem anderen Tab offen; dort wird gespeichert.", "Hier spielen",
+            "Danke fürs Spielen – neu laden, um weiterzuspielen"],
+        fr: ["Chargement…", "Glimmerix est ouvert dans un autre onglet ; la progression y est enregistrée.",
+            "Jouer ici", "Merci d'avoir joué — rechargez la page pour rejouer"],
+        es: ["Cargando…", "Glimmerix está abierto en otra pestaña; el progreso se guarda allí.", "Jugar aquí",
+            "Gracias por jugar: recarga la página para volver a jugar"],
+        it: ["Caricamento…", "Glimmerix è aperto in un'altra scheda; i progressi si salvano lì.", "Gioca qui",
+            "Grazie per aver giocato: ricarica la pagina per giocare ancora"],
+        pt: ["A carregar…", "O Glimmerix está aberto noutro separador; o progresso é guardado lá.", "Jogar aqui",
+            "Obrigado por jogar — recarregue a página para jogar de novo"],
+    };
+    const asked = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    const code = asked.map((language) => language.split(/[-_]/)[0].toLowerCase()).find((c) => WORDS[c]) || "en";
+    const [loading, elsewhere, playHere, thanks] = WORDS[code];
+    document.documentElement.lang = code;
+    document.getElementById("status").textContent = loading;
+    const notice = document.getElementById("elsewhere");
+    notice.firstChild.textContent = elsewhere;
+    notice.querySelector("button").textContent = playHere;
+    return { loading, thanks };
+})();
+
 Module.canvas = document.getElementById("game");
 Module.lines = [];
 Module.print = (line) => {
@@ -28,7 +56,7 @@ Module.loading = {
     show() {
         const share = Math.round(50 * this.data + 50 * this.pictures);
         document.querySelector("#bar > div").style.width = share + "%";
-        document.getElementById("status").textContent = "Loading… " + share + "%";
+        document.getElementById("status").textContent = Module.words.loading + " " + share + "%";
     },
     done() {
         document.getElementById("loading").style.display = "none";
@@ -233,7 +261,7 @@ Module.painter = {
     quit() {
         const loading = document.getElementById("loading");
         loading.style.display = "flex";
-        document.getElementById("status").textContent = "Thanks for playing — reload to play again";
+        document.getElementById("status").textContent = Module.words.thanks;
         document.getElementById("bar").style.display = "none";
     },
 };

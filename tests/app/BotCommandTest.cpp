@@ -1,10 +1,13 @@
-#include "app/CommandLine.hpp"
 #include "../engine/TempDir.hpp"
+#include "app/CommandLine.hpp"
+#include "engine/SettingsStore.hpp"
+#include "progress/StoredKeys.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -103,3 +106,25 @@ TEST(BotCommandTest, TheMonkeyReportsItsSession)
 }
 
 } // namespace
+
+// Reduced motion changes what the player sees and never how the level plays:
+// a boss level, whose attacks crack the screen, plays to the very same runs.
+TEST(BotCommandTest, ReducedMotionPlaysTheSameRuns)
+{
+    const auto runs = [](bool reducedMotion) {
+        eng::TempDir dir;
+        std::filesystem::create_directories(dir.Path() / "data");
+        eng::SettingsStore::OpenFile(dir.Path() / "data" / eng::SettingsStore::DEFAULT_FILE_NAME)
+            ->SetInt(StoredKeys::REDUCED_MOTION, reducedMotion ? 1 : 0);
+        Session session = RunGame("--headless --bot --player casual --level 6 --seed 1 --runs 2 --save-progress", dir);
+        EXPECT_EQ(session.exitCode, 0);
+        // Everything but the wall-clock figures.
+        for (std::string& line : session.lines) {
+            line = line.substr(0, line.find(" wall_ms"));
+        }
+        return session.lines;
+    };
+    const std::vector<std::string> moving = runs(false);
+    ASSERT_EQ(moving.size(), 3u);
+    EXPECT_EQ(runs(true), moving);
+}

@@ -52,6 +52,37 @@ TEST_F(ExecutableTest, ResourcesFolderThatIsNotThereExitsWithTwo)
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data"));
 }
 
+// A player's terminal shows warnings and errors only; the log file and
+// --verbose keep every line.
+TEST_F(ExecutableTest, TheTerminalShowsOnlyWarningsUnlessVerbose)
+{
+    const std::filesystem::path errors = dir.Path() / "errors.txt";
+    const auto runLevel = [&](const std::string& verbose) {
+        const std::string command = std::string("'") + GLIMMERIX_EXE + "' " + verbose
+                                    + " --headless --frames 200 --level 3 --seed 2 " + dataDir + " >/dev/null 2>'"
+                                    + errors.string() + "'";
+        return std::system(command.c_str());
+    };
+    ASSERT_EQ(runLevel(""), 0);
+    EXPECT_EQ(Read(errors), "");
+    const std::string log = Read(dir.Path() / "data" / "glimmerix.log");
+    EXPECT_NE(log.find("Level number - 3"), std::string::npos) << log;
+    EXPECT_NE(log.find("Boss Level"), std::string::npos) << log;
+
+    ASSERT_EQ(runLevel("--verbose"), 0);
+    const std::string verbose = Read(errors);
+    for (const char* line : {"Glimmerix starting", "Random seed 2", "Level number - 3", "Boss Level"}) {
+        EXPECT_NE(verbose.find(line), std::string::npos) << line << "\n" << verbose;
+    }
+
+    std::filesystem::remove_all(dir.Path() / "data" / "settings.db");
+    std::ofstream(dir.Path() / "data" / "settings.db") << "not a settings file";
+    ASSERT_EQ(runLevel(""), 0);
+    const std::string warned = Read(errors);
+    EXPECT_NE(warned.find("is unusable"), std::string::npos) << warned;
+    EXPECT_EQ(warned.find("Level number"), std::string::npos) << warned;
+}
+
 TEST_F(ExecutableTest, HelpListsTheOptions)
 {
     EXPECT_EQ(RunGame("--help", output), 0);
@@ -79,7 +110,7 @@ TEST_F(ExecutableTest, LevelOptionPlaysThatLevelAndABrokenOneFailsTheRun)
     std::ofstream(maps / "4.txt") << board;
     std::ofstream(maps / "5.txt") << "1\t1";
     const std::string resources = " --resources '" + (dir.Path() / "resources").string() + "' ";
-    EXPECT_EQ(RunGame("--headless --frames 100 --level 4" + resources + dataDir, output), 0);
+    EXPECT_EQ(RunGame("--verbose --headless --frames 100 --level 4" + resources + dataDir, output), 0);
     EXPECT_NE(Read(output).find("Level number - 4"), std::string::npos) << Read(output);
     EXPECT_NE(Read(output).find("\"Maps/4\" read from " + (maps / "4.txt").string()), std::string::npos)
         << Read(output);
@@ -154,8 +185,9 @@ TEST_F(ExecutableTest, AMovedInstallFindsItsLevelsBesideTheExecutable)
     std::filesystem::create_directories(maps);
     std::filesystem::copy_file(GLIMMERIX_EXE, games / "glimmerix");
     std::filesystem::copy_file(std::filesystem::path(GLIMMERIX_RESOURCES_DIR) / "Maps" / "1.txt", maps / "1.txt");
-    const std::string command = "cd '" + dir.Path().string() + "' && '" + (games / "glimmerix").string() +
-                                "' --headless --frames 120 --level 1 " + dataDir + " >'" + output.string() + "' 2>&1";
+    const std::string command = "cd '" + dir.Path().string() + "' && '" + (games / "glimmerix").string()
+                                + "' --verbose --headless --frames 120 --level 1 " + dataDir + " >'" + output.string()
+                                + "' 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << Read(output);

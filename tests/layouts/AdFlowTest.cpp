@@ -10,7 +10,7 @@
 #include "layouts/Screens.hpp"
 #include "layouts/SpriteNames.hpp"
 #include "layouts/UiBuild.hpp"
-#include "progress/DataLoader.hpp"
+#include "map/DataLoader.hpp"
 #include "rules/Timer.hpp"
 #include "services/AdController.hpp"
 #include "shell/ButtonActionController.hpp"

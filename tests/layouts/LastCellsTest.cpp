@@ -4,7 +4,7 @@
 #include "engine/SettingsStore.hpp"
 #include "engine/World.hpp"
 #include "layouts/LastCells.hpp"
-#include "progress/DataLoader.hpp"
+#include "map/DataLoader.hpp"
 #include "support/Required.hpp"
 
 #include <gtest/gtest.h>

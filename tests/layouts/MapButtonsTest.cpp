@@ -7,10 +7,11 @@
 #include "engine/WorldText.hpp"
 #include "layouts/ButtonMarks.hpp"
 #include "layouts/LockedTap.hpp"
-#include "progress/CameraMovement.hpp"
-#include "progress/DataLoader.hpp"
-#include "progress/Map.hpp"
+#include "map/CameraMovement.hpp"
+#include "map/DataLoader.hpp"
+#include "map/Map.hpp"
 #include "progress/PlayerUtils.hpp"
+#include "progress/ProgressList.hpp"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ TEST(MapRoadTest, ATrailRunsAlongEveryRowAndABendJoinsEachRowsEndToTheNextRowsSt
 TEST(MapRoadTest, TheRoadIsLitUpToTheHighestOpenLevel)
 {
     AppFixture app;
-    DataLoader::SeedFirstUse();
+    ProgressList::SeedFirstUse();
     const auto levels = PlayerUtils().Load();
     constexpr int OPEN = 7;
     for (int i = 0; i < OPEN; ++i) {

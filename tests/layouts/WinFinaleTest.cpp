@@ -7,8 +7,8 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/World.hpp"
 #include "layouts/WinFinale.hpp"
+#include "map/DataLoader.hpp"
 #include "play/GameController.hpp"
-#include "progress/DataLoader.hpp"
 #include "rules/Timer.hpp"
 #include "support/Required.hpp"
 

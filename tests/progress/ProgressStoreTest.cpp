@@ -1,7 +1,8 @@
 #include "engine/Log.hpp"
 #include "engine/SettingsStore.hpp"
-#include "progress/DataLoader.hpp"
+#include "map/DataLoader.hpp"
 #include "progress/PlayerUtils.hpp"
+#include "progress/ProgressList.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ struct ProgressStore : ::testing::Test {
 
 TEST_F(ProgressStore, FirstStartSeedsLevelOneOpenAndTheBackgroundTable)
 {
-    DataLoader::SeedFirstUse();
+    ProgressList::SeedFirstUse();
     EXPECT_EQ(store.GetInt("one"), 1);
     const auto list = PlayerUtils().Load();
     ASSERT_EQ(list.size(), 720u);
@@ -52,12 +53,12 @@ TEST_F(ProgressStore, FirstStartSeedsLevelOneOpenAndTheBackgroundTable)
 
 TEST_F(ProgressStore, ASecondStartLeavesProgressAlone)
 {
-    DataLoader::SeedFirstUse();
+    ProgressList::SeedFirstUse();
     auto list = PlayerUtils().Load();
     list[0]->Stars = 3;
     list[1]->Locked = false;
     PlayerUtils().Save(list);
-    DataLoader::SeedFirstUse();
+    ProgressList::SeedFirstUse();
     const auto again = PlayerUtils().Load();
     EXPECT_EQ(again[0]->Stars, 3);
     EXPECT_FALSE(again[1]->Locked);
@@ -74,7 +75,7 @@ TEST_F(ProgressStore, SaveStringAndRoundTrip)
     record.Locked = true;
     EXPECT_EQ(record.ToSaveString(), "True,3,870,2,");
 
-    DataLoader::SeedFirstUse();
+    ProgressList::SeedFirstUse();
     auto list = PlayerUtils().Load();
     list[719]->Stars = 2;
     list[719]->HightScore = 123456;
@@ -140,7 +141,7 @@ TEST_P(ProgressStoreDamagedValue, IsRecoveredLoggedAndKept)
     eng::LogCapture capture;
     store.SetInt("one", 1);
     GetParam().write(store);
-    DataLoader::SeedFirstUse();
+    ProgressList::SeedFirstUse();
     const auto list = PlayerUtils().Load();
     eng::Log::SetStderr(true);
 
@@ -174,7 +175,7 @@ TEST_F(ProgressStore, MarkerWithoutProgressSeedsAgain)
     eng::Log::SetStderr(false);
     eng::LogCapture capture;
     store.SetInt("one", 1);
-    DataLoader::SeedFirstUse();
+    ProgressList::SeedFirstUse();
     eng::Log::SetStderr(true);
     EXPECT_EQ(store.GetString("DATA"), DataLoader::datadefaut());
     EXPECT_TRUE(capture.Contains("Stored progress is missing"));

@@ -17,6 +17,7 @@
 #include "rules/NormalPlayerProperties.hpp"
 #include "rules/Timer.hpp"
 #include "shell/ButtonActionController.hpp"
+#include "shell/SoundController.hpp"
 #include "support/PlayFixture.hpp"
 #include "support/Required.hpp"
 
@@ -320,6 +321,32 @@ TEST(BossAttack, TheHintOfABossLevelCracksTheGlassAfterTheWindUpForAMoment)
     EXPECT_FALSE(Shown(boss.CrackedGlass));
     EXPECT_FALSE(Shown(boss.CrackedGlass->Parent()));
     EXPECT_EQ(fight.controller.GameState, Timer::PLAYING);
+}
+
+// Reduced motion takes the lunge, the crack and the board's flash away and
+// keeps the attack's timing and sound.
+TEST(BossAttack, WithReducedMotionTheAttackKeepsItsTimingWithoutLungeCrackOrFlash)
+{
+    BossFight fight;
+    fight.play.RecordSounds();
+    eng::SettingsStore::Current().SetInt(StoredKeys::REDUCED_MOTION, 1);
+    BossIdentity& boss = *fight.effects.currentBossIdentity;
+    fight.CloseIntroduction();
+    Supporter::sp->RefreshTime();
+    Supporter::sp->isNoMoreMove();
+    Supporter::sp->PlaySuggestionAnim();
+    EXPECT_FALSE(boss.animator->IsPlaying("Attack"));
+    const std::string glass = PlayFixture::SoundName(SoundController::GLASS_BREAK_CLIP);
+    fight.Seconds(boss.BreakTime - 0.05);
+    EXPECT_EQ(fight.play.Runner().Audio().CountPlayed(glass), 0);
+    fight.Seconds(0.1);
+    EXPECT_EQ(fight.play.Runner().Audio().CountPlayed(glass), 1);
+    EXPECT_FALSE(Shown(boss.CrackedGlass));
+    EXPECT_FALSE(Shown(boss.CrackedGlass->Parent()));
+
+    fight.MatchThree();
+    const eng::Animation& flash = Required(fight.effects.redglass);
+    EXPECT_FALSE(fight.play.Runner().StepUntil([&flash] { return flash.enabled; }, HIT_FRAMES));
 }
 
 TEST(BossRestart, ARestartedBossLevelFightsAtOnceAndForgetsTheStoredBoss)

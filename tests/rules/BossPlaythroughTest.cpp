@@ -3,10 +3,11 @@
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Slider.hpp"
+#include "map/CameraMovement.hpp"
+#include "map/DataLoader.hpp"
 #include "play/GameController.hpp"
-#include "progress/CameraMovement.hpp"
-#include "progress/DataLoader.hpp"
 #include "progress/PlayerUtils.hpp"
+#include "progress/ProgressList.hpp"
 #include "progress/StoredKeys.hpp"
 #include "rules/BossIdentity.hpp"
 #include "rules/EffectSpawner.hpp"
@@ -31,7 +32,7 @@ constexpr uint64_t SEED = 7;
 // Progress with the levels before the boss level won, so its button is open.
 void OpenUpTo(int level)
 {
-    DataLoader::SeedFirstUse();
+    ProgressList::SeedFirstUse();
     auto progress = PlayerUtils().Load();
     for (int i = 0; i < level - 1; ++i) {
         progress[static_cast<size_t>(i)]->Stars = 3;

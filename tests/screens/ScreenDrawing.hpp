@@ -30,6 +30,22 @@ public:
     // there as NAME.png, so the pictures can be looked at.
     void Keep(const std::string& name) const;
 
+    // A text the interface shows, measured with the window's font as the
+    // renderer draws it (shrunk to its rectangle where it shrinks to fit).
+    struct Label {
+        std::string where;
+        std::string text;
+        int designSize;
+        int drawnSize;
+        int width;
+        float room;
+        bool shrinks;
+        float left;
+        float right;
+    };
+    // Every text of the current world's canvases that is shown.
+    std::vector<Label> Labels();
+
     // Screen column and row (from the top) of a board position.
     static int ColumnOf(float boardX);
     static int RowOf(float boardY);
@@ -41,6 +57,8 @@ private:
     eng::SpriteTextures sprites;
     eng::TextCache texts;
     eng::SceneRenderer renderer;
+    int screenWidth;
+    int screenHeight;
 };
 
 // The largest difference of one colour channel between two sets of pixels.

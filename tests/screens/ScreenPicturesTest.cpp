@@ -5,11 +5,12 @@
 #include "board/JewelSpawner.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SettingsStore.hpp"
+#include "map/CameraMovement.hpp"
+#include "map/DataLoader.hpp"
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
-#include "progress/CameraMovement.hpp"
-#include "progress/DataLoader.hpp"
 #include "progress/PlayerUtils.hpp"
+#include "progress/ProgressList.hpp"
 #include "progress/StoredKeys.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
@@ -179,7 +180,7 @@ TEST(MenuPictures, TheMapsRoadIsLitUpToTheHighestOpenLevel)
 {
     AppFixture app;
     eng::SettingsStore::Current().SetInt(StoredKeys::LEVEL_COMPLETE, 1);
-    DataLoader::SeedFirstUse();
+    ProgressList::SeedFirstUse();
     const auto levels = PlayerUtils().Load();
     for (int i = 0; i < 7; ++i) {
         levels[static_cast<size_t>(i)]->Locked = false;

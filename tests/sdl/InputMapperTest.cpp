@@ -5,6 +5,7 @@
 #include "engine/Button.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Slider.hpp"
 #include "engine/UiRect.hpp"
 #include "engine/World.hpp"
 
@@ -409,3 +410,45 @@ TEST_F(FocusThroughMapperTest, AButtonUnderACoverIsNotFocused)
 }
 
 } // namespace
+
+// A volume bar: a press sets the value under the pointer, a drag follows it,
+// the focus steps it sideways, and Enter leaves it alone.
+TEST_F(FocusThroughMapperTest, ASliderTakesTheMouseTheKeysAndTheGamepad)
+{
+    eng::SceneObject& canvas = *engine.GetWorld().FindByName("Canvas");
+    eng::SceneObject& bar = engine.GetWorld().Create("Volume", &canvas);
+    bar.SetLocalPosition({0, 200, 0});
+    bar.AddComponent<eng::UiRect>(eng::Vec2{200, 40});
+    bar.AddComponent<eng::Button>([] {});
+    auto& slider = bar.AddComponent<eng::Slider>();
+    slider.maxValue = 100;
+    slider.step = 10;
+    slider.interactive = true;
+    std::vector<float> told;
+    slider.onValueChanged = [&told](float value) { told.push_back(value); };
+
+    // The bar spans x 140 to 340 on the screen, at y 200 from the top.
+    input.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 190, 200));
+    Run(1);
+    EXPECT_FLOAT_EQ(slider.Value(), 25);
+    input.Handle(Motion(300, 260));
+    Run(1);
+    input.Handle(Motion(400, 260));
+    input.Handle(MouseButton(SDL_MOUSEBUTTONUP, 400, 260));
+    Run(1);
+    EXPECT_FLOAT_EQ(slider.Value(), 100);
+    EXPECT_EQ(told, (std::vector<float>{25, 80, 100}));
+    EXPECT_EQ(left + right, 0);
+
+    // Tab reaches it first (it reads before the buttons below it).
+    input.Handle(Key(SDLK_TAB));
+    Run(1);
+    ASSERT_EQ(engine.Focus().Focused(), &bar);
+    input.Handle(Key(SDLK_LEFT));
+    input.Handle(PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+    input.Handle(Key(SDLK_RETURN));
+    Run(5);
+    EXPECT_FLOAT_EQ(slider.Value(), 80);
+    EXPECT_EQ(engine.Focus().Focused(), &bar);
+    EXPECT_EQ(left + right, 0);
+}

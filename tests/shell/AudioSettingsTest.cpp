@@ -3,6 +3,7 @@
 #include "engine/SettingsStore.hpp"
 #include "progress/StoredKeys.hpp"
 #include "shell/ButtonActionController.hpp"
+#include "shell/GameLinks.hpp"
 #include "shell/MusicController.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,8 +169,9 @@ TEST(AudioTogglesTest, LinksOpenWithAClick)
     Toggles().BRatee();
     ASSERT_EQ(app.Links().size(), 2u);
     EXPECT_EQ(app.Links()[0], Toggles().MoreGamesUrl);
-    EXPECT_EQ(app.Links()[1], "https://play.google.com/store/apps/details?id=com.glimmerix.game");
-    EXPECT_TRUE(app.Log().Contains("Rateurl - https://play.google.com/store/apps/details?id=com.glimmerix.game"));
+    EXPECT_EQ(app.Links()[0], "https://example.org/more-games");
+    EXPECT_EQ(app.Links()[1], "https://example.org/rate");
+    EXPECT_TRUE(app.Log().Contains("Rateurl - https://example.org/rate"));
     EXPECT_EQ(Store().GetInt(StoredKeys::RATED), 1);
     EXPECT_EQ(app.Audio().CountPlayed("click"), 2);
 }
@@ -229,6 +232,42 @@ TEST(RatePromptTest, RateEveryZeroNeverPrompts)
     app.Runner().StepSeconds(SoundMusicButtonControll::RATE_PROMPT_DELAY);
     EXPECT_FALSE(IsShown(Toggles().RateUsMenu));
     EXPECT_TRUE(app.Log().Contains("Rated "));
+}
+
+// A build names only the links it has pages for; the others' buttons are
+// not there, the ones left share the row, and without a rate link nothing asks
+// to be rated.
+TEST(LinkButtonsTest, OnlyTheLinksTheBuildNamesHaveButtons)
+{
+    struct Case {
+        GameLinks links;
+        std::vector<std::string> buttons;
+    };
+    const std::string page = "https://example.org/page";
+    for (const Case& c :
+         {Case{{page, page, page}, {"MoreGames", "Rate", "Privacy"}}, Case{{"", page, page}, {"Rate", "Privacy"}},
+          Case{{page, "", ""}, {"MoreGames"}}, Case{{"", "", ""}, {}}}) {
+        AppOptions options;
+        options.links = c.links;
+        AppFixture app(options);
+        Store().SetInt(StoredKeys::LEVEL_COMPLETE, 2);
+        app.Open(ButtonActionController::HOME_SCENE);
+        std::vector<float> xs;
+        for (const char* name : {"MoreGames", "Rate", "Privacy"}) {
+            const eng::SceneObject* button = app.Find(name);
+            const bool named = std::find(c.buttons.begin(), c.buttons.end(), name) != c.buttons.end();
+            EXPECT_EQ(button != nullptr, named) << name;
+            if (button) {
+                xs.push_back(button->LocalPosition().x);
+            }
+        }
+        // Evenly spread about the middle.
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            EXPECT_FLOAT_EQ(xs[i], -xs[xs.size() - 1 - i]);
+        }
+        app.Runner().StepSeconds(SoundMusicButtonControll::RATE_PROMPT_DELAY);
+        EXPECT_EQ(IsShown(Toggles().RateUsMenu), !c.links.rate.empty());
+    }
 }
 
 TEST(RatePromptTest, TheMapHasTheTogglesButNoPrompt)

@@ -5,7 +5,7 @@
 #include "engine/SettingsStore.hpp"
 #include "engine/Text.hpp"
 #include "layouts/PlayerNotice.hpp"
-#include "progress/DataLoader.hpp"
+#include "map/DataLoader.hpp"
 #include "progress/PlayerUtils.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/Shown.hpp"

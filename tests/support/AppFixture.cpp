@@ -11,10 +11,11 @@
 #include "engine/Time.hpp"
 #include "layouts/Screens.hpp"
 #include "layouts/SharedObjects.hpp"
+#include "map/CameraMovement.hpp"
+#include "map/DataLoader.hpp"
 #include "play/PLayerInfo.hpp"
-#include "progress/CameraMovement.hpp"
-#include "progress/DataLoader.hpp"
 #include "shell/ButtonActionController.hpp"
+#include "shell/Language.hpp"
 #include "shell/MusicController.hpp"
 #include "shell/Shown.hpp"
 #include "shell/SoundController.hpp"
@@ -86,6 +87,7 @@ AppFixture::AppFixture(AppOptions options)
     : runner(eng::HeadlessRunner::DEFAULT_FRAME_TIME, options.screenWidth, options.screenHeight)
 {
     eng::Log::SetStderr(false);
+    formerLinks = std::exchange(GameLinks::Current(), options.links);
     Product::Install();
     eng::Random::Seed(1);
     eng::SettingsStore::SetCurrent(options.settingsFile.empty() ? eng::SettingsStore::OpenMemory()
@@ -119,7 +121,10 @@ MusicController& AppFixture::Music() const
 
 AppFixture::~AppFixture()
 {
+    // A test that switched the language leaves the next one in English.
+    Language::Apply(Language::SOURCE);
     platform::ShareSheet::SetCurrent(std::move(formerSheet));
+    GameLinks::Current() = formerLinks;
     eng::Application::SetLinkOpener(nullptr);
     eng::Application::ResetQuit();
     eng::Resources::SetOverrideDir({});

@@ -4,6 +4,7 @@
 #include "engine/backend/headless/HeadlessRunner.hpp"
 #include "platform/AdPacing.hpp"
 #include "platform/RecordingShareSheet.hpp"
+#include "shell/GameLinks.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +29,10 @@ struct AppOptions {
     bool houseAds = false;
     // The flows under test want their cards at once; the pacing has tests of its own.
     glimmerix::platform::AdPacing::Rules adPacing = glimmerix::platform::AdPacing::UNPACED;
+
+    // The home screen's links, as a build that names all three; an empty one hides its button.
+    glimmerix::GameLinks links = {"https://example.org/more-games", "https://example.org/privacy",
+                                  "https://example.org/rate"};
 
     static AppOptions Sized(int width, int height);
     static AppOptions KeptIn(std::filesystem::path file);
@@ -78,4 +83,5 @@ private:
     std::vector<std::string> links;
     glimmerix::platform::RecordingShareSheet* shares = nullptr;
     std::unique_ptr<glimmerix::platform::ShareSheet> formerSheet;
+    glimmerix::GameLinks formerLinks;
 };

@@ -130,6 +130,23 @@ async function storageThatNeverAnswers(page) {
     check(log.some((l) => l.includes("reach the browser's storage again")), "and tried again until it works");
 }
 
+// The console showed every one of the game's notes; it keeps to warnings
+// and errors unless the address asks for ?verbose.
+async function quietConsole(context, base) {
+    const notes = ["aspect ration before", "Adunit rbuildRewardVideoewo"];
+    for (const query of ["", "?verbose"]) {
+        const page = await context.newPage();
+        const log = logOf(page);
+        await openHome(page, base + "glimmerix.html" + query);
+        await page.waitForTimeout(500);
+        const shown = notes.filter((note) => log.some((l) => l.includes(note)));
+        check(query ? shown.length === notes.length : shown.length === 0,
+            "the console " + (query ? "shows every note with " + query : "keeps the game's notes to itself")
+            + " (" + log.length + " lines)");
+        await page.close();
+    }
+}
+
 async function main() {
     if (!onPath("emcc")) {
         skip("emscripten is not installed (bash scripts/install-web-deps)");
@@ -226,6 +243,7 @@ async function main() {
 
         await twoTabs(context, page, base);
         await storageThatNeverAnswers(page);
+        await quietConsole(context, base);
     } finally {
         await browser.close();
         server.close();

@@ -165,11 +165,10 @@ TEST(WindowSmokeTest, SoftwareRendererIsChosenWithoutMappingOpenGl)
     const std::string log = (dir.Path() / "log.txt").string();
     const std::string maps = (dir.Path() / "maps.txt").string();
     // Each run counts its OpenGL mappings once its window is open, then is stopped.
-    const std::string run = "rm -f '" + log + "'; '" + GLIMMERIX_EXE + "' --frames 6000 --data-dir '" + data +
-                            "' 2>'" + log + "' & pid=$!; for i in $(seq 400); do grep -q 'drawing with' '" + log +
-                            "' && break; sleep 0.05; done; grep -cE 'libGL|libLLVM|_dri' /proc/$pid/maps >>'" +
-                            maps + "'; grep -o 'drawing with [a-z]*' '" + log + "' >>'" + maps +
-                            "'; kill $pid; wait $pid; ";
+    const std::string run = "rm -f '" + log + "'; '" + GLIMMERIX_EXE + "' --verbose --frames 6000 --data-dir '" + data
+                            + "' 2>'" + log + "' & pid=$!; for i in $(seq 400); do grep -q 'drawing with' '" + log
+                            + "' && break; sleep 0.05; done; grep -cE 'libGL|libLLVM|_dri' /proc/$pid/maps >>'" + maps
+                            + "'; grep -o 'drawing with [a-z]*' '" + log + "' >>'" + maps + "'; kill $pid; wait $pid; ";
     const std::filesystem::path script = dir.Path() / "runs.sh";
     std::ofstream(script) << run << run << "\n";
     const std::string command = std::string("LSAN_OPTIONS=suppressions=") + GLIMMERIX_LSAN_SUPPRESSIONS +
@@ -178,5 +177,32 @@ TEST(WindowSmokeTest, SoftwareRendererIsChosenWithoutMappingOpenGl)
     EXPECT_EQ(ReadAll(maps), "0\ndrawing with software\n0\ndrawing with software\n");
 }
 
+// A player's start, in a real window with its sound: the terminal shows
+// nothing but the one warning a machine without a sound card earns (ALSA's
+// own complaints go to the log), while the log file has every line.
+TEST(WindowSmokeTest, ANormalStartKeepsTheTerminalQuiet)
+{
+    if (!HaveXvfb()) {
+        GTEST_SKIP() << NO_XVFB;
+    }
+    eng::TempDir dir;
+    const std::filesystem::path data = dir.Path() / "data";
+    const std::filesystem::path session = dir.Path() / "run";
+    std::filesystem::create_directory(session);
+    std::filesystem::permissions(session, std::filesystem::perms::owner_all);
+    const std::filesystem::path output = dir.Path() / "output.txt";
+    const int status = RunUnderXvfb("--frames 300 --data-dir '" + data.string() + "'", output,
+                                    "XDG_RUNTIME_DIR='" + session.string() + "'");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::istringstream said(ReadAll(output));
+    for (std::string line; std::getline(said, line);) {
+        EXPECT_EQ(line.rfind("No sound device, playing silent", 0), 0u) << line;
+    }
+    const std::string log = ReadAll(data / "glimmerix.log");
+    for (const char* line : {"Window open", "aspect ration before", "Adunit rbuildRewardVideoewo"}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    }
+}
 
 } // namespace

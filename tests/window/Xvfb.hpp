@@ -18,13 +18,15 @@ inline constexpr const char* NO_XVFB =
 // in `output`; returns std::system's status. A real window loads the
 // system's GL driver and D-Bus, which keep allocations until the process
 // ends; those are suppressed by library name, so a leak of our own still
-// fails the run. `environment` goes before the command (e.g.
-// "SDL_AUDIODRIVER=dummy").
+// fails the run; the list of suppressions used is left out of the output,
+// which tests read as the player's terminal. `environment` goes before the
+// command (e.g. "SDL_AUDIODRIVER=dummy").
 inline int RunUnderXvfb(const std::string& arguments, const std::filesystem::path& output,
                         const std::string& environment = "")
 {
-    const std::string command = std::string("LSAN_OPTIONS=suppressions=") + GLIMMERIX_LSAN_SUPPRESSIONS + " "
-                                + environment + " xvfb-run -a -s '-screen 0 1024x1024x24' '" + GLIMMERIX_EXE + "' "
-                                + arguments + " >'" + output.string() + "' 2>&1";
+    const std::string command = std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=")
+                                + GLIMMERIX_LSAN_SUPPRESSIONS + " " + environment
+                                + " xvfb-run -a -s '-screen 0 1024x1024x24' '" + GLIMMERIX_EXE + "' " + arguments
+                                + " >'" + output.string() + "' 2>&1";
     return std::system(command.c_str());
 }

@@ -83,7 +83,7 @@ void DesktopWindow::ToggleFullscreen(SDL_Window* window)
 {
     const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        Log::Write(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+        Log::Warn(std::string("Cannot switch fullscreen: ") + SDL_GetError());
         return;
     }
     SettingsStore::Current().SetInt(FULLSCREEN_KEY, fullscreen ? 0 : 1);

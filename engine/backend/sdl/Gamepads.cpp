@@ -12,7 +12,7 @@ Gamepads::Gamepads()
     // Controllers present at start come as device events too.
     started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!started) {
-        Log::Write(std::string("Gamepads cannot be used: ") + SDL_GetError());
+        Log::Warn(std::string("Gamepads cannot be used: ") + SDL_GetError());
     }
 }
 
@@ -50,7 +50,7 @@ void Gamepads::Add(int deviceIndex)
     }
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (!controller) {
-        Log::Write(std::string("Cannot use a gamepad: ") + SDL_GetError());
+        Log::Warn(std::string("Cannot use a gamepad: ") + SDL_GetError());
         return;
     }
     open.push_back(controller);

@@ -16,7 +16,7 @@ OffscreenTarget::OffscreenTarget(int width, int height)
         renderer = SDL_CreateSoftwareRenderer(surface);
     }
     if (!renderer) {
-        Log::Write(std::string("Cannot draw offscreen: ") + SDL_GetError());
+        Log::Warn(std::string("Cannot draw offscreen: ") + SDL_GetError());
     }
 }
 
@@ -58,7 +58,7 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file)
     const int pitch = viewport.w * static_cast<int>(sizeof(uint32_t));
     std::vector<uint32_t> pixels(static_cast<size_t>(viewport.w) * static_cast<size_t>(viewport.h));
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) != 0) {
-        Log::Write("Cannot read the frame for the screenshot " + file.string() + ": " + SDL_GetError());
+        Log::Warn("Cannot read the frame for the screenshot " + file.string() + ": " + SDL_GetError());
         return false;
     }
     cairo_surface_t* shot = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
@@ -66,7 +66,7 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file)
     const cairo_status_t status = cairo_surface_write_to_png(shot, file.c_str());
     cairo_surface_destroy(shot);
     if (status != CAIRO_STATUS_SUCCESS) {
-        Log::Write("Cannot write the screenshot " + file.string() + ": " + cairo_status_to_string(status));
+        Log::Warn("Cannot write the screenshot " + file.string() + ": " + cairo_status_to_string(status));
         return false;
     }
     Log::Write("Screenshot written to " + file.string());

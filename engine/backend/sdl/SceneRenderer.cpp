@@ -29,7 +29,6 @@ constexpr float FOCUS_RING_WIDTH = 4;
 // How much further than half its longer side a turned picture can reach:
 // half a square's diagonal less half its side.
 constexpr float TURNED_REACH = 0.21f;
-constexpr int FIT_STEPS = 4;
 
 Uint8 Byte(float v)
 {
@@ -281,7 +280,7 @@ void SceneRenderer::ListString(const ScreenLayout::String& text)
 {
     int pixels = static_cast<int>(std::lround(text.pixelSize));
     if (text.fit) {
-        pixels = FittedSize(*text.text, pixels, text.align, text.fitWidth);
+        pixels = texts.FittedSize(*text.text, pixels, text.align, text.fitWidth);
     }
     ListString(*text.text, pixels, text.x, text.cy, text.align, text.color);
 }
@@ -548,21 +547,6 @@ void SceneRenderer::DrawRadial(SDL_Texture* texture, const Placement& at, Color 
     SDL_RenderGeometry(renderer, texture, triangles.data(), static_cast<int>(used), nullptr, 0);
 }
 
-int SceneRenderer::FittedSize(const std::string& text, int pixelSize, TextAlign align, float width)
-{
-    // Glyphs do not scale exactly with the size, so measure again after each step.
-    int size = pixelSize;
-    for (int step = 0; step < FIT_STEPS; ++step) {
-        const TextCache::Rendered* rendered = texts.Get(text, size, align);
-        if (!rendered || static_cast<float>(rendered->width) <= width || size <= 1) {
-            return size;
-        }
-        const int scaled = static_cast<int>(std::floor(static_cast<float>(size) * width / static_cast<float>(rendered->width)));
-        size = std::max(1, std::min(size - 1, scaled));
-    }
-    return size;
-}
-
 void SceneRenderer::Tint(SDL_Texture* texture, Color color, bool premultiplied)
 {
     const float a = Clamp(color.a, 0, 1);
@@ -574,7 +558,7 @@ void SceneRenderer::Tint(SDL_Texture* texture, Color color, bool premultiplied)
 void SceneRenderer::ReportUnknown(const std::string& sprite)
 {
     if (reported.insert(sprite).second) {
-        Log::Write("Unknown sprite: " + sprite);
+        Log::Warn("Unknown sprite: " + sprite);
     }
 }
 

@@ -103,8 +103,6 @@ private:
     void DrawSolid(const Placement& at, Color color, Fill fill);
     void DrawSliced(const SpriteTextures::Sprite& sprite, const Placement& at);
     void DrawRadial(SDL_Texture* texture, const Placement& at, Color color, float amount);
-    // The largest pixel size up to `pixelSize` at which the text is no wider than `width`.
-    int FittedSize(const std::string& text, int pixelSize, TextAlign align, float width);
     bool ClipTo(const Placement& at, Fill fill);
     void RestoreClip();
     static bool Scaled(const Command& command);

@@ -3,6 +3,7 @@
 #include "engine/AudioClip.hpp"
 #include "engine/AudioSource.hpp"
 #include "engine/Log.hpp"
+#include "engine/backend/sdl/AlsaMessages.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -37,8 +38,9 @@ void SdlAudioDevice::Open()
     if (device != 0) {
         return;
     }
+    AlsaMessages::ToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Write(std::string("No sound device, playing silent: ") + SDL_GetError());
+        Log::Warn(std::string("No sound device, playing silent: ") + SDL_GetError());
         return;
     }
     SDL_AudioSpec want{};
@@ -52,7 +54,7 @@ void SdlAudioDevice::Open()
     // No changes allowed: SDL converts for the hardware, the clips stay as they are.
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
-        Log::Write(std::string("No sound device, playing silent: ") + SDL_GetError());
+        Log::Warn(std::string("No sound device, playing silent: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -138,7 +140,7 @@ const SdlAudioDevice::Prepared* SdlAudioDevice::Prepare(const std::shared_ptr<co
     }
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, CHANNELS, clip->sampleRate, AUDIO_S16SYS, CHANNELS, FREQUENCY) < 0) {
-        Log::Write("Cannot convert the sound " + clip->name);
+        Log::Warn("Cannot convert the sound " + clip->name);
         return nullptr;
     }
     cvt.len = static_cast<int>(samples.size() * sizeof(int16_t));
@@ -146,7 +148,7 @@ const SdlAudioDevice::Prepared* SdlAudioDevice::Prepare(const std::shared_ptr<co
     std::memcpy(slot->converted.data(), samples.data(), static_cast<size_t>(cvt.len));
     cvt.buf = reinterpret_cast<Uint8*>(slot->converted.data());
     if (SDL_ConvertAudio(&cvt) != 0) {
-        Log::Write("Cannot convert the sound " + clip->name);
+        Log::Warn("Cannot convert the sound " + clip->name);
         return nullptr;
     }
     slot->converted.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(int16_t));

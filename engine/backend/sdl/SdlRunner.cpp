@@ -125,9 +125,9 @@ bool SdlRunner::OpenWindow()
     // unbounded game there would run unseen for ever.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (options.frames <= 0 && !DesktopWindow::DriverChosen() && driver && DesktopWindow::IsWindowlessDriver(driver)) {
-        Log::Write(std::string("No display to show the game on (SDL found only its \"") + driver +
-                   "\" video driver). " + std::string(Application::ProductName()) +
-                   " needs a graphical session; use --headless to run without a window");
+        Log::Warn(std::string("No display to show the game on (SDL found only its \"") + driver + "\" video driver). "
+                  + std::string(Application::ProductName())
+                  + " needs a graphical session; use --headless to run without a window");
         state->noDisplay = true;
         return false;
     }
@@ -140,7 +140,7 @@ bool SdlRunner::OpenWindow()
     const std::string title(Application::ProductName());
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) {
-        Log::Write(std::string("Cannot open a window: ") + SDL_GetError());
+        Log::Warn(std::string("Cannot open a window: ") + SDL_GetError());
         return false;
     }
     DesktopWindow::SetIcon(window, pictures);
@@ -164,7 +164,7 @@ bool SdlRunner::Open()
             return false;
         }
         if (!options.offscreen && options.frames <= 0) {
-            Log::Write("No window could be opened; try --headless, or --frames N to draw offscreen");
+            Log::Warn("No window could be opened; try --headless, or --frames N to draw offscreen");
             return false;
         }
         offscreen = std::make_unique<OffscreenTarget>(options.width, options.height);
@@ -173,7 +173,7 @@ bool SdlRunner::Open()
         }
         renderer = offscreen->Renderer();
         if (!options.offscreen) {
-            Log::Write("Drawing offscreen instead of in a window");
+            Log::Warn("Drawing offscreen instead of in a window");
         }
     }
     sprites = std::make_unique<SpriteTextures>(renderer, pictures);

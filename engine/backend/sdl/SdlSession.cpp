@@ -12,10 +12,10 @@ namespace eng {
 SdlSession::SdlSession()
 {
     if (SDL_Init(0) != 0) {
-        Log::Write(std::string("SDL could not start: ") + SDL_GetError());
+        Log::Warn(std::string("SDL could not start: ") + SDL_GetError());
     }
     if (TTF_Init() != 0) {
-        Log::Write(std::string("Font library could not start: ") + TTF_GetError());
+        Log::Warn(std::string("Font library could not start: ") + TTF_GetError());
     }
 }
 
@@ -30,7 +30,7 @@ bool SdlSession::StartVideo()
     if (!video) {
         video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (!video) {
-            Log::Write(std::string("No display for a window: ") + SDL_GetError());
+            Log::Warn(std::string("No display for a window: ") + SDL_GetError());
         }
     }
     return video;

@@ -106,7 +106,7 @@ bool SpriteTextures::Draw(std::string_view name, Entry& entry, double pictureSca
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
     if (!texture) {
-        Log::Write("Cannot make a texture for " + std::string(name) + ": " + SDL_GetError());
+        Log::Warn("Cannot make a texture for " + std::string(name) + ": " + SDL_GetError());
         return false;
     }
     SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), picture.width * static_cast<int>(sizeof(uint32_t)));

@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 
 namespace eng {
@@ -19,6 +20,7 @@ constexpr const char* FONT_FAMILY = "DejaVu Sans";
 constexpr int OPEN_SIZE = 24;
 constexpr int MIN_PIXEL_SIZE = 4;
 constexpr int MAX_PIXEL_SIZE = 512;
+constexpr int FIT_STEPS = 4;
 // Frames a text may go undrawn before its texture is freed, and how often to look.
 constexpr uint64_t KEEP_FRAMES = 180;
 constexpr uint64_t SWEEP_EVERY = 60;
@@ -61,7 +63,8 @@ std::filesystem::path TextCache::FindFontFile()
         }
         if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
             std::string_view(reinterpret_cast<const char*>(family)) != FONT_FAMILY) {
-            Log::Write(std::string(FONT_FAMILY) + " is not installed; texts use " + reinterpret_cast<const char*>(family));
+            Log::Warn(std::string(FONT_FAMILY) + " is not installed; texts use "
+                      + reinterpret_cast<const char*>(family));
         }
         FcPatternDestroy(match);
     }
@@ -77,7 +80,7 @@ TextCache::TextCache(SDL_Renderer* r) : renderer(r)
         font = TTF_OpenFont(file.c_str(), OPEN_SIZE);
     }
     if (!font) {
-        Log::Write("No font for texts (install fonts-dejavu-core); texts are not drawn");
+        Log::Warn("No font for texts (install fonts-dejavu-core); texts are not drawn");
     }
 }
 
@@ -134,6 +137,22 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize
     }
     it->second.lastUsed = frame;
     return it->second.rendered.texture ? &it->second.rendered : nullptr;
+}
+
+int TextCache::FittedSize(const std::string& text, int pixelSize, TextAlign align, float width)
+{
+    // Glyphs do not scale exactly with the size, so measure again after each step.
+    int size = pixelSize;
+    for (int step = 0; step < FIT_STEPS; ++step) {
+        const Rendered* rendered = Get(text, size, align);
+        if (!rendered || static_cast<float>(rendered->width) <= width || size <= 1) {
+            return size;
+        }
+        const int scaled =
+            static_cast<int>(std::floor(static_cast<float>(size) * width / static_cast<float>(rendered->width)));
+        size = std::max(1, std::min(size - 1, scaled));
+    }
+    return size;
 }
 
 void TextCache::EndFrame()

@@ -35,6 +35,9 @@ public:
     bool HasFont() const { return font != nullptr; }
     // nullptr for empty text or when there is no font.
     const Rendered* Get(const std::string& text, int pixelSize, TextAlign align);
+    // The largest pixel size up to `pixelSize` at which the text is no wider
+    // than `width`: the size a label that shrinks to fit is drawn at.
+    int FittedSize(const std::string& text, int pixelSize, TextAlign align, float width);
     // Once per frame: forgets texts unused for a while.
     void EndFrame();
     size_t Size() const;

@@ -109,7 +109,7 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window, RendererChoice choice, Re
         renderer = CreateSoftware(window);
     }
     if (!renderer) {
-        Log::Write(std::string("Cannot draw in the window: ") + SDL_GetError());
+        Log::Warn(std::string("Cannot draw in the window: ") + SDL_GetError());
         return nullptr;
     }
     LogChoice(window, renderer, why);

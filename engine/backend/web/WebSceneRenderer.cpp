@@ -123,7 +123,7 @@ void WebSceneRenderer::DrawPicture(const std::string& name, const Placement& at,
         const PictureInfo* found = pictures.Find(name);
         if (!found) {
             if (reported.insert(name).second) {
-                Log::Write("Unknown sprite: " + name);
+                Log::Warn("Unknown sprite: " + name);
             }
             return;
         }

@@ -5,7 +5,7 @@
 #include "engine/World.hpp"
 #include "progress/Player.hpp"
 #include "progress/PlayerUtils.hpp"
-#include "progress/StoredKeys.hpp"
+#include "progress/ProgressList.hpp"
 
 #include <array>
 #include <memory>
@@ -22,12 +22,12 @@ namespace glimmerix {
 
 // The level map's loader: seeds and loads the progress, builds the 720 level
 // buttons behind its loading bar, and glides the marker to the next level
-// after a win. It owns the program-wide progress list that the map, the play
-// screen and the win screen share.
+// after a win. It publishes the program-wide progress list that the map, the
+// play screen and the win screen share.
 class DataLoader : public eng::Behaviour {
 public:
     // Tuning
-    static constexpr std::string_view KEY_FRISTTIME = StoredKeys::FIRST_TIME;
+    static constexpr std::string_view KEY_FRISTTIME = ProgressList::KEY_FRISTTIME;
     static constexpr int LEVEL_COUNT = PlayerUtils::LEVEL_COUNT;
     static constexpr float STARMOVE_TIME = 1.0f;
 
@@ -72,7 +72,7 @@ public:
     // State
     static inline DataLoader* Data = nullptr;
     // Element i is level i + 1; empty until the map has loaded once.
-    static inline std::vector<std::shared_ptr<Player>> MyData;
+    static inline std::vector<std::shared_ptr<Player>>& MyData = ProgressList::MyData;
     // Level buttons react to touches only while this holds.
     static inline bool enableclick = false;
     eng::SceneObject* tmp = nullptr;
@@ -82,9 +82,7 @@ public:
 
     // Operations
     // The stored form of the first-use progress of all 720 levels.
-    static std::string datadefaut();
-    // Stores the first-use progress unless it is already there.
-    static void SeedFirstUse();
+    static std::string datadefaut() { return ProgressList::DefaultProgress(); }
     // Where the button of the level with this index stands under mapParent.
     static eng::Vec2 ButtonPosition(int index);
 

@@ -1,4 +1,4 @@
-#include "progress/CameraMovement.hpp"
+#include "map/CameraMovement.hpp"
 
 #include "engine/Animation.hpp"
 #include "engine/Camera.hpp"
@@ -9,7 +9,7 @@
 #include "engine/ScrollView.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Text.hpp"
-#include "progress/DataLoader.hpp"
+#include "map/DataLoader.hpp"
 #include "progress/StoredKeys.hpp"
 #include "services/AdController.hpp"
 #include "shell/ButtonActionController.hpp"

@@ -1,11 +1,11 @@
-#include "progress/Map.hpp"
+#include "map/Map.hpp"
 
 #include "engine/Collider2D.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/WorldText.hpp"
-#include "progress/CameraMovement.hpp"
-#include "progress/DataLoader.hpp"
+#include "map/CameraMovement.hpp"
+#include "map/DataLoader.hpp"
 #include "shell/SoundController.hpp"
 
 #include <algorithm>

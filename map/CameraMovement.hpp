@@ -3,6 +3,7 @@
 #include "engine/Behaviour.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
+#include "progress/MapReturn.hpp"
 #include "progress/Player.hpp"
 #include "progress/PlayerUtils.hpp"
 
@@ -24,7 +25,7 @@ class CameraMovement : public eng::Behaviour {
 public:
     // Tuning
     // StarPointMoveIndex values that mean "no glide".
-    static constexpr int NO_MOVE = -1;
+    static constexpr int NO_MOVE = MapReturn::NO_MOVE;
     static constexpr int PAST_LAST_LEVEL = PlayerUtils::LEVEL_COUNT;
 
     static constexpr float DEFAULT_DISTANCE = 0.01046083f;
@@ -54,7 +55,7 @@ public:
 
     // State
     static inline CameraMovement* mcamera = nullptr;
-    static inline int StarPointMoveIndex = NO_MOVE;
+    static inline int& StarPointMoveIndex = MapReturn::StarPointMoveIndex;
     static inline bool movement = false;
     static inline bool setstate = false;
     bool isPopup = false;

@@ -1,16 +1,17 @@
-#include "progress/DataLoader.hpp"
+#include "map/DataLoader.hpp"
 
 #include "engine/Animation.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Image.hpp"
-#include "engine/Log.hpp"
 #include "engine/PublishedInstance.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "engine/WorldText.hpp"
-#include "progress/CameraMovement.hpp"
-#include "progress/Map.hpp"
+#include "map/CameraMovement.hpp"
+#include "map/Map.hpp"
 #include "progress/PlayerUtils.hpp"
+#include "progress/StoredKeys.hpp"
+#include "shell/PlayerSettings.hpp"
 #include "shell/Shown.hpp"
 
 namespace glimmerix {
@@ -46,30 +47,6 @@ bool IsArrival(int index)
 
 } // namespace
 
-std::string DataLoader::datadefaut()
-{
-    std::string text;
-    for (int level = 1; level <= PlayerUtils::LEVEL_COUNT; ++level) {
-        text += PlayerUtils::DefaultRecord(level).ToSaveString();
-    }
-    return text;
-}
-
-void DataLoader::SeedFirstUse()
-{
-    eng::SettingsStore& store = eng::SettingsStore::Current();
-    const bool firstUse = store.GetInt(KEY_FRISTTIME, 0) == 0;
-    const bool dataLost = !firstUse && !store.HasKey(PlayerUtils::KEY_DATA);
-    if (!firstUse && !dataLost) {
-        return;
-    }
-    if (dataLost) {
-        eng::Log::Write("Stored progress is missing; starting from the first level");
-    }
-    store.SetString(PlayerUtils::KEY_DATA, datadefaut());
-    store.SetInt(KEY_FRISTTIME, 1);
-}
-
 eng::Vec2 DataLoader::ButtonPosition(int index)
 {
     const int column = index % MAP_COLUMNS;
@@ -86,7 +63,7 @@ void DataLoader::Start()
 {
     eng::Time::SetScale(NORMAL_TIME);
     listmap.assign(LEVEL_COUNT, nullptr);
-    SeedFirstUse();
+    ProgressList::SeedFirstUse();
     StartRoutine(MapButtonDrawer());
 }
 
@@ -119,7 +96,7 @@ eng::Routine DataLoader::MapButtonDrawer()
         co_return;
     }
     StarPointMove(arrival);
-    co_await eng::WaitSeconds(STARMOVE_TIME);
+    co_await eng::WaitSeconds(PlayerSettings::GlideTime(STARMOVE_TIME));
     Arrived(arrival);
     co_await eng::NextFrame{};
 }
@@ -196,7 +173,8 @@ void DataLoader::StarPointMove(int index)
         return;
     }
     const eng::Vec3 target = button->LocalPosition() + eng::Vec3{0, MARKER_LIFT, GLIDE_DEPTH};
-    eng::Animation::MoveStraight(*marker, marker->LocalPosition().XY(), target.XY(), STARMOVE_TIME, &target.z);
+    eng::Animation::MoveStraight(*marker, marker->LocalPosition().XY(), target.XY(),
+                                 PlayerSettings::GlideTime(STARMOVE_TIME), &target.z);
     StartRoutine(stopanimation());
 }
 
@@ -208,7 +186,7 @@ eng::Routine DataLoader::stopanimation()
         }
         pin->SetLocalPosition({0, MARKER_REST_Y, 0});
     }
-    co_await eng::WaitSeconds(STARMOVE_TIME);
+    co_await eng::WaitSeconds(PlayerSettings::GlideTime(STARMOVE_TIME));
     StartMarkerIdle();
 }
 

@@ -8,11 +8,12 @@
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
 #include "engine/WorldText.hpp"
+#include "map/CameraMovement.hpp"
+#include "map/DataLoader.hpp"
+#include "map/Map.hpp"
 #include "play/PLayerInfo.hpp"
-#include "progress/CameraMovement.hpp"
-#include "progress/DataLoader.hpp"
-#include "progress/Map.hpp"
 #include "progress/PlayerUtils.hpp"
+#include "progress/ProgressList.hpp"
 #include "progress/StoredKeys.hpp"
 #include "shell/ButtonActionController.hpp"
 #include "shell/MusicController.hpp"
@@ -41,7 +42,7 @@ eng::SettingsStore& Store()
 // and the next level open, the last won level recorded.
 void StoreWins(const std::vector<int>& stars)
 {
-    DataLoader::SeedFirstUse();
+    ProgressList::SeedFirstUse();
     auto progress = PlayerUtils().Load();
     for (size_t i = 0; i < stars.size() && i < progress.size(); ++i) {
         progress[i]->Stars = stars[i];

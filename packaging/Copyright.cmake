@@ -1,0 +1,25 @@
+# Sets GLIMMERIX_COPYRIGHT_YEARS and GLIMMERIX_LICENSE_TEXT for copyright.in,
+# the machine-readable (DEP-5) copyright file Debian reads: the years run from
+# the first to this release's, and the licence is LICENSE's text after its own
+# copyright line, each line indented and blank lines as a lone dot.
+set(GLIMMERIX_FIRST_YEAR 2026)
+set(GLIMMERIX_COPYRIGHT_YEARS "${GLIMMERIX_FIRST_YEAR}")
+if(GLIMMERIX_RELEASE_YEAR GREATER GLIMMERIX_FIRST_YEAR)
+  string(APPEND GLIMMERIX_COPYRIGHT_YEARS "-${GLIMMERIX_RELEASE_YEAR}")
+endif()
+file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE licence_lines)
+set(GLIMMERIX_LICENSE_TEXT "")
+set(in_text FALSE)
+foreach(line IN LISTS licence_lines)
+  if(line MATCHES "^Permission is hereby granted")
+    set(in_text TRUE)
+  endif()
+  if(in_text)
+    if(line STREQUAL "")
+      set(line ".")
+    endif()
+    string(APPEND GLIMMERIX_LICENSE_TEXT " ${line}\n")
+  endif()
+endforeach()
+string(STRIP "${GLIMMERIX_LICENSE_TEXT}" GLIMMERIX_LICENSE_TEXT)
+set(GLIMMERIX_LICENSE_TEXT " ${GLIMMERIX_LICENSE_TEXT}")
