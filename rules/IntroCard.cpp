@@ -73,8 +73,8 @@ void IntroCard::Fill(const Introduction& intro)
     for (size_t place = 0; place < cells.size(); ++place) {
         const size_t row = place / columns;
         const size_t column = place % columns;
-        const bool inside = row >= top && row - top < rows.size() && column >= left
-                            && column - left < rows[row - top].size();
+        const bool inside =
+            row >= top && row - top < rows.size() && column >= left && column - left < rows[row - top].size();
         Draw(place, inside ? Introductions::CodeOf(rows[row - top][column - left]) : 0);
     }
 }

@@ -114,7 +114,8 @@ TEST(StartUpTest, EveryCardsPictureIsAFewCellsThatFitItsGrid)
         SCOPED_TRACE(std::string(intro.name));
         int rows = 0;
         for (size_t start = 0; start <= intro.picture.size(); ++rows) {
-            const size_t end = std::min(intro.picture.find(Introductions::PICTURE_ROW_END, start), intro.picture.size());
+            const size_t end =
+                std::min(intro.picture.find(Introductions::PICTURE_ROW_END, start), intro.picture.size());
             const std::string_view row = intro.picture.substr(start, end - start);
             EXPECT_LE(static_cast<int>(row.size()), Introductions::PICTURE_COLUMNS);
             EXPECT_TRUE(std::all_of(row.begin(), row.end(), [](char cell) { return Introductions::CodeOf(cell) > 0; }))
@@ -150,10 +151,10 @@ TEST(StartUpTest, ALevelThatBringsSomethingNewOpensWithItsCardOnce)
             EXPECT_EQ(controller.introCard->title->text, intro.title);
             EXPECT_EQ(controller.introCard->line->text, intro.line);
             const std::vector<eng::Image*>& cells = controller.introCard->cells;
-            const auto drawn = std::count_if(
-                cells.begin(), cells.end(), [](const eng::Image* cell) { return Shown(&cell->Object()); });
+            const auto drawn = std::count_if(cells.begin(), cells.end(),
+                                             [](const eng::Image* cell) { return Shown(&cell->Object()); });
             const auto inPicture = std::count_if(intro.picture.begin(), intro.picture.end(),
-                [](char cell) { return Introductions::CodeOf(cell) > 0; });
+                                                 [](char cell) { return Introductions::CodeOf(cell) > 0; });
             EXPECT_EQ(drawn, inPicture);
             play.Runner().StepSeconds(3);
             EXPECT_EQ(Timer::timer->GameTime, 270);

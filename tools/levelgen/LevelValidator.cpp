@@ -67,11 +67,11 @@ void LevelValidator::PlayNamed(int level, Validation& played)
     }
 }
 
-void LevelValidator::Complete(
-    int level, Validation& played, const std::function<bool(const PlayerRecord&)>& hopeless)
+void LevelValidator::Complete(int level, Validation& played, const std::function<bool(const PlayerRecord&)>& hopeless)
 {
     while (played.casual.runs < SeedsNeeded(played.casual)) {
-        PlayAs(level, PlayerKind::Casual, CasualPopulation::Median(), played.casual.runs + 1, MORE_SEEDS, played.casual);
+        PlayAs(level, PlayerKind::Casual, CasualPopulation::Median(), played.casual.runs + 1, MORE_SEEDS,
+               played.casual);
         if (hopeless && hopeless(played.casual)) {
             return;
         }
