@@ -4,9 +4,17 @@
 #include "app/Product.hpp"
 #include "art/catalog/CatalogPictures.hpp"
 #include "bot/BotPlayer.hpp"
+#include "bot/MoveScorer.hpp"
+#include "bot/PlayState.hpp"
+#include "bot/ScreenButtons.hpp"
+#include "bot/SwapLister.hpp"
+#include "engine/Button.hpp"
+#include "engine/Engine.hpp"
+#include "engine/FocusNavigator.hpp"
 #include "engine/Log.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/backend/web/WebRunner.hpp"
+#include "layouts/BoardCursor.hpp"
 #include "layouts/PlayerNotice.hpp"
 #include "platform/ClipboardShareSheet.hpp"
 #include "shell/Language.hpp"
@@ -15,6 +23,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 namespace glimmerix {
 
@@ -145,4 +154,46 @@ extern "C" EMSCRIPTEN_KEEPALIVE void page_storage(int state)
     }
     eng::Log::Warn(LINES[static_cast<size_t>(state)]);
     glimmerix::PlayerNotice::TellSaving(PROBLEMS[static_cast<size_t>(state)]);
+}
+
+// The play screen as the web test's keyboard player reads it (a JSON object):
+// whether the board takes a move, the score, where the keyboard's cursor is,
+// what has the button focus, the button the bot would press on a popup and
+// the best swap it sees.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* page_play_state()
+{
+    using namespace glimmerix;
+    static std::string state;
+    const auto flag = [](bool on) { return on ? "true" : "false"; };
+    state = std::string("{\"ready\":") + flag(PlayState::ScreenUp() && PlayState::Playing() && PlayState::Settled())
+            + ",\"blocker\":" + flag(PlayState::BlockerUp()) + ",\"score\":" + std::to_string(PlayState::Score());
+    eng::Engine& engine = eng::Engine::Current();
+    if (const eng::SceneObject* focused = engine.Focus().Focused()) {
+        state += ",\"focus\":\"" + focused->Name() + "\"";
+    }
+    for (const BotPlayer::Answer& answer : BotPlayer::ANSWERS) {
+        if (const eng::Button* button = ScreenButtons::Find(answer.panel, answer.button)) {
+            state += ",\"answer\":\"" + button->Object().Name() + "\"";
+            break;
+        }
+    }
+    if (const eng::SceneObject* holder = engine.GetWorld().FindByName("BoardCursor")) {
+        if (const BoardCursor* cursor = holder->GetComponent<BoardCursor>()) {
+            state += ",\"cursor\":[" + std::to_string(cursor->column) + "," + std::to_string(cursor->row) + "]"
+                     + ",\"cursorShown\":" + flag(cursor->Shown());
+        }
+    }
+    if (PlayState::ScreenUp() && PlayState::Settled()) {
+        static SwapLister swaps;
+        swaps.List();
+        int score = 0;
+        const auto anySwap = [](const SwapCandidate&) { return true; };
+        const int best = MoveScorer::Best(swaps, anySwap, score);
+        if (best >= 0) {
+            const SwapCandidate& swap = swaps[best];
+            state += ",\"swap\":[" + std::to_string(swap.from.x) + "," + std::to_string(swap.from.y) + ","
+                     + std::to_string(swap.to.x) + "," + std::to_string(swap.to.y) + "]";
+        }
+    }
+    return (state += "}").c_str();
 }

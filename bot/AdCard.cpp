@@ -2,6 +2,7 @@
 
 #include "bot/ScreenButtons.hpp"
 #include "engine/Button.hpp"
+#include "engine/Engine.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "layouts/HouseAdCards.hpp"
@@ -32,6 +33,10 @@ bool AdCard::Shown()
 
 eng::Button* AdCard::CloseButton(bool forfeit)
 {
+    // A card covers the game while it is up: without one, nothing to look for.
+    if (!eng::Engine::Current().Covered()) {
+        return nullptr;
+    }
     const eng::SceneObject* card = Card();
     eng::Button* close = card ? ScreenButtons::FindUnder(*card, HouseAdCards::CLOSE_BUTTON) : nullptr;
     if (!close || forfeit) {

@@ -258,6 +258,13 @@ Button* Engine::ButtonAt(Vec2 screenPoint)
     return UiElementAt<Button>(world, screenPoint, hitCanvases);
 }
 
+void Engine::RepickPress()
+{
+    if (input.pointerDown) {
+        pressedButton = ButtonAt(input.pointerPosition);
+    }
+}
+
 void Engine::ReportApplicationPause(bool paused)
 {
     world.ForEachBehaviour([paused](Behaviour& b) {

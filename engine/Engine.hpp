@@ -60,6 +60,10 @@ public:
     const FocusNavigator& Focus() const { return focus; }
     // The button a click at a screen point would press, if any.
     Button* ButtonAt(Vec2 screenPoint);
+    // This frame's press goes to the button now under its point: for a screen
+    // whose buttons moved under a finger that was already on its way (a menu
+    // that slides in and is put in place by the press).
+    void RepickPress();
 
     void SetScreenSize(int width, int height);
     int ScreenWidth() const { return screenWidth; }

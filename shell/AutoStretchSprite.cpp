@@ -23,7 +23,11 @@ void AutoStretchSprite::Start()
 
 void AutoStretchSprite::Update()
 {
-    if (ExecuteOnUpdate) {
+    const eng::Engine& engine = eng::Engine::Current();
+    const eng::Camera* camera = eng::Camera::Main();
+    const bool viewChanged = engine.ScreenWidth() != screenWidth || engine.ScreenHeight() != screenHeight
+                             || (camera && camera->orthographicSize != viewHeight / 2);
+    if (ExecuteOnUpdate || viewChanged) {
         Resize(KeepAspectRatio);
     }
 }
@@ -43,8 +47,10 @@ void AutoStretchSprite::Resize(bool keepAspect)
         return;
     }
     const eng::Engine& engine = eng::Engine::Current();
-    const float viewHeight = 2 * camera->orthographicSize;
-    const float viewWidth = viewHeight / static_cast<float>(engine.ScreenHeight()) * static_cast<float>(engine.ScreenWidth());
+    screenWidth = engine.ScreenWidth();
+    screenHeight = engine.ScreenHeight();
+    viewHeight = 2 * camera->orthographicSize;
+    const float viewWidth = viewHeight / static_cast<float>(screenHeight) * static_cast<float>(screenWidth);
     const float fx = viewWidth / w;
     const float fy = viewHeight / h;
     if (keepAspect) {

@@ -4,7 +4,8 @@
 
 namespace glimmerix {
 
-// Makes its sprite fill the camera's view (backgrounds).
+// Makes its sprite fill the camera's view (backgrounds), again whenever the
+// view changes (a window resized, a phone turned on its side).
 //
 // Keeping the aspect, both axes take the larger of the two fill factors, so
 // the picture covers the whole view without distortion and the overflow on
@@ -21,6 +22,12 @@ public:
     void Update() override;
 
     void Resize(bool keepAspect);
+
+private:
+    // The view the sprite was last fitted to.
+    int screenWidth = 0;
+    int screenHeight = 0;
+    float viewHeight = 0;
 };
 
 } // namespace glimmerix

@@ -23,7 +23,7 @@ void Home::Awake()
 {
     TallScreen::Apply(eng::Camera::Main());
     if (SlideIn) {
-        eng::Engine::Current().GetTweens().MoveX(*SlideIn, SLIDE_TO_X, PlayerSettings::GlideTime(SLIDE_TIME));
+        slide = eng::Engine::Current().GetTweens().MoveX(*SlideIn, SLIDE_TO_X, PlayerSettings::GlideTime(SLIDE_TIME));
     }
 }
 
@@ -46,9 +46,25 @@ void Home::Start()
 
 void Home::Update()
 {
+    if (eng::Input::PointerDown() && eng::Engine::Current().GetTweens().IsRunning(slide)) {
+        FinishSlide();
+    }
     if (eng::Input::BackPressed() && !PopupShowing() && !SettingsPanel::TakesBack()) {
         ShowPopup();
     }
+}
+
+// A tap while the buttons slide in would land where they are not yet.
+void Home::FinishSlide()
+{
+    eng::Engine& engine = eng::Engine::Current();
+    engine.GetTweens().Kill(slide);
+    if (SlideIn) {
+        eng::Vec3 at = SlideIn->LocalPosition();
+        at.x = SLIDE_TO_X;
+        SlideIn->SetLocalPosition(at);
+    }
+    engine.RepickPress();
 }
 
 bool Home::PopupShowing() const

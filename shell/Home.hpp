@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.hpp"
+#include "engine/Tweens.hpp"
 
 #include "engine/Messages.hpp"
 
@@ -13,8 +14,9 @@ class Text;
 
 namespace glimmerix {
 
-// The home screen: its menu slides in, the back key asks before quitting, and
-// the privacy policy opens in the browser.
+// The home screen: its menu slides in (a press on the way puts it in place
+// and reaches the button under the finger), the back key asks before
+// quitting, and the privacy policy opens in the browser.
 class Home : public eng::Behaviour {
 public:
     // Tuning
@@ -44,6 +46,9 @@ public:
 
 private:
     bool PopupShowing() const;
+    void FinishSlide();
+
+    eng::Tweens::Id slide = 0;
 };
 
 } // namespace glimmerix

@@ -122,6 +122,8 @@ Module.painter = {
         ctx.translate(x, y);
         ctx.fillStyle = this.colour(r, g, b);
         ctx.fillRect(0, 0, w, h);
+        // Where no picture lies the game shows this colour: a bar, if it runs along an edge.
+        this.clearColour = [r, g, b].map((v) => Math.round(Math.min(1, Math.max(0, v)) * 255));
     },
     // A picture multiplied by a colour, kept for the next frames.
     tinted(index, r, g, b) {
@@ -468,17 +470,36 @@ Module.input = {
         const y = (event.clientY - rect.top) * dpr - vy;
         return [x, vh - y];
     },
+    // The game keeps the first finger and the left mouse button (the mouse is -1).
     pointer(kind, event) {
-        if (!this.ready || !event.isPrimary) {
+        if (!this.ready) {
+            return;
+        }
+        const mouse = event.pointerType === "mouse";
+        if (mouse && kind !== 0 && event.button !== 0) {
             return;
         }
         const [x, y] = this.toGame(event);
-        Module._page_pointer(kind, x, y);
+        Module._page_pointer(kind, mouse ? -1 : event.pointerId, x, y);
+    },
+    // The keys the game answers go to it alone (Tab stays on the game, the
+    // arrows and Space do not scroll); the others are the browser's.
+    key(event) {
+        if (!this.ready || event.ctrlKey || event.metaKey || Module.page.dialogOpen()) {
+            return;
+        }
+        Module.sound.unlock();
+        const used = Module.ccall("page_key", "number", ["string", "number", "number", "number"],
+            [event.key, event.shiftKey, event.altKey, event.repeat]);
+        if (used) {
+            event.preventDefault();
+        }
     },
     install() {
         const canvas = Module.canvas;
         canvas.addEventListener("pointerdown", (event) => {
             Module.sound.unlock();
+            canvas.focus();
             canvas.setPointerCapture(event.pointerId);
             this.pointer(1, event);
             event.preventDefault();
@@ -494,12 +515,7 @@ Module.input = {
             }
             event.preventDefault();
         }, { passive: false });
-        window.addEventListener("keydown", (event) => {
-            if (event.key === "Escape" && !event.repeat && this.ready) {
-                Module.sound.unlock();
-                Module._page_back();
-            }
-        });
+        window.addEventListener("keydown", (event) => this.key(event));
         document.addEventListener("visibilitychange", () => {
             if (this.ready) {
                 Module._page_hidden(document.hidden ? 1 : 0);
@@ -535,31 +551,82 @@ Module.preRun.push(() => {
     });
 
     addRunDependency("pictures");
-    const font = new FontFace("GlimmerixFont", "url(glimmerix-font.ttf)", { weight: "bold" });
+    const font = new FontFace("GlimmerixFont", "url(" + Module.locateFile("glimmerix-font.ttf") + ")", { weight: "bold" });
     const fontLoaded = font.load().then((face) => document.fonts.add(face)).catch(() => {
         console.warn("Glimmerix: the font did not load; the browser's own is used");
     });
-    const picturesLoaded = fetch("art/pictures.json").then((response) => response.json()).then((index) => {
-        let loaded = 0;
-        return Promise.all(Array.from({ length: index.count }, (_, i) => new Promise((resolve) => {
-            const image = new Image();
-            image.onload = () => {
-                Module.painter.images[i] = image;
-                Module.loading.pictures = ++loaded / index.count;
-                Module.loading.show();
-                resolve();
-            };
-            image.onerror = () => {
-                console.warn("Glimmerix: picture " + i + " did not load");
-                resolve();
-            };
-            image.src = "art/" + i + ".png";
-        })));
-    }).catch(() => console.warn("Glimmerix: the pictures did not load"));
-    Promise.all([fontLoaded, picturesLoaded]).then(() => removeRunDependency("pictures"));
+    Promise.all([fontLoaded, Module.loadPictures()]).then(() => removeRunDependency("pictures"));
 });
+
+// The pictures come in one pack of WebP files; pictures.json says where each lies.
+Module.loadPictures = () => Promise.all([
+    fetch(Module.locateFile("pictures.json")).then((response) => response.json()),
+    fetch(Module.locateFile("pictures.webp-pack")).then((response) => response.arrayBuffer()),
+]).then(([index, pack]) => {
+    let loaded = 0;
+    return Promise.all(index.pictures.map(([offset, length], i) => {
+        const blob = new Blob([new Uint8Array(pack, offset, length)], { type: "image/webp" });
+        return createImageBitmap(blob).then((image) => {
+            Module.painter.images[i] = image;
+            Module.loading.pictures = ++loaded / index.pictures.length;
+            Module.loading.show();
+        }).catch(() => console.warn("Glimmerix: picture " + i + " did not load"));
+    }));
+}).catch(() => console.warn("Glimmerix: the pictures did not load"));
+
+// The page's own controls beside the game: full screen and the credits, shown
+// on the home screen; the service worker that keeps the game for offline play.
+Module.page = {
+    dialog: document.getElementById("credits"),
+    corner: document.getElementById("corner"),
+    dialogOpen() {
+        return this.dialog.open;
+    },
+    toggleFullscreen() {
+        if (document.fullscreenElement) {
+            document.exitFullscreen().catch(() => {});
+            return;
+        }
+        const root = document.documentElement;
+        if (root.requestFullscreen) {
+            root.requestFullscreen({ navigationUI: "hide" })
+                .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock("portrait"))
+                .catch(() => {});
+        }
+    },
+    showCredits() {
+        const frame = this.dialog.querySelector("iframe");
+        if (!frame.src) {
+            frame.src = Module.locateFile("credits.html");
+        }
+        this.dialog.showModal();
+    },
+    closeCredits() {
+        this.dialog.close();
+        Module.canvas.focus();
+    },
+    // The corner follows the screen on show.
+    follow() {
+        const home = Module.calledRun && Module.UTF8ToString(Module._page_screen()) === "HomeScene";
+        this.corner.hidden = !home;
+    },
+    install() {
+        document.getElementById("fullscreen").hidden = !document.documentElement.requestFullscreen;
+        document.getElementById("fullscreen").onclick = () => this.toggleFullscreen();
+        document.getElementById("credits-open").onclick = () => this.showCredits();
+        this.dialog.querySelector("button").onclick = () => this.closeCredits();
+        this.dialog.addEventListener("close", () => Module.canvas.focus());
+        setInterval(() => this.follow(), 250);
+        if ("serviceWorker" in navigator && location.protocol !== "file:") {
+            navigator.serviceWorker.register("sw.js").catch((error) => {
+                console.warn("Glimmerix: no offline copy: " + error);
+            });
+        }
+    },
+};
 
 Module.onRuntimeInitialized = () => {
     Module.input.ready = true;
     Module.input.install();
+    Module.page.install();
 };

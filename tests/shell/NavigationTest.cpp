@@ -136,6 +136,24 @@ TEST(HomeScreenTest, TheMenuSlidesInOverOneAndAHalfSeconds)
     EXPECT_EQ(menu.LocalPosition().x, 0.0f);
 }
 
+// A player who taps Play where it lands, before it has got there, used to
+// tap nothing; the press puts the menu in place and reaches the button.
+TEST(HomeScreenTest, ATapWhileTheMenuSlidesInPutsItInPlaceAndPresses)
+{
+    AppFixture app;
+    app.Open(ButtonActionController::HOME_SCENE);
+    app.Runner().StepSeconds(0.25);
+    const eng::SceneObject& menu = *TheHome().SlideIn;
+    ASSERT_LT(menu.LocalPosition().x, -100.0f);
+    eng::Vec2 landing = app.ScreenPointOf(*app.Find("Play"));
+    landing.x -= menu.LocalPosition().x;
+    app.Runner().Tap(landing);
+    app.Runner().Step();
+    EXPECT_EQ(menu.LocalPosition().x, 0.0f);
+    app.Runner().Step(2);
+    EXPECT_EQ(app.CurrentScreen(), ButtonActionController::MAP_SCENE);
+}
+
 TEST(HomeScreenTest, TheQuitPopupShowsOnceAndOnlyItsConfirmQuits)
 {
     AppFixture app;

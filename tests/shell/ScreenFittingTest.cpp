@@ -110,6 +110,20 @@ TEST_F(FittingTest, ABackgroundMadeWithItsDefaultsKeepsItsAspectOnce)
     EXPECT_EQ(object.LocalScale(), eng::Vec3(1.25f, 1.25f, 1));
 }
 
+// A phone turned on its side used to keep the upright fit, with bars beside it.
+TEST_F(FittingTest, ABackgroundCoversTheViewAgainWhenTheScreenTurns)
+{
+    eng::SceneObject& object = Open({1200, 1600});
+    object.AddComponent<eng::SpriteRenderer>("background_0").size = {6, 10};
+    object.AddComponent<AutoStretchSprite>();
+    runner->Step();
+    eng::Engine::Current().SetScreenSize(1600, 1200);
+    runner->Step();
+    const float wide = 10.0f / 1200 * 1600 / 6;
+    EXPECT_FLOAT_EQ(object.LocalScale().x, wide);
+    EXPECT_FLOAT_EQ(object.LocalScale().y, wide);
+}
+
 TEST_F(FittingTest, ThePlayBackgroundIsTheLevelsPicture)
 {
     eng::LogCapture log;

@@ -3,14 +3,19 @@
 // stored before a reload is read back after it, a seed gives the same bot
 // and monkey results as the native build, a second tab only reads the
 // progress until it takes over, and a copy to storage that never answers is
-// told and tried again.
+// told and tried again. On a phone's viewport: the page can be installed (its
+// manifest, a service worker in control), fills the screen upright and on its
+// side with no black bars, transfers at most 1.5 MB on a first visit and under
+// 50 KB on the next, plays level 1 by keyboard with the network cut, and a new
+// version replaces the old cache and leaves the progress as it was.
 //
 //   node page_test.mjs PAGE_DIR NATIVE_EXE OUTPUT_DIR
 //
-// Exits 77 (skipped) when emscripten, Chromium, Playwright or the page is missing.
+// Exits 77 (skipped) when emscripten, Chromium, Playwright or the page is
+// missing; 1 instead when GLIMMERIX_WEB_REQUIRED is set.
 
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync } from "node:fs";
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { homedir, tmpdir } from "node:os";
 import { delimiter, join } from "node:path";
@@ -23,11 +28,27 @@ const LOAD_TIMEOUT_MS = 60000;
 const BOT_TIMEOUT_MS = 120000;
 // The page's own wait for an answer from storage, and its retry, with room.
 const STORAGE_TIMEOUT_MS = 30000;
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const FIRST_VISIT_BYTES = 1.5e6;
+const SECOND_VISIT_BYTES = 50e3;
+// An edge strip this deep, more than half of it the bare view's colour (within
+// this much), is a bar.
+const EDGE_DEPTH = 6;
+const NEAR_COLOUR = 3;
+const KEYBOARD_MOVES = 3;
+const KEYBOARD_TIMEOUT_MS = 60000;
+const KEY_GAP_MS = 60;
+const MAX_TABS = 30;
 
 const [pageDir, nativeExe, outDir] = process.argv.slice(2);
 const depsDir = process.env.GLIMMERIX_WEB_DEPS || join(homedir(), ".cache", "glimmerix-web");
 
+// CI sets GLIMMERIX_WEB_REQUIRED: there a missing page or tool is a failure.
 function skip(why) {
+    if (process.env.GLIMMERIX_WEB_REQUIRED) {
+        console.log("web test cannot run: " + why);
+        process.exit(1);
+    }
     console.log("web test skipped: " + why);
     process.exit(SKIPPED);
 }
@@ -77,6 +98,183 @@ async function openHome(page, url) {
     await page.goto(url);
     await page.waitForFunction((f) => eval(f)() === "HomeScene", screenOf.toString(),
         { timeout: LOAD_TIMEOUT_MS, polling: 50 });
+}
+
+// The largest share of an edge strip of the canvas that shows nothing but
+// black or the colour the game clears its view to (what a bar is made of),
+// and whether the canvas covers the whole viewport.
+async function edges(page) {
+    return page.evaluate(([depth, near]) => {
+        const canvas = Module.canvas;
+        const ctx = canvas.getContext("2d");
+        const bare = [[0, 0, 0], Module.painter.clearColour];
+        const share = (x, y, w, h) => {
+            const pixels = ctx.getImageData(x, y, w, h).data;
+            let empty = 0;
+            for (let i = 0; i < pixels.length; i += 4) {
+                empty += bare.some((c) => Math.abs(pixels[i] - c[0]) <= near && Math.abs(pixels[i + 1] - c[1]) <= near
+                    && Math.abs(pixels[i + 2] - c[2]) <= near) ? 1 : 0;
+            }
+            return empty / (pixels.length / 4);
+        };
+        const [w, h] = [canvas.width, canvas.height];
+        const box = canvas.getBoundingClientRect();
+        return {
+            bare: Math.max(share(0, 0, w, depth), share(0, h - depth, w, depth), share(0, 0, depth, h),
+                share(w - depth, 0, depth, h)),
+            covers: box.left <= 0.5 && box.top <= 0.5 && Math.abs(box.right - innerWidth) < 1
+                && Math.abs(box.bottom - innerHeight) < 1,
+        };
+    }, [EDGE_DEPTH, NEAR_COLOUR]);
+}
+
+async function fillsTheScreen(page, what) {
+    await page.waitForTimeout(800);
+    const found = await edges(page);
+    await page.screenshot({ path: join(outDir, "phone-" + what + ".png") });
+    check(found.covers && found.bare < 0.5, "the game fills the phone " + what + " with no bars (at most "
+        + Math.round(100 * found.bare) + " % of an edge bare)");
+}
+
+const playState = () => JSON.parse(Module.UTF8ToString(Module._page_play_state()));
+
+// Plays like a keyboard player: Tab and Enter answer a popup; on the board the
+// arrows walk the cursor to the swap the bot would make, Space picks the jewel
+// and an arrow swaps it. Returns the moves made and the score.
+async function keyboardPlay(page, moves) {
+    const press = async (key) => {
+        await page.keyboard.press(key);
+        await page.waitForTimeout(KEY_GAP_MS);
+    };
+    const toward = (from, to) => to[0] > from[0] ? "ArrowRight" : to[0] < from[0] ? "ArrowLeft"
+        : to[1] > from[1] ? "ArrowUp" : "ArrowDown";
+    let made = 0;
+    let focused = "";
+    const deadline = Date.now() + KEYBOARD_TIMEOUT_MS;
+    while (made < moves && Date.now() < deadline) {
+        const state = await page.evaluate(playState);
+        if (state.answer) {
+            for (let tabs = 0; (await page.evaluate(playState)).focus !== state.answer && tabs < MAX_TABS; ++tabs) {
+                await press("Tab");
+            }
+            focused = (await page.evaluate(playState)).focus || "";
+            await press("Enter");
+            await page.waitForTimeout(300);
+            continue;
+        }
+        if (!state.ready || !state.swap || !state.cursor) {
+            await page.waitForTimeout(100);
+            continue;
+        }
+        const [from, to] = [state.swap.slice(0, 2), state.swap.slice(2)];
+        if (!state.cursorShown) {
+            await press("ArrowUp");
+        }
+        let cursor = (await page.evaluate(playState)).cursor;
+        for (let steps = 0; (cursor[0] !== from[0] || cursor[1] !== from[1]) && steps < 20; ++steps) {
+            await press(toward(cursor, from));
+            cursor = (await page.evaluate(playState)).cursor;
+        }
+        const before = state.score;
+        await press(" ");
+        await press(toward(from, to));
+        await page.waitForFunction((score) => Module.calledRun
+            && JSON.parse(Module.UTF8ToString(Module._page_play_state())).score > score, before,
+            { timeout: 5000 }).catch(() => {});
+        ++made;
+    }
+    return { made, focused, score: (await page.evaluate(playState)).score };
+}
+
+async function cacheNames(page) {
+    return page.evaluate(() => caches.keys());
+}
+
+// A phone: the first visit installs the page and keeps it, the second comes
+// from the cache, a reload with no network plays, a new version takes over.
+// A browser profile of its own: Chromium installs nothing from a private one.
+async function phone(playwright, launch) {
+    const site = mkdtempSync(join(tmpdir(), "glimmerix-site-"));
+    cpSync(pageDir, site, { recursive: true });
+    let server = await serve(site);
+    const port = server.address().port;
+    const base = "http://127.0.0.1:" + port + "/";
+    const context = await playwright.chromium.launchPersistentContext(
+        mkdtempSync(join(tmpdir(), "glimmerix-profile-")), { ...launch, ...PHONE });
+    const page = context.pages()[0] || await context.newPage();
+    page.on("pageerror", (error) => console.log("page error: " + error.message));
+    const notFound = [];
+    page.on("response", (response) => response.status() === 404 && notFound.push(response.url()));
+    try {
+        const started = Date.now();
+        await page.goto(base + "glimmerix.html");
+        await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined, null,
+            { timeout: LOAD_TIMEOUT_MS });
+        const firstFrame = Date.now() - started;
+        await page.waitForFunction((f) => eval(f)() === "HomeScene", screenOf.toString(),
+            { timeout: LOAD_TIMEOUT_MS, polling: 50 });
+        console.log("phone page load: first frame " + firstFrame + " ms, home screen " + (Date.now() - started) + " ms");
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: LOAD_TIMEOUT_MS });
+        const cdp = await context.newCDPSession(page);
+        const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+        check(installabilityErrors.length === 0, "the page can be installed (Chromium's installability errors: "
+            + JSON.stringify(installabilityErrors) + ")");
+        const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
+        const sizes = manifest.icons.map((icon) => icon.sizes);
+        check(manifest.name === "Glimmerix" && ["standalone", "fullscreen"].includes(manifest.display)
+            && manifest.orientation === "portrait" && manifest.start_url && manifest.theme_color
+            && sizes.includes("192x192") && sizes.includes("512x512"),
+            "the manifest names the game, shows it " + manifest.display + " upright, with icons " + sizes.join(", "));
+        const kept = await cacheNames(page);
+        check(kept.length === 1, "the service worker controls the page and keeps " + kept[0]);
+        await page.waitForTimeout(1000);
+        const first = server.bytesSent;
+        check(first <= FIRST_VISIT_BYTES, "a first visit transfers " + first + " bytes");
+        check(notFound.length === 0, "no file the page asks for is missing " + JSON.stringify(notFound));
+
+        await fillsTheScreen(page, "upright");
+        await page.setViewportSize({ width: PHONE.viewport.height, height: PHONE.viewport.width });
+        await fillsTheScreen(page, "on-its-side");
+        await page.setViewportSize(PHONE.viewport);
+
+        server.bytesSent = 0;
+        await openHome(page, base + "glimmerix.html");
+        check(server.bytesSent < SECOND_VISIT_BYTES, "a second visit transfers " + server.bytesSent + " bytes");
+
+        server.closeAllConnections();
+        await new Promise((closed) => server.close(closed));
+        await context.setOffline(true);
+        await page.goto(base + "glimmerix.html?level=1&seed=3");
+        await page.waitForFunction((f) => eval(f)() === "PlayScene", screenOf.toString(),
+            { timeout: LOAD_TIMEOUT_MS, polling: 50 });
+        const played = await keyboardPlay(page, KEYBOARD_MOVES);
+        await page.screenshot({ path: join(outDir, "phone-offline-keyboard.png") });
+        const progress = await page.evaluate(`(${stored})("DATA")`);
+        check(played.made === KEYBOARD_MOVES && played.score > 0 && played.focused !== "",
+            "with the network cut level 1 plays by keyboard: " + played.made + " swaps for " + played.score
+            + " points, the popup's " + played.focused + " reached with Tab");
+
+        const worker = join(site, "sw.js");
+        const next = readFileSync(worker, "utf8").replace(/const VERSION = "[^"]*"/, 'const VERSION = "next"');
+        writeFileSync(worker, next);
+        // The old version's compressed copies would be served in its place.
+        rmSync(worker + ".br", { force: true });
+        rmSync(worker + ".gz", { force: true });
+        server = await serve(site, port);
+        await context.setOffline(false);
+        await openHome(page, base + "glimmerix.html");
+        for (const waited = Date.now(); (await cacheNames(page)).join() !== "glimmerix-next"
+            && Date.now() - waited < LOAD_TIMEOUT_MS;) {
+            await page.waitForTimeout(200);
+        }
+        await openHome(page, base + "glimmerix.html");
+        const after = await page.evaluate(`(${stored})("DATA")`);
+        check((await cacheNames(page)).join() === "glimmerix-next" && progress !== "" && after === progress,
+            "a new version replaces the old cache (" + (await cacheNames(page)).join() + ") and the progress stays");
+    } finally {
+        await context.close();
+        server.close();
+    }
 }
 
 function logOf(page) {
@@ -167,11 +365,12 @@ async function main() {
     mkdirSync(outDir, { recursive: true });
     const server = await serve(pageDir);
     const base = "http://127.0.0.1:" + server.address().port + "/";
-    const browser = await playwright.chromium.launch({
+    const launch = {
         executablePath: chromium,
         args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                "--disable-component-update", "--disable-sync"],
-    });
+    };
+    const browser = await playwright.chromium.launch(launch);
     try {
         const context = await browser.newContext({ viewport: { width: 480, height: 800 } });
         const page = await context.newPage();
@@ -244,6 +443,7 @@ async function main() {
         await twoTabs(context, page, base);
         await storageThatNeverAnswers(page);
         await quietConsole(context, base);
+        await phone(playwright, launch);
     } finally {
         await browser.close();
         server.close();

@@ -1,5 +1,5 @@
 // Draws every picture of the art module once, natively, into PNG files the
-// browser build loads: <index>.png in catalogue order (pictures.json says how many), at a fixed pixel
+// browser build packs: <index>.png in catalogue order (pictures.json says how many), at a fixed pixel
 // scale that stays sharp on high-density phone screens.
 //
 //   artpack OUTPUT_DIR [SCALE]
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
             ++failed;
         }
     }
-    // The page loads this many numbered files.
+    // The site packs this many numbered files (web/publish.mjs).
     if (std::FILE* index = std::fopen((out / "pictures.json").c_str(), "w")) {
         std::fprintf(index, "{\"count\": %zu, \"scale\": %.3f}\n", pictures.size(), scale);
         std::fclose(index);

@@ -9,9 +9,22 @@ namespace {
 constexpr int STICK_PUSH = 16000;
 constexpr int STICK_RELEASE = 8000;
 
-bool IsConfirmKey(SDL_Keycode key)
+Key KeyOf(SDL_Keycode code)
 {
-    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
+    switch (code) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_F11: return Key::F11;
+    default: return Key::Other;
+    }
 }
 
 // -1, 0 or 1 as the stick stands now, given where it stepped last.
@@ -40,37 +53,18 @@ Vec2 InputMapper::ToScreen(float windowX, float windowY) const
 
 bool InputMapper::TakeFullscreenToggle()
 {
-    const bool toggle = fullscreenToggle;
-    fullscreenToggle = false;
-    return toggle;
+    return devices.TakeFullscreenToggle();
 }
 
-void InputMapper::Key(const SDL_KeyboardEvent& key)
+void InputMapper::KeyPress(const SDL_KeyboardEvent& key)
 {
-    const SDL_Keycode code = key.keysym.sym;
-    const bool first = key.repeat == 0;
-    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
-    if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && first) {
-        frames.Building().backKey = true;
-    } else if ((code == SDLK_F11 || (alt && code == SDLK_RETURN)) && first) {
-        fullscreenToggle = true;
-    } else if (IsConfirmKey(code) && first) {
-        frames.Confirm();
-    } else if (code == SDLK_TAB) {
-        frames.Navigate((key.keysym.mod & KMOD_SHIFT) != 0 ? NavStep::Previous : NavStep::Next);
-    } else if (code == SDLK_UP) {
-        frames.Navigate(NavStep::Up);
-    } else if (code == SDLK_DOWN) {
-        frames.Navigate(NavStep::Down);
-    } else if (code == SDLK_LEFT) {
-        frames.Navigate(NavStep::Left);
-    } else if (code == SDLK_RIGHT) {
-        frames.Navigate(NavStep::Right);
-    }
+    const uint16_t mod = key.keysym.mod;
+    devices.KeyDown(KeyOf(key.keysym.sym), (mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0, key.repeat != 0);
 }
 
 void InputMapper::GamepadButton(uint8_t button)
 {
+    InputQueue& frames = devices.Frames();
     switch (button) {
     case SDL_CONTROLLER_BUTTON_A: frames.Confirm(); break;
     case SDL_CONTROLLER_BUTTON_B: frames.Building().backKey = true; break;
@@ -93,7 +87,8 @@ void InputMapper::Stick(const SDL_ControllerAxisEvent& axis)
     const int step = StickStep(axis.value, last);
     if (step != 0 && step != last) {
         // The stick's y grows downwards.
-        frames.Navigate(horizontal ? (step > 0 ? NavStep::Right : NavStep::Left) : (step > 0 ? NavStep::Down : NavStep::Up));
+        devices.Frames().Navigate(horizontal ? (step > 0 ? NavStep::Right : NavStep::Left)
+                                             : (step > 0 ? NavStep::Down : NavStep::Up));
     }
     last = step;
 }
@@ -107,41 +102,32 @@ void InputMapper::Handle(const SDL_Event& event)
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
             const Vec2 at = ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             if (event.type == SDL_MOUSEBUTTONDOWN) {
-                frames.Press(at);
+                devices.MousePress(at);
             } else {
-                frames.Release(at);
+                devices.MouseRelease(at);
             }
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            frames.Move(ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            devices.MouseMove(ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         }
         break;
     case SDL_FINGERDOWN:
-        if (!fingerDown) {
-            fingerDown = true;
-            finger = event.tfinger.fingerId;
-            frames.Press(geometry.FingerToScreen(event.tfinger.x, event.tfinger.y));
-        }
+        devices.FingerDown(event.tfinger.fingerId, geometry.FingerToScreen(event.tfinger.x, event.tfinger.y));
         break;
     case SDL_FINGERMOTION:
-        if (fingerDown && event.tfinger.fingerId == finger) {
-            frames.Move(geometry.FingerToScreen(event.tfinger.x, event.tfinger.y));
-        }
+        devices.FingerMove(event.tfinger.fingerId, geometry.FingerToScreen(event.tfinger.x, event.tfinger.y));
         break;
     case SDL_FINGERUP:
-        if (fingerDown && event.tfinger.fingerId == finger) {
-            fingerDown = false;
-            frames.Release(geometry.FingerToScreen(event.tfinger.x, event.tfinger.y));
-        }
+        devices.FingerUp(event.tfinger.fingerId, geometry.FingerToScreen(event.tfinger.x, event.tfinger.y));
         break;
-    case SDL_KEYDOWN: Key(event.key); break;
+    case SDL_KEYDOWN: KeyPress(event.key); break;
     case SDL_CONTROLLERBUTTONDOWN: GamepadButton(event.cbutton.button); break;
     case SDL_CONTROLLERAXISMOTION: Stick(event.caxis); break;
     case SDL_MOUSEWHEEL: {
         const float notches = event.wheel.preciseY;
-        frames.Building().scrollWheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+        devices.Wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
         break;
     }
     default: break;
@@ -150,7 +136,7 @@ void InputMapper::Handle(const SDL_Event& event)
 
 InputFrame InputMapper::NextFrame()
 {
-    return frames.Next();
+    return devices.NextFrame();
 }
 
 } // namespace eng

@@ -1,20 +1,18 @@
 #pragma once
 
+#include "engine/DeviceInput.hpp"
 #include "engine/Input.hpp"
-#include "engine/InputQueue.hpp"
 #include "engine/backend/sdl/WindowGeometry.hpp"
 
 #include <SDL.h>
 
 namespace eng {
 
-// Turns SDL events into the engine's input frames. The left mouse button or
-// the first finger is the pointer; Escape, the Android back key and a
-// gamepad's B are the back key. Arrows, Tab (Shift+Tab back), a gamepad's
-// d-pad and left stick navigate; Enter, Space and A confirm; Start is the
-// pause key. Positions become the engine's screen space: pixels of the game's
-// viewport, origin at its bottom left, y up. The frames follow the rules of
-// InputQueue, whatever arrives between two of them.
+// Turns SDL events into the engine's input frames through DeviceInput, the
+// mapping the page shares; SDL's own devices are added here: the Android back
+// key and a gamepad's B are the back key, its d-pad and left stick navigate,
+// A confirms and Start is the pause key. Positions become the engine's screen
+// space: pixels of the game's viewport, origin at its bottom left, y up.
 class InputMapper {
 public:
     // The window's size in points, its drawable size in pixels (larger on
@@ -30,15 +28,12 @@ public:
     bool TakeFullscreenToggle();
 
 private:
-    void Key(const SDL_KeyboardEvent& key);
+    void KeyPress(const SDL_KeyboardEvent& key);
     void GamepadButton(uint8_t button);
     void Stick(const SDL_ControllerAxisEvent& axis);
 
-    InputQueue frames;
-    SDL_FingerID finger = 0;
-    bool fingerDown = false;
+    DeviceInput devices;
     WindowGeometry geometry;
-    bool fullscreenToggle = false;
     // The stick's last step along each axis (-1, 0, 1): it steps once per push.
     int stickX = 0;
     int stickY = 0;

@@ -31,6 +31,7 @@ EM_JS(int, CanvasWidth, (), { return Module.painter.fit(); });
 EM_JS(int, CanvasHeight, (), { return Module.painter.height; });
 EM_JS(void, SetViewport, (int x, int y, int w, int h), { Module.painter.setViewport(x, y, w, h); });
 EM_JS(void, ShowQuit, (), { Module.painter.quit(); });
+EM_JS(void, ToggleFullscreen, (), { Module.page.toggleFullscreen(); });
 
 } // namespace
 
@@ -95,6 +96,9 @@ void WebRunner::Step()
                                           : static_cast<float>((now - previousMs) / MS_PER_SECOND);
     previousMs = now;
     UpdateGeometry();
+    if (input.TakeFullscreenToggle()) {
+        ToggleFullscreen();
+    }
     Engine& engine = GetEngine();
     if (scripted) {
         scripted(headless);
@@ -110,7 +114,8 @@ void WebRunner::Step()
 // The page's event handlers call these.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void page_pointer(int kind, float x, float y)
+// `pointer`: a touch's or a pen's number, or -1 for the mouse.
+EMSCRIPTEN_KEEPALIVE void page_pointer(int kind, int pointer, float x, float y)
 {
     enum { MOVE = 0, PRESS = 1, RELEASE = 2 };
     eng::WebRunner* runner = eng::WebRunner::Current();
@@ -118,25 +123,25 @@ EMSCRIPTEN_KEEPALIVE void page_pointer(int kind, float x, float y)
         return;
     }
     if (kind == PRESS) {
-        runner->Input().Press({x, y});
+        runner->Input().Press(pointer, {x, y});
     } else if (kind == RELEASE) {
-        runner->Input().Release({x, y});
+        runner->Input().Release(pointer, {x, y});
     } else {
-        runner->Input().Move({x, y});
+        runner->Input().Move(pointer, {x, y});
     }
+}
+
+// 1 when the game answers the key (the page then keeps it from the browser).
+EMSCRIPTEN_KEEPALIVE int page_key(const char* name, int shift, int alt, int repeat)
+{
+    eng::WebRunner* runner = eng::WebRunner::Current();
+    return runner && runner->Input().KeyDown(name, shift != 0, alt != 0, repeat != 0) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void page_wheel(float notches)
 {
     if (eng::WebRunner* runner = eng::WebRunner::Current()) {
         runner->Input().Wheel(notches);
-    }
-}
-
-EMSCRIPTEN_KEEPALIVE void page_back()
-{
-    if (eng::WebRunner* runner = eng::WebRunner::Current()) {
-        runner->Input().Back();
     }
 }
 
