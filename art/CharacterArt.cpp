@@ -1,6 +1,7 @@
 #include "art/CharacterArt.hpp"
 
 #include "art/Pen.hpp"
+#include "art/catalog/BossCatalog.hpp"
 
 #include <array>
 #include <cmath>
@@ -350,15 +351,15 @@ void Crack(cairo_t* cr, Point from, double angle, double length, Scatter& scatte
 
 } // namespace
 
+// In the order of the boss catalogue.
+constexpr std::array<void (*)(cairo_t*), 4> BOSS_PAINTERS = {PaintGolem, PaintWisp, PaintBeetle, PaintBat};
+static_assert(BOSS_PAINTERS.size() == BOSSES.size(), "a painter for every boss of the catalogue");
+
 void PaintBoss(cairo_t* cr, int index, double size)
 {
     cairo_scale(cr, size / BOX, size / BOX);
-    switch (index) {
-    case 0: PaintGolem(cr); break;
-    case 1: PaintWisp(cr); break;
-    case 2: PaintBeetle(cr); break;
-    default: PaintBat(cr); break;
-    }
+    const bool known = index >= 0 && static_cast<size_t>(index) < BOSS_PAINTERS.size();
+    (known ? BOSS_PAINTERS[static_cast<size_t>(index)] : BOSS_PAINTERS.back())(cr);
 }
 
 void PaintCharacter(cairo_t* cr, CharacterArt which, double width, double height)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Math.hpp"
+
 #include <array>
 #include <cstddef>
 
@@ -29,6 +31,13 @@ struct BoardSpot {
 
     friend bool operator==(BoardSpot, BoardSpot) = default;
 };
+
+// The spot of a position kept in floats: records hold whole numbers, and an
+// index truncates them.
+constexpr BoardSpot SpotOf(eng::Vec2 position)
+{
+    return {static_cast<BoardIndex>(position.x), static_cast<BoardIndex>(position.y)};
+}
 
 // A fixed row of values indexed by board position; indices must be inside
 // it, as with a plain array.

@@ -88,8 +88,7 @@ void CellObj::RemoveEffect()
     if (overlay) {
         overlay->SetActive(false);
     }
-    const int x = static_cast<int>(cell.CellPosition.x);
-    const int y = static_cast<int>(cell.CellPosition.y);
+    const auto [x, y] = SpotOf(cell.CellPosition);
     EffectSpawner* effects = EffectSpawner::effect;
     SoundController* sound = SoundController::Sound;
     if (cell.CellEffect == Cell::ICE) {

@@ -14,17 +14,13 @@
 #include "engine/World.hpp"
 #include "play/GameController.hpp"
 #include "play/PlayQueries.hpp"
+#include "play/PowerKinds.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
 
 namespace glimmerix {
 
 namespace {
-
-BoardSpot Truncated(eng::Vec2 p)
-{
-    return {static_cast<int>(p.x), static_cast<int>(p.y)};
-}
 
 bool ReshufflePending()
 {
@@ -41,8 +37,8 @@ JewelList JewelObj::Scan(eng::Vec2 Pos, int32_t type, int dx, int dy) const
     if (!spawner || !grid) {
         return found;
     }
-    const BoardSpot own = Truncated(jewel.JewelPosition);
-    const BoardSpot from = Truncated(Pos);
+    const BoardSpot own = SpotOf(jewel.JewelPosition);
+    const BoardSpot from = SpotOf(Pos);
     for (int x = from.x + dx, y = from.y + dy; InsideBoard(x, y); x += dx, y += dy) {
         // A scan for a swap stops at the mover's own cell, which its partner takes.
         if (dx != 0 ? x == own.x : y == own.y) {
@@ -152,7 +148,7 @@ JewelList JewelObj::listProcess(const JewelList& list)
 
 void JewelObj::Destroy()
 {
-    const BoardSpot at = Truncated(jewel.JewelPosition);
+    const BoardSpot at = SpotOf(jewel.JewelPosition);
     RemoveFromList(at.x, at.y);
     StartRoutine(DestroyRoutine());
 }
@@ -160,7 +156,7 @@ void JewelObj::Destroy()
 bool JewelObj::OnBoard() const
 {
     const JewelSpawner* spawner = JewelSpawner::spawn;
-    const BoardSpot at = Truncated(jewel.JewelPosition);
+    const BoardSpot at = SpotOf(jewel.JewelPosition);
     return spawner && InsideBoard(at.x, at.y) && spawner->JewelGribScript[at.x][at.y] == this;
 }
 
@@ -179,7 +175,7 @@ void JewelObj::RemoveFromList(int x, int y)
 
 eng::Routine JewelObj::DestroyRoutine()
 {
-    const BoardSpot at = Truncated(jewel.JewelPosition);
+    const BoardSpot at = SpotOf(jewel.JewelPosition);
     if (GribManager* grid = GribManager::cell) {
         if (CellObj* cell = grid->CellAt(at.x, at.y)) {
             cell->CelltypeProcess();
@@ -216,10 +212,14 @@ void JewelObj::PowerProcess(int power)
 {
     GameController* controller = GameController::action;
     EffectSpawner* effects = EffectSpawner::effect;
-    const BoardSpot at = Truncated(jewel.JewelPosition);
+    const BoardSpot at = SpotOf(jewel.JewelPosition);
     const eng::Vec3 here = Object().WorldPosition();
-    switch (power) {
-    case GameController::BOOM:
+    const PowerKind* kind = PowerKinds::Of(power);
+    if (!kind) {
+        return;
+    }
+    switch (kind->reach) {
+    case PowerReach::Around:
         if (controller) {
             controller->PBoom(at.x, at.y);
         }
@@ -227,9 +227,9 @@ void JewelObj::PowerProcess(int power)
             effects->boom(here);
         }
         break;
-    case GameController::ROW_LIGHTING:
-    case GameController::COLLUMN_LIGHTING: {
-        const bool column = power == GameController::COLLUMN_LIGHTING;
+    case PowerReach::Row:
+    case PowerReach::Column: {
+        const bool column = kind->reach == PowerReach::Column;
         if (effects) {
             effects->FireArrow(here, column);
         }
@@ -238,13 +238,10 @@ void JewelObj::PowerProcess(int power)
         }
         break;
     }
-    case GameController::TIME:
-        if (controller) {
-            controller->PBonusTime();
-        }
-        break;
-    default:
-        break;
+    case PowerReach::Nothing: break;
+    }
+    if (kind->addsTime && controller) {
+        controller->PBonusTime();
     }
 }
 
@@ -255,7 +252,7 @@ void JewelObj::ReGroup(eng::Vec2 pos)
 
 eng::Routine JewelObj::ReGroupRoutine(eng::Vec2 pos)
 {
-    const BoardSpot at = Truncated(jewel.JewelPosition);
+    const BoardSpot at = SpotOf(jewel.JewelPosition);
     RemoveFromList(at.x, at.y);
     co_await eng::WaitSeconds(REGROUP_DELAY);
     Ulti::MoveTo(Object(), pos, DELAY);
@@ -265,7 +262,7 @@ eng::Routine JewelObj::ReGroupRoutine(eng::Vec2 pos)
 void JewelObj::JewelCrash()
 {
     const EffectSpawner* effects = EffectSpawner::effect;
-    const BoardSpot at = Truncated(jewel.JewelPosition);
+    const BoardSpot at = SpotOf(jewel.JewelPosition);
     if (!effects || !InsideBoard(at.x, at.y)) {
         return;
     }
@@ -286,7 +283,7 @@ void JewelObj::getNewPosition()
     if (!spawner || !grid) {
         return;
     }
-    const BoardSpot from = Truncated(jewel.JewelPosition);
+    const BoardSpot from = SpotOf(jewel.JewelPosition);
     const int x = from.x;
     int target = from.y;
     for (int k = from.y - 1; k >= 0; --k) {
@@ -325,8 +322,8 @@ void JewelObj::SetBackAnimation(const eng::SceneObject& other)
     }
     const JewelObj* partner = other.GetComponent<JewelObj>();
     const eng::Vec2 there = partner ? partner->jewel.JewelPosition : other.LocalPosition().XY();
-    const BoardSpot own = Truncated(jewel.JewelPosition);
-    const BoardSpot theirs = Truncated(there);
+    const BoardSpot own = SpotOf(jewel.JewelPosition);
+    const BoardSpot theirs = SpotOf(there);
     const char* clip = nullptr;
     if (own.x == theirs.x) {
         clip = own.y < theirs.y ? CLIP_MOVEBACK_UP : CLIP_MOVEBACK_DOWN;

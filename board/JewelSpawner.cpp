@@ -96,7 +96,7 @@ void JewelSpawner::FillUntilMove(const BoardGrid<int32_t>& Map)
 {
     for (int filling = 1;; ++filling) {
         Fill(Map);
-        if (!Supporter::sp || Supporter::sp->isNoMoreMove()) {
+        if (!Supporter::sp || Supporter::sp->HasMove()) {
             return;
         }
         if (filling == MAX_FILLINGS) {
@@ -223,8 +223,7 @@ void JewelSpawner::RemakeGrib()
 
 eng::SceneObject* JewelSpawner::SpawnJewelPower(int type, int power, eng::Vec3 pos)
 {
-    const int x = static_cast<int>(pos.x);
-    const int y = static_cast<int>(pos.y);
+    const auto [x, y] = SpotOf(pos.XY());
     if (!InsideBoard(x, y)) {
         return nullptr;
     }
@@ -267,8 +266,7 @@ void JewelSpawner::SpawnStar(eng::Vec2 pos)
         eng::Log::Write("Boss level no need to show star");
         return;
     }
-    const int x = static_cast<int>(pos.x);
-    const int y = static_cast<int>(pos.y);
+    const auto [x, y] = SpotOf(pos);
     if (!InsideBoard(x, y)) {
         return;
     }

@@ -78,6 +78,7 @@ public:
     static int ColourCount();
 
     JewelObj* JewelAt(int x, int y) const { return InsideBoard(x, y) ? JewelGribScript[x][y] : nullptr; }
+    JewelObj* JewelAt(BoardSpot at) const { return JewelAt(at.x, at.y); }
     // Clears every entry that still names this jewel (a jewel removed
     // without going through the tables counts as none).
     void Forget(const JewelObj* jewel);

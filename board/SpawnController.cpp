@@ -104,7 +104,7 @@ void SpawnController::Spawn()
 eng::Routine SpawnController::checkNomoremove()
 {
     co_await eng::WaitSeconds(NO_MOVE_CHECK_DELAY);
-    if (!Supporter::sp || Supporter::sp->isNoMoreMove()) {
+    if (!Supporter::sp || Supporter::sp->HasMove()) {
         co_return;
     }
     SetShown(NoSelect(), true);

@@ -45,7 +45,7 @@ void Supporter::Update()
         return;
     }
     SP_DELAY = HINT_DELAY;
-    isNoMoreMove();
+    HasMove();
     PlaySuggestionAnim();
 }
 
@@ -54,7 +54,7 @@ void Supporter::RefreshTime()
     SP_DELAY = HINT_DELAY;
 }
 
-bool Supporter::isNoMoreMove()
+bool Supporter::HasMove()
 {
     StopSuggestionAnim();
     AvaiableMove = {};
@@ -72,8 +72,7 @@ bool Supporter::isNoMoreMove()
                 if (JewelObj* partner = MoveChecker(x, y, obj)) {
                     AvaiableMove = {obj->jewel.JewelPosition, partner->jewel.JewelPosition};
                     for (size_t i = 0; i < AvaiableMove.size(); ++i) {
-                        AvaiableObj[i] = spawner->JewelAt(static_cast<int>(AvaiableMove[i].x),
-                            static_cast<int>(AvaiableMove[i].y));
+                        AvaiableObj[i] = spawner->JewelAt(SpotOf(AvaiableMove[i]));
                     }
                     isNomove = false;
                     return true;
@@ -93,7 +92,7 @@ JewelObj* Supporter::MoveChecker(int x, int y, JewelObj* jewel)
     }
     const int32_t kind = jewel->jewel.JewelType;
     for (const eng::Vec2 p : getListPos(x, y)) {
-        JewelObj* there = spawner->JewelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+        JewelObj* there = spawner->JewelAt(SpotOf(p));
         if (there && there->jewel.JewelType == Jewel::MULTICOLOR) {
             return there;
         }

@@ -43,8 +43,11 @@ public:
     void Update() override;
 
     void RefreshTime();
-    // True when a move exists (the name says the opposite).
-    bool isNoMoreMove();
+    // Searches the board for a move and keeps it for the hint; true when
+    // there is one.
+    bool HasMove();
+    // HasMove under its old name, which says the opposite of what it returns.
+    bool isNoMoreMove() { return HasMove(); }
     JewelObj* MoveChecker(int x, int y, JewelObj* obj);
     const Candidates& getListPos(int x, int y);
     void PlaySuggestionAnim();

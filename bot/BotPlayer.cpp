@@ -16,6 +16,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "play/GameController.hpp"
+#include "play/PlayRules.hpp"
 #include "rules/Timer.hpp"
 
 #include <algorithm>
@@ -58,15 +59,11 @@ GameController::BoosterType ArmedBooster()
     return GameController::action ? GameController::action->currentBooster : GameController::BoosterType::None;
 }
 
-// The jewels a booster can be spent on: never the star, never a multicolor
-// jewel, and for the row booster no jewel that already clears its row.
+// The jewels a booster can be spent on, by the game's own rule.
 bool BoosterTakes(const JewelObj& jewel, bool multicolor)
 {
-    const int32_t kind = jewel.jewel.JewelType;
-    if (kind == Jewel::STAR || kind == Jewel::MULTICOLOR) {
-        return false;
-    }
-    return multicolor || jewel.jewel.JewelPower != GameController::ROW_LIGHTING;
+    const auto booster = multicolor ? GameController::BoosterType::MultiColor : GameController::BoosterType::Raw;
+    return PlayRules::JudgeBooster(booster, jewel) == BoosterVerdict::Takes;
 }
 
 // The multicolor booster at `at`, followed by its best swap.
@@ -77,7 +74,8 @@ int BestColourClear(BoardSpot at)
     for (const BoardSpot step : NEIGHBOURS) {
         const BoardSpot partner{at.x + step.x, at.y + step.y};
         const JewelObj* other = PlayState::JewelAt(partner);
-        if (other && PlayState::Touchable(*other) && other->jewel.JewelType != Jewel::STAR) {
+        if (other && PlayState::Touchable(*other)
+            && PlayRules::KindsMayMeet(Jewel::MULTICOLOR, other->jewel.JewelType)) {
             best = std::max(best, MoveScorer::Score(MoveScorer::PredictMulticolorBooster(at, partner)));
         }
     }

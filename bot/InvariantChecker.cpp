@@ -95,7 +95,7 @@ void InvariantChecker::CheckTables()
                 Report(HOLE, JEWEL_ON_HOLE, Where(x, y));
             }
             const eng::Vec2 recorded = jewel->jewel.JewelPosition;
-            if (static_cast<int>(recorded.x) != x || static_cast<int>(recorded.y) != y) {
+            if (SpotOf(recorded) != BoardSpot{x, y}) {
                 Report(POSITION, POSITION_NOT_RECORDED,
                     Where(x, y) + ": it records (" + std::to_string(recorded.x) + ", " + std::to_string(recorded.y) + ")");
             }
@@ -115,9 +115,9 @@ void InvariantChecker::CheckLeaving()
         const double since = known == outside.end() ? now : known->since;
         stillOutside.push_back({jewel, since});
         if (now - since > LEAVING_GRACE) {
-            const eng::Vec2 at = jewel->jewel.JewelPosition;
-            Report(OUTSIDE, JEWEL_OUTSIDE_TABLES, Where(static_cast<int>(at.x), static_cast<int>(at.y)) + " for "
-                + Seconds(now - since) + ": no table holds it and it is not leaving");
+            const BoardSpot at = SpotOf(jewel->jewel.JewelPosition);
+            Report(OUTSIDE, JEWEL_OUTSIDE_TABLES,
+                   Where(at.x, at.y) + " for " + Seconds(now - since) + ": no table holds it and it is not leaving");
         }
     }
     std::swap(outside, stillOutside);

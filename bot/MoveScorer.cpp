@@ -8,6 +8,8 @@
 #include "bot/SwapLister.hpp"
 #include "play/GameController.hpp"
 #include "play/PlayQueries.hpp"
+#include "play/PlayRules.hpp"
+#include "play/PowerKinds.hpp"
 
 #include <algorithm>
 #include <array>
@@ -32,11 +34,6 @@ int EffectAt(BoardSpot at)
 {
     const CellObj* cell = CellAt(at);
     return cell ? cell->cell.CellEffect : 0;
-}
-
-BoardSpot SpotOf(const JewelObj& jewel)
-{
-    return {static_cast<int>(jewel.jewel.JewelPosition.x), static_cast<int>(jewel.jewel.JewelPosition.y)};
 }
 
 // No swap: a booster spent where the jewels stand.
@@ -64,7 +61,7 @@ public:
     // The row is cleared, then the touched jewel goes with its power.
     MoveOutcome RowBooster(BoardSpot at)
     {
-        FireLine(at, false);
+        Fire(PowerReach::Row, at);
         Destroy(at);
         return Finish();
     }
@@ -113,23 +110,24 @@ private:
         if (&jewel == partner) {
             return swap.from;
         }
-        return SpotOf(jewel);
+        return SpotOf(jewel.jewel.JewelPosition);
     }
 
     void Resolve(const JewelList& group, const JewelObj& own, const JewelObj& other, BoardSpot ownAt)
     {
-        if (group.Count() >= JewelObj::MATCH_SIZE) {
+        const SwapSide side = PlayRules::Resolves(own, group);
+        if (side == SwapSide::Group) {
             for (const JewelObj* member : group) {
                 Destroy(PositionAfter(*member));
             }
-            if (group.Count() == MoveScorer::BLAST_GROUP) {
+            if (group.Count() == GameController::BLAST_GROUP) {
                 ++outcome.blasts;
                 ++outcome.helps;
-            } else if (group.Count() >= MoveScorer::MULTICOLOR_GROUP) {
+            } else if (group.Count() >= GameController::MULTICOLOR_GROUP) {
                 ++outcome.multicolors;
                 outcome.helps += 2;
             }
-        } else if (IsKind(&own, Jewel::MULTICOLOR)) {
+        } else if (side == SwapSide::ColourClear) {
             Destroy(ownAt);
             Destroy(PositionAfter(other));
             ClearKind(other.jewel.JewelType);
@@ -156,39 +154,16 @@ private:
         pending[static_cast<size_t>(pendingCount++)] = at;
     }
 
-    void DestroyUnlessStar(BoardSpot at)
+    // What the power of `reach` going off at `at` does, by the game's own rule.
+    void Fire(PowerReach reach, BoardSpot at)
     {
-        const JewelObj* jewel = After(at);
-        if (jewel && !IsKind(jewel, Jewel::STAR)) {
-            Destroy(at);
-        }
-    }
-
-    void FireBlast(BoardSpot at)
-    {
-        for (int x = at.x - 1; x <= at.x + 1; ++x) {
-            for (int y = at.y - 1; y <= at.y + 1; ++y) {
-                if (BoardSpot{x, y} != at) {
-                    DestroyUnlessStar({x, y});
-                }
+        PowerKinds::ForEachReached(reach, at, [this, reach](BoardSpot there) {
+            switch (PowerKinds::HitOn(reach, CellAt(there) != nullptr, EffectAt(there), After(there))) {
+            case PowerHit::FreesEffect: outcome.freed.Add(there); break;
+            case PowerHit::DestroysJewel: Destroy(there); break;
+            case PowerHit::Nothing: break;
             }
-        }
-    }
-
-    void FireLine(BoardSpot at, bool column)
-    {
-        const int length = column ? BOARD_ROWS : BOARD_COLUMNS;
-        for (int k = 0; k < length; ++k) {
-            const BoardSpot there = column ? BoardSpot{at.x, k} : BoardSpot{k, at.y};
-            if (there == at || !CellAt(there)) {
-                continue;
-            }
-            if (EffectAt(there) > 0) {
-                outcome.freed.Add(there);
-            } else {
-                DestroyUnlessStar(there);
-            }
-        }
+        });
     }
 
     // Each destroyed power jewel fires in turn; what it hits may fire too.
@@ -197,18 +172,8 @@ private:
         for (int i = 0; i < pendingCount; ++i) {
             const BoardSpot at = pending[static_cast<size_t>(i)];
             const JewelObj* jewel = After(at);
-            switch (jewel ? jewel->jewel.JewelPower : 0) {
-            case GameController::BOOM:
-                FireBlast(at);
-                break;
-            case GameController::ROW_LIGHTING:
-                FireLine(at, false);
-                break;
-            case GameController::COLLUMN_LIGHTING:
-                FireLine(at, true);
-                break;
-            default:
-                break;
+            if (const PowerKind* kind = jewel ? PowerKinds::Of(jewel->jewel.JewelPower) : nullptr) {
+                Fire(kind->reach, at);
             }
         }
     }
@@ -271,7 +236,7 @@ private:
         if (!star) {
             return;
         }
-        const int before = StarDistance(SpotOf(*star), false);
+        const int before = StarDistance(SpotOf(star->jewel.JewelPosition), false);
         const int after = StarDistance(PositionAfter(*star), true);
         outcome.starRows = before - after;
         outcome.starHome = after == 0;

@@ -47,9 +47,6 @@ public:
     // Every scored jewel hits the boss.
     static constexpr int BOSS_JEWEL = 40;
     static constexpr int LOW_MOVE = 1;
-    // Group sizes that leave a power jewel behind.
-    static constexpr int BLAST_GROUP = 4;
-    static constexpr int MULTICOLOR_GROUP = 5;
 
     static MoveOutcome Predict(const SwapCandidate& swap);
     // Spending the row booster on the jewel at `at`.

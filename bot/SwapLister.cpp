@@ -1,40 +1,16 @@
 #include "bot/SwapLister.hpp"
 
-#include "board/Jewel.hpp"
-#include "board/JewelObj.hpp"
-#include "board/Ulti.hpp"
 #include "bot/PlayState.hpp"
+#include "play/PlayRules.hpp"
 
 namespace glimmerix {
 
-namespace {
-
-bool IsKind(const JewelObj& jewel, int32_t kind)
-{
-    return jewel.jewel.JewelType == kind;
-}
-
-} // namespace
-
-JewelList SwapLister::GroupAt(JewelObj& jewel, BoardSpot there)
-{
-    const eng::Vec2 at{static_cast<float>(there.x), static_cast<float>(there.y)};
-    const int32_t kind = jewel.jewel.JewelType;
-    return Ulti::ListPlus(jewel.GetCollumn(at, kind, nullptr), jewel.GetRow(at, kind, nullptr), &jewel);
-}
-
 bool SwapLister::Accepts(JewelObj& mover, JewelObj& partner, JewelList& moverGroup, JewelList& partnerGroup)
 {
-    const eng::Vec2 moverAt = mover.jewel.JewelPosition;
-    const eng::Vec2 partnerAt = partner.jewel.JewelPosition;
-    moverGroup = GroupAt(mover, {static_cast<int>(partnerAt.x), static_cast<int>(partnerAt.y)});
-    partnerGroup = GroupAt(partner, {static_cast<int>(moverAt.x), static_cast<int>(moverAt.y)});
-    const bool multicolor = IsKind(mover, Jewel::MULTICOLOR) || IsKind(partner, Jewel::MULTICOLOR);
-    const bool star = IsKind(mover, Jewel::STAR) || IsKind(partner, Jewel::STAR);
-    if (star && multicolor) {
-        return false;
-    }
-    return multicolor || moverGroup.Count() >= JewelObj::MATCH_SIZE || partnerGroup.Count() >= JewelObj::MATCH_SIZE;
+    const SwapVerdict verdict = PlayRules::JudgeSwap(mover, partner);
+    moverGroup = verdict.moverGroup;
+    partnerGroup = verdict.partnerGroup;
+    return verdict.accepted;
 }
 
 void SwapLister::Consider(BoardSpot from, BoardSpot to)

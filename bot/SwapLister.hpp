@@ -18,7 +18,8 @@ struct SwapCandidate {
     JewelList partnerGroup;
 };
 
-// Lists every swap the game would accept, by the game's own line scans.
+// Lists every swap the game would accept, by the game's own rule
+// (PlayRules::JudgeSwap).
 class SwapLister {
 public:
     // Each orthogonal pair of positions once.
@@ -33,8 +34,6 @@ public:
     // The swap attempt's verdict on moving `mover` onto `partner`'s position,
     // with the two groups it would resolve.
     static bool Accepts(JewelObj& mover, JewelObj& partner, JewelList& moverGroup, JewelList& partnerGroup);
-    // The group a jewel would make standing on `there`.
-    static JewelList GroupAt(JewelObj& jewel, BoardSpot there);
 
 private:
     void Consider(BoardSpot from, BoardSpot to);

@@ -5,6 +5,7 @@
 
 #include "layouts/CharacterLayout.hpp"
 
+#include "art/catalog/BossCatalog.hpp"
 #include "art/catalog/SpriteCatalog.hpp"
 #include "engine/Animation.hpp"
 #include "engine/AnimationClip.hpp"
@@ -82,23 +83,9 @@ constexpr Vec2 LINE{380, 30};
 constexpr float NAME_FONT = 24;
 constexpr float BODY_FONT = 19;
 
-// What sets one boss apart besides its picture: its name, the colour of its
-// halo and how it moves while it waits.
-struct BossLook {
-    const char* name;
-    eng::Color halo;
-    float idlePeriod;
-    float bob;
-    float sway;
-    float breathe;
-};
-
-constexpr std::array<BossLook, EffectSpawner::BOSS_KINDS> BOSS_LOOKS{{
-    {eng::Marked("Ember Golem"), {1, 0.5f, 0.2f, 1}, 1.8f, 0.03f, 2, 0.05f},
-    {eng::Marked("Frost Wisp"), {0.5f, 0.85f, 1, 1}, 2.4f, 0.09f, 7, 0.03f},
-    {eng::Marked("Thorn Beetle"), {0.55f, 1, 0.4f, 1}, 1.1f, 0.02f, 4, 0.06f},
-    {eng::Marked("Night Bat"), {0.8f, 0.5f, 1, 1}, 0.8f, 0.06f, 10, 0.04f},
-}};
+using art::BossEntry;
+using art::BOSSES;
+static_assert(BOSSES.size() == EffectSpawner::BOSS_KINDS, "the play screen counts every boss of the catalogue");
 
 eng::SceneObject& Sprite(const char* name, eng::SceneObject* parent, const char* sprite, float size, int order)
 {
@@ -119,7 +106,7 @@ std::shared_ptr<eng::AnimationClip> Clip(const char* name, float length, bool lo
 
 // Idle on the "Idle" node; the hit and the attack move the "Idle/Body" node
 // on a layer of their own, so they play over the idle movement.
-void AddBossClips(eng::Animation& animation, const BossLook& look, float breakTime)
+void AddBossClips(eng::Animation& animation, const BossEntry& look, float breakTime)
 {
     const float t = look.idlePeriod;
     auto idle = Clip(IDLE_CLIP, t, true, 0);
@@ -153,7 +140,7 @@ void AddBossClips(eng::Animation& animation, const BossLook& look, float breakTi
     animation.AddClip(defeat);
 }
 
-eng::SceneObject& BuildHalo(const BossLook& look)
+eng::SceneObject& BuildHalo(const BossEntry& look)
 {
     eng::SceneObject& halo = Sprite("BossHalo", nullptr, sprites::BOSS_HALO, HALO_SIZE, HALO_ORDER);
     halo.SetLocalPosition({EffectSpawner::BOSS_HIT_POINT.x, EffectSpawner::BOSS_HIT_POINT.y, CHARACTER_DEPTH});
@@ -168,12 +155,12 @@ eng::SceneObject& BuildHalo(const BossLook& look)
 
 BossIdentity& BuildBoss(int index, eng::SceneObject& crackedGlass)
 {
-    const BossLook& look = BOSS_LOOKS[static_cast<size_t>(index)];
+    const BossEntry& look = BOSSES[static_cast<size_t>(index)];
     const std::string name = "Boss" + std::to_string(index + 1);
     eng::SceneObject& root = TheWorld().Create(name.c_str());
     root.SetLocalPosition({EffectSpawner::BOSS_HIT_POINT.x, EffectSpawner::BOSS_HIT_POINT.y, CHARACTER_DEPTH});
     eng::SceneObject& idle = TheWorld().Create("Idle", &root);
-    Sprite("Body", &idle, sprites::BOSSES[static_cast<size_t>(index)], BOSS_SIZE, CHARACTER_ORDER);
+    Sprite("Body", &idle, look.sprite, BOSS_SIZE, CHARACTER_ORDER);
     auto& animation = root.AddComponent<eng::Animation>();
     auto& boss = root.AddComponent<BossIdentity>();
     AddBossClips(animation, look, boss.BreakTime);
@@ -183,7 +170,7 @@ BossIdentity& BuildBoss(int index, eng::SceneObject& crackedGlass)
     boss.attackAnimation = ATTACK_CLIP;
     boss.defeatAnimation = DEFEAT_CLIP;
     boss.bossName = look.name;
-    boss.portraitSprite = sprites::BOSSES[static_cast<size_t>(index)];
+    boss.portraitSprite = look.sprite;
     boss.CrackedGlass = &crackedGlass;
     boss.TopBackground = &BuildHalo(look);
     root.SetActive(false);
@@ -253,8 +240,8 @@ void BuildIntroduction(EffectSpawner& effects)
     ui::Picture(popup, "Panel", {0, 0}, INFO_PANEL, sprites::PANEL);
     ui::Picture(popup, "Ribbon", {0, 176}, RIBBON_SIZE, sprites::RIBBON);
     ui::Label(popup, "Title", {0, 178}, RIBBON_SIZE, eng::Marked("Boss fight!"), TITLE_FONT, ui::GOLD);
-    effects.BossInfoPicture = &ui::Picture(popup, "Boss", {0, 78}, INFO_PICTURE, sprites::BOSSES[0]);
-    effects.BossInfoName = &ui::Label(popup, "Name", {0, 2}, LINE, BOSS_LOOKS[0].name, NAME_FONT, ui::GOLD);
+    effects.BossInfoPicture = &ui::Picture(popup, "Boss", {0, 78}, INFO_PICTURE, BOSSES[0].sprite);
+    effects.BossInfoName = &ui::Label(popup, "Name", {0, 2}, LINE, BOSSES[0].name, NAME_FONT, ui::GOLD);
     ui::Label(popup, "Line1", {0, -38}, LINE, eng::Marked("Every jewel you clear hits the boss."), BODY_FONT);
     ui::Label(popup, "Line2", {0, -66}, LINE, eng::Marked("Bring its health down to 0"), BODY_FONT);
     ui::Label(popup, "Line3", {0, -92}, LINE, eng::Marked("before the clock runs out!"), BODY_FONT);

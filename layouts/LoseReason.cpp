@@ -64,8 +64,7 @@ int LoseReason::CellsUnderStar()
     if (!star || !grid) {
         return -1;
     }
-    const auto x = static_cast<int>(star->jewel.JewelPosition.x);
-    const auto top = static_cast<int>(star->jewel.JewelPosition.y);
+    const auto [x, top] = SpotOf(star->jewel.JewelPosition);
     int under = 0;
     for (int y = 0; y < top; ++y) {
         under += grid->CellAt(x, y) ? 1 : 0;

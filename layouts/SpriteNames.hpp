@@ -68,10 +68,10 @@ inline constexpr const char* MAP_MARKER = "map_marker";
 inline constexpr const auto& MAP_TRAILS = art::TRAILS;
 inline constexpr const auto& MAP_BENDS = art::BENDS;
 
-// The medallion between the HUD's plates, the bosses in boss-number order,
-// the halo behind a boss, the friendly characters and the boss's cracked glass.
+// The medallion between the HUD's plates, the halo behind a boss (the bosses
+// are in art/catalog/BossCatalog.hpp), the friendly characters and the
+// boss's cracked glass.
 inline constexpr const char* MEDALLION = "character_medallion";
-inline constexpr std::array<const char*, 4> BOSSES = {"boss_1", "boss_2", "boss_3", "boss_4"};
 inline constexpr const char* BOSS_HALO = "boss_halo";
 inline constexpr const char* FRIEND = "character_friend";
 inline constexpr const char* COMPANION = "character_companion";

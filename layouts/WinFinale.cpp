@@ -12,9 +12,11 @@
 #include "layouts/SpriteNames.hpp"
 #include "play/GameController.hpp"
 #include "play/PlayQueries.hpp"
+#include "play/PowerKinds.hpp"
 #include "rules/Timer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace glimmerix {
@@ -23,7 +25,6 @@ namespace {
 
 constexpr const char* BURST_CLIP = "Finale";
 constexpr float BURST_FROM = 0.3f;
-constexpr float QUARTER_TURN = 90;
 constexpr eng::Vec2 BLAST_SIZE{3.2f, 3.2f};
 constexpr eng::Vec2 LIGHTNING_SIZE{BOARD_COLUMNS, 1.8f};
 constexpr eng::Vec2 CLOCK_SIZE{1.4f, 1.4f};
@@ -34,19 +35,37 @@ struct Look {
     float turn;
 };
 
-Look LookOf(int32_t power)
+struct BurstPicture {
+    const char* sprite;
+    eng::Vec2 size;
+};
+
+// Indexed by PowerBurst, None first.
+constexpr std::array<BurstPicture, 4> BURST_PICTURES = {{
+    {nullptr, {}},
+    {sprites::BLAST, BLAST_SIZE},
+    {sprites::LIGHTNING, LIGHTNING_SIZE},
+    {sprites::CLOCK, CLOCK_SIZE},
+}};
+static_assert(BURST_PICTURES.size() == static_cast<size_t>(PowerBurst::Clock) + 1, "a picture for every burst");
+
+const PowerKind* BurstingKind(const JewelObj& jewel)
 {
-    switch (power) {
-    case GameController::ROW_LIGHTING: return {sprites::LIGHTNING, LIGHTNING_SIZE, 0};
-    case GameController::COLLUMN_LIGHTING: return {sprites::LIGHTNING, LIGHTNING_SIZE, QUARTER_TURN};
-    case GameController::TIME: return {sprites::CLOCK, CLOCK_SIZE, 0};
-    default: return {sprites::BLAST, BLAST_SIZE, 0};
-    }
+    const PowerKind* kind = PowerKinds::Of(jewel.jewel.JewelPower);
+    return kind && kind->burst != PowerBurst::None ? kind : nullptr;
+}
+
+// A jewel whose power is gone by the time it fires bursts as a blast.
+Look LookOf(const JewelObj& jewel)
+{
+    const PowerKind* kind = BurstingKind(jewel);
+    const BurstPicture& picture = BURST_PICTURES[static_cast<size_t>(kind ? kind->burst : PowerBurst::Blast)];
+    return {picture.sprite, picture.size, kind ? kind->turn : 0};
 }
 
 bool Powered(const JewelObj& jewel)
 {
-    return jewel.jewel.JewelPower != 0 && jewel.jewel.JewelPower != GameController::MAGIC;
+    return BurstingKind(jewel) != nullptr;
 }
 
 std::shared_ptr<eng::AnimationClip> Burst()
@@ -132,7 +151,7 @@ void WinFinale::Begin()
 
 void WinFinale::Fire(JewelObj& jewel)
 {
-    const Look look = LookOf(jewel.jewel.JewelPower);
+    const Look look = LookOf(jewel);
     eng::SceneObject& burst = TheWorld().Create("FinaleBurst", &Object());
     burst.SetLocalPosition({jewel.jewel.JewelPosition.x, jewel.jewel.JewelPosition.y, 0});
     burst.SetLocalRotation(look.turn);

@@ -143,8 +143,8 @@ public:
     void HideFirstLevelPopup();
     void HideIntroCard();
     void SetLevelParams(int bNumber, int bossPower, int timer);
-    // A hit on the boss landed: the bar fills by health and the level is won
-    // when it is full.
+    // A hit on the boss landed: the health left falls by health, the bar
+    // fills by as much, and the level is won when no health is left.
     void ReduceHealth(int health);
     // A destroyed jewel frees the effects of its four neighbours.
     void CellRemoveEffect(int x, int y);

@@ -3,6 +3,7 @@
 #include "board/JewelObj.hpp"
 #include "engine/Log.hpp"
 #include "play/ControllerJewels.hpp"
+#include "play/PlayRules.hpp"
 #include "rules/BoosterInstruction.hpp"
 #include "rules/Timer.hpp"
 #include "services/AdController.hpp"
@@ -44,22 +45,18 @@ bool GameController::BoosterTouch()
 
 GameController::BoosterUse GameController::SpendBooster(JewelObj& target)
 {
-    if (IsKind(target, Jewel::STAR)) {
-        return BoosterUse::Kept;
+    switch (PlayRules::JudgeBooster(currentBooster, target)) {
+    case BoosterVerdict::PassesBy: return BoosterUse::Kept;
+    case BoosterVerdict::Refuses: return BoosterUse::Refused;
+    case BoosterVerdict::Takes: break;
     }
-    const bool multicolor = IsKind(target, Jewel::MULTICOLOR);
     const eng::Vec2 at = target.jewel.JewelPosition;
     if (currentBooster == BoosterType::MultiColor) {
-        if (multicolor) {
-            return BoosterUse::Refused;
-        }
         MultiColorBoosterReGroup(target, Jewel::MULTICOLOR, MAGIC, at);
         return BoosterUse::Spent;
     }
-    if (multicolor || target.jewel.JewelPower == ROW_LIGHTING) {
-        return BoosterUse::Refused;
-    }
-    PDestroyRow(static_cast<int>(at.x), static_cast<int>(at.y));
+    const BoardSpot spot = SpotOf(at);
+    PDestroyRow(spot.x, spot.y);
     target.Destroy();
     return BoosterUse::Spent;
 }

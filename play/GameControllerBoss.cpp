@@ -30,15 +30,16 @@ void GameController::SetLevelParams(int bNumber, int bossPower, int timer)
 
 void GameController::ReduceHealth(int health)
 {
-    if (healthSlider) {
-        healthSlider->SetValue(healthSlider->Value() + static_cast<float>(health));
-    }
+    // The health left is the one count the win is decided by; the bar shows
+    // the damage dealt from it, so the two can never disagree.
     healthOnText = std::max(0, healthOnText - health);
+    if (healthSlider) {
+        healthSlider->SetValue(static_cast<float>(bossHealth - healthOnText));
+    }
     if (healthBarText) {
         healthBarText->text = std::to_string(healthOnText);
     }
-    const bool full = healthSlider ? healthSlider->Value() == static_cast<float>(bossHealth) : healthOnText == 0;
-    if (full && !isWin && Timer::timer) {
+    if (healthOnText == 0 && !isWin && Timer::timer) {
         Timer::timer->Win();
     }
 }

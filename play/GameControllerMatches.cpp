@@ -7,6 +7,7 @@
 #include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 #include "play/ControllerJewels.hpp"
+#include "play/PlayRules.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "shell/SoundController.hpp"
 
@@ -47,16 +48,16 @@ void GameController::JewelProcess(
     if (!first || !second) {
         return;
     }
-    if (list1.Count() >= JewelObj::MATCH_SIZE) {
-        ListProcess(list1, obj2, &obj1, first->jewel.JewelType);
-    } else if (IsKind(*first, Jewel::MULTICOLOR)) {
-        ColourClear(obj1, obj2);
-    }
-    if (list2.Count() >= JewelObj::MATCH_SIZE) {
-        ListProcess(list2, obj1, &obj2, second->jewel.JewelType);
-    } else if (IsKind(*second, Jewel::MULTICOLOR)) {
-        ColourClear(obj2, obj1);
-    }
+    const auto resolve = [this](const JewelObj& jewel, const JewelList& list, eng::SceneObject& own,
+                                eng::SceneObject& other) {
+        switch (PlayRules::Resolves(jewel, list)) {
+        case SwapSide::Group: ListProcess(list, other, &own, jewel.jewel.JewelType); break;
+        case SwapSide::ColourClear: ColourClear(own, other); break;
+        case SwapSide::Nothing: break;
+        }
+    };
+    resolve(*first, list1, obj1, obj2);
+    resolve(*second, list2, obj2, obj1);
 }
 
 void GameController::ColourClear(eng::SceneObject& multicolor, eng::SceneObject& other)

@@ -105,7 +105,8 @@ void GameController::WinChecker()
     if (isBossLevel || !star || !grid || Timer::LevelEnded()) {
         return;
     }
-    const int x = static_cast<int>(star->jewel.JewelPosition.x);
+    const BoardSpot at = SpotOf(star->jewel.JewelPosition);
+    const int x = at.x;
     int lowest = 0;
     while (lowest < BOARD_TOP_ROW && !grid->CellAt(x, lowest)) {
         ++lowest;
@@ -113,7 +114,7 @@ void GameController::WinChecker()
     if (!grid->CellAt(x, lowest)) {
         lowest = 0;
     }
-    if (static_cast<int>(star->jewel.JewelPosition.y) != lowest) {
+    if (at.y != lowest) {
         return;
     }
     if (Timer::timer) {
@@ -134,12 +135,11 @@ void GameController::DestroyRandom()
             return;
         }
         const eng::Vec2 p = posUnderStar();
-        JewelObj* jewel = JewelSpawner::spawn ? JewelSpawner::spawn->JewelAt(static_cast<int>(p.x), static_cast<int>(p.y))
-                                              : nullptr;
+        JewelObj* jewel = JewelSpawner::spawn ? JewelSpawner::spawn->JewelAt(SpotOf(p)) : nullptr;
         if (jewel && !IsKind(*jewel, Jewel::STAR)) {
-            const eng::Vec2 at = jewel->jewel.JewelPosition;
+            const BoardSpot at = SpotOf(jewel->jewel.JewelPosition);
             jewel->Destroy();
-            ThunderAtCell(static_cast<int>(at.x), static_cast<int>(at.y));
+            ThunderAtCell(at.x, at.y);
         }
         return;
     }
@@ -160,8 +160,7 @@ eng::Vec2 GameController::posUnderStar()
     if (!star || !spawner) {
         return NO_POSITION;
     }
-    const int x = static_cast<int>(star->jewel.JewelPosition.x);
-    const int starRow = static_cast<int>(star->jewel.JewelPosition.y);
+    const auto [x, starRow] = SpotOf(star->jewel.JewelPosition);
     FixedList<eng::Vec2, BOARD_ROWS> below;
     for (int y = 0; y < starRow; ++y) {
         if (const JewelObj* jewel = spawner->JewelAt(x, y)) {
@@ -195,8 +194,7 @@ void GameController::destroynotempty()
             return;
         }
         CellObj* cell = layered[eng::Random::Range(0, layered.Count())];
-        const int x = static_cast<int>(cell->cell.CellPosition.x);
-        const int y = static_cast<int>(cell->cell.CellPosition.y);
+        const auto [x, y] = SpotOf(cell->cell.CellPosition);
         if (JewelObj* jewel = JewelSpawner::spawn ? JewelSpawner::spawn->JewelAt(x, y) : nullptr) {
             jewel->Destroy();
             ThunderAt(cell->Object());

@@ -8,6 +8,7 @@
 #include "engine/SceneObject.hpp"
 #include "play/ControllerJewels.hpp"
 #include "play/PlayQueries.hpp"
+#include "play/PowerKinds.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/Timer.hpp"
 #include "shell/Shown.hpp"
@@ -27,14 +28,12 @@ void GameController::PBoom(int x, int y)
     if (!spawner) {
         return;
     }
-    for (int i = x - 1; i <= x + 1; ++i) {
-        for (int j = y - 1; j <= y + 1; ++j) {
-            JewelObj* hit = (i == x && j == y) ? nullptr : spawner->JewelAt(i, j);
-            if (hit && !IsKind(*hit, Jewel::STAR)) {
-                hit->Destroy();
-            }
+    PowerKinds::ForEachReached(PowerReach::Around, {x, y}, [spawner](BoardSpot at) {
+        JewelObj* jewel = spawner->JewelAt(at);
+        if (PowerKinds::HitOn(PowerReach::Around, true, 0, jewel) == PowerHit::DestroysJewel) {
+            jewel->Destroy();
         }
-    }
+    });
 }
 
 void GameController::PDestroyRow(int x, int y)
@@ -63,21 +62,16 @@ void GameController::DestroyLine(int x, int y, bool column)
     std::array<JewelObj*, BOARD_ROWS> hit{};
     size_t freedCount = 0;
     size_t hitCount = 0;
-    const int length = column ? BOARD_ROWS : BOARD_COLUMNS;
-    for (int k = 0; k < length; ++k) {
-        const int i = column ? x : k;
-        const int j = column ? k : y;
-        if ((column ? j == y : i == x)) {
-            continue;
+    const PowerReach reach = column ? PowerReach::Column : PowerReach::Row;
+    PowerKinds::ForEachReached(reach, {x, y}, [&](BoardSpot at) {
+        CellObj* cell = grid->CellAt(at.x, at.y);
+        JewelObj* jewel = spawner->JewelAt(at);
+        switch (PowerKinds::HitOn(reach, cell != nullptr, cell ? cell->cell.CellEffect : 0, jewel)) {
+        case PowerHit::FreesEffect: freed[freedCount++] = cell; break;
+        case PowerHit::DestroysJewel: hit[hitCount++] = jewel; break;
+        case PowerHit::Nothing: break;
         }
-        CellObj* cell = grid->CellAt(i, j);
-        JewelObj* jewel = spawner->JewelAt(i, j);
-        if (cell && cell->cell.CellEffect > 0) {
-            freed[freedCount++] = cell;
-        } else if (cell && jewel && !IsKind(*jewel, Jewel::STAR)) {
-            hit[hitCount++] = jewel;
-        }
-    }
+    });
     for (size_t k = 0; k < freedCount; ++k) {
         freed[k]->RemoveEffect();
     }
@@ -150,7 +144,7 @@ void GameController::AddBonusPower()
             || cell->cell.CellEffect != 0) {
             continue;
         }
-        const int32_t power = eng::Random::Range(ROW_LIGHTING, COLLUMN_LIGHTING + 1);
+        const int32_t power = PowerKinds::Gift(eng::Random::Range(0, PowerKinds::GiftCount()));
         jewel->jewel.JewelPower = power;
         if (EffectSpawner::effect) {
             EffectSpawner::effect->ThunderRow(&jewel->Object(), power);

@@ -7,10 +7,10 @@
 #include "engine/Camera.hpp"
 #include "engine/Collider2D.hpp"
 #include "engine/Input.hpp"
-#include "engine/Input.hpp"
 #include "engine/Physics2D.hpp"
 #include "engine/SceneObject.hpp"
 #include "play/ControllerJewels.hpp"
+#include "play/PlayRules.hpp"
 #include "shell/Shown.hpp"
 
 #include <utility>
@@ -25,17 +25,7 @@ bool OnBoard(const eng::SceneObject& object)
 {
     const JewelObj* jewel = JewelOf(object);
     const JewelSpawner* spawner = JewelSpawner::spawn;
-    return jewel && spawner
-           && spawner->JewelAt(static_cast<int>(jewel->jewel.JewelPosition.x),
-                  static_cast<int>(jewel->jewel.JewelPosition.y)) == jewel;
-}
-
-// The group a jewel would have standing at `there`: its column from the
-// bottom up, the jewel, its row from left to right.
-JewelList GroupAt(JewelObj& jewel, eng::Vec2 there)
-{
-    const int32_t kind = jewel.jewel.JewelType;
-    return Ulti::ListPlus(jewel.GetCollumn(there, kind, nullptr), jewel.GetRow(there, kind, nullptr), &jewel);
+    return jewel && spawner && spawner->JewelAt(SpotOf(jewel->jewel.JewelPosition)) == jewel;
 }
 
 } // namespace
@@ -137,13 +127,8 @@ void GameController::RuleChecker(eng::SceneObject& obj1, eng::SceneObject& obj2)
     if (!first || !second) {
         return;
     }
-    const JewelList list1 = GroupAt(*first, second->jewel.JewelPosition);
-    const JewelList list2 = GroupAt(*second, first->jewel.JewelPosition);
-    const bool starMeetsMulticolor = (IsKind(*first, Jewel::STAR) || IsKind(*second, Jewel::STAR))
-                                     && (IsKind(*first, Jewel::MULTICOLOR) || IsKind(*second, Jewel::MULTICOLOR));
-    const bool noLine = list1.Count() < JewelObj::MATCH_SIZE && list2.Count() < JewelObj::MATCH_SIZE
-                        && !IsKind(*first, Jewel::MULTICOLOR) && !IsKind(*second, Jewel::MULTICOLOR);
-    if (starMeetsMulticolor || noLine) {
+    const SwapVerdict verdict = PlayRules::JudgeSwap(*first, *second);
+    if (!verdict.accepted) {
         first->SetBackAnimation(obj2);
         second->SetBackAnimation(obj1);
         return;
@@ -153,7 +138,7 @@ void GameController::RuleChecker(eng::SceneObject& obj1, eng::SceneObject& obj2)
     Ulti::MoveTo(obj1, firstTarget, SWAP_TIME);
     Ulti::MoveTo(obj2, secondTarget, SWAP_TIME);
     SwapJewelPosition(obj1, obj2);
-    JewelProcess(list1, list2, obj1, obj2);
+    JewelProcess(verdict.moverGroup, verdict.partnerGroup, obj1, obj2);
 }
 
 void GameController::SwapJewelPosition(eng::SceneObject& jewel1, eng::SceneObject& jewel2)
@@ -166,8 +151,7 @@ void GameController::SwapJewelPosition(eng::SceneObject& jewel1, eng::SceneObjec
     }
     std::swap(first->jewel.JewelPosition, second->jewel.JewelPosition);
     for (JewelObj* moved : {first, second}) {
-        const int x = static_cast<int>(moved->jewel.JewelPosition.x);
-        const int y = static_cast<int>(moved->jewel.JewelPosition.y);
+        const auto [x, y] = SpotOf(moved->jewel.JewelPosition);
         if (InsideBoard(x, y)) {
             spawner->JewelGrib[x][y] = &moved->Object();
             spawner->JewelGribScript[x][y] = moved;

@@ -18,6 +18,7 @@
 #include "play/GameController.hpp"
 #include "play/PLayerInfo.hpp"
 #include "play/PlayQueries.hpp"
+#include "play/PowerKinds.hpp"
 #include "progress/StoredKeys.hpp"
 #include "rules/BossIdentity.hpp"
 #include "rules/NormalPlayerProperties.hpp"
@@ -177,7 +178,8 @@ void EffectSpawner::Mark(int index, eng::SceneObject* object, float degrees)
 
 void EffectSpawner::ThunderRow(eng::SceneObject* object, int power)
 {
-    Mark(THUNDER_ROW_EFFECT, object, power == GameController::COLLUMN_LIGHTING ? COLUMN_TURN : 0);
+    const PowerKind* kind = PowerKinds::Of(power);
+    Mark(THUNDER_ROW_EFFECT, object, kind ? kind->turn : 0);
 }
 
 void EffectSpawner::Clock(eng::SceneObject* object)

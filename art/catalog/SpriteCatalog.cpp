@@ -1,5 +1,6 @@
 #include "art/catalog/SpriteCatalog.hpp"
 
+#include "art/catalog/BossCatalog.hpp"
 #include "art/catalog/FramePieces.hpp"
 #include "art/catalog/MapRoad.hpp"
 
@@ -149,8 +150,9 @@ void AddScreens(std::vector<SpriteInfo>& out)
 
 void AddCharacters(std::vector<SpriteInfo>& out)
 {
-    AddAll(out, SpriteKind::Boss,
-           {{"boss_1", BOSS, BOSS}, {"boss_2", BOSS, BOSS}, {"boss_3", BOSS, BOSS}, {"boss_4", BOSS, BOSS}});
+    for (size_t i = 0; i < BOSSES.size(); ++i) {
+        out.push_back({BOSSES[i].sprite, SpriteKind::Boss, static_cast<int>(i), BOSS, BOSS});
+    }
     // In CharacterArt order.
     AddAll(out, SpriteKind::Character,
            {{"character_medallion", 156, 160},
