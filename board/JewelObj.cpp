@@ -168,7 +168,7 @@ void JewelObj::RemoveFromList(int x, int y)
         spawner->JewelGrib[x][y] = nullptr;
         spawner->JewelGribScript[x][y] = nullptr;
     }
-    if (auto* collider = Object().GetComponent<eng::Collider2D>()) {
+    if (collider) {
         collider->enabled = false;
     }
 }

@@ -9,6 +9,7 @@
 
 namespace eng {
 class Animation;
+class Collider2D;
 class SceneObject;
 class SpriteRenderer;
 }
@@ -19,7 +20,7 @@ namespace glimmerix {
 // landing check, destruction, regroup, fall and small animations.
 //
 // Scene structure (built by the jewel templates): a 2D collider on the jewel
-// object; its first child is the render object, which holds the picture
+// object (`collider`); its first child is the render object, which holds the picture
 // (`render`) and the animation player with every clip of the jewel.
 class JewelObj : public eng::Behaviour {
 public:
@@ -44,6 +45,7 @@ public:
 
     // Wired by the layout
     eng::SpriteRenderer* render = nullptr;
+    eng::Collider2D* collider = nullptr;
 
     // State
     Jewel jewel;

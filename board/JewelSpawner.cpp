@@ -247,8 +247,8 @@ eng::SceneObject* JewelSpawner::SpawnJewelPower(int type, int power, eng::Vec3 p
     jewel->jewel.JewelPosition = {static_cast<float>(x), static_cast<float>(y)};
     jewel->jewel.JewelType = type;
     jewel->jewel.JewelPower = power;
-    if (auto* collider = object.GetComponent<eng::Collider2D>()) {
-        collider->enabled = false;
+    if (jewel->collider) {
+        jewel->collider->enabled = false;
     }
     if (power == GameController::BOOM && EffectSpawner::effect) {
         EffectSpawner::effect->Enchant(object.Child(0));

@@ -6,17 +6,39 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Text.hpp"
 #include "layouts/HouseAdCards.hpp"
+#include "services/AdController.hpp"
 
 namespace glimmerix {
 
+// The card hangs right under the advertising controller's object. The bot
+// asks for it every frame, so it looks there rather than through the scene.
+const eng::SceneObject* AdCard::Card()
+{
+    const AdController* ads = AdController::controller;
+    if (!ads) {
+        return nullptr;
+    }
+    for (const eng::SceneObject* child : ads->Object().Children()) {
+        if (child->Name() == HouseAdCards::CARD) {
+            return child->ActiveInHierarchy() ? child : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool AdCard::Shown()
+{
+    return Card() != nullptr;
+}
+
 eng::Button* AdCard::CloseButton(bool forfeit)
 {
-    // A card covers the game while it is up: without one, no search of the
-    // whole scene by name (a third of a bot run's time in the browser).
+    // A card covers the game while it is up: without one, nothing to look for.
     if (!eng::Engine::Current().Covered()) {
         return nullptr;
     }
-    eng::Button* close = ScreenButtons::Find(HouseAdCards::CARD, HouseAdCards::CLOSE_BUTTON);
+    const eng::SceneObject* card = Card();
+    eng::Button* close = card ? ScreenButtons::FindUnder(*card, HouseAdCards::CLOSE_BUTTON) : nullptr;
     if (!close || forfeit) {
         return close;
     }

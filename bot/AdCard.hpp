@@ -2,6 +2,7 @@
 
 namespace eng {
 class Button;
+class SceneObject;
 }
 
 namespace glimmerix {
@@ -12,6 +13,11 @@ public:
     // The card's close button when it can be pressed; before a video's end
     // (which forfeits the reward) only when `forfeit` is true.
     static eng::Button* CloseButton(bool forfeit);
+    // Whether the card is up.
+    static bool Shown();
+
+private:
+    static const eng::SceneObject* Card();
 };
 
 } // namespace glimmerix

@@ -106,8 +106,7 @@ bool PlayState::JewelAtRest(const JewelObj& jewel, BoardSpot at)
 
 bool PlayState::Touchable(const JewelObj& jewel)
 {
-    const eng::Collider2D* collider = jewel.Object().GetComponent<eng::Collider2D>();
-    return collider && collider->enabled;
+    return jewel.collider && jewel.collider->enabled;
 }
 
 bool PlayState::Settled()

@@ -1,5 +1,6 @@
 #include "bot/SessionRunner.hpp"
 
+#include "bot/AdCard.hpp"
 #include "bot/BotPlayer.hpp"
 #include "bot/CasualPlayer.hpp"
 #include "bot/ScreenButtons.hpp"
@@ -9,7 +10,6 @@
 #include "engine/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "engine/backend/headless/HeadlessRunner.hpp"
-#include "layouts/HouseAdCards.hpp"
 #include "layouts/LoadingLayout.hpp"
 #include "layouts/Screens.hpp"
 #include "layouts/SharedObjects.hpp"
@@ -42,7 +42,7 @@ constexpr WayOn WAYS_ON[] = {
 
 eng::Button* NextPress()
 {
-    if (ScreenButtons::Shown(HouseAdCards::CARD)) {
+    if (AdCard::Shown()) {
         return nullptr;
     }
     for (const WayOn& way : WAYS_ON) {
@@ -82,7 +82,7 @@ SessionResult SessionRunner::Run(const SessionOptions& options)
     const auto frames = static_cast<int64_t>(options.minutes * SECONDS_PER_MINUTE / frameTime);
     const auto readFor = static_cast<int>(READ_SECONDS / frameTime);
     for (int64_t frame = 0; frame < frames; ++frame) {
-        const bool card = ScreenButtons::Shown(HouseAdCards::CARD);
+        const bool card = AdCard::Shown();
         if (card && !cardUp) {
             result.cardsAt.push_back(static_cast<double>(frame) * frameTime);
         }

@@ -131,7 +131,7 @@ void BuildJewel(eng::SceneObject& root, const char* name, const char* picture, J
     root.SetName(name);
     auto& behaviour = root.AddComponent<JewelObj>();
     behaviour.jewel = record;
-    root.AddComponent<eng::BoxCollider2D>(eng::Vec2{1, 1});
+    behaviour.collider = &root.AddComponent<eng::BoxCollider2D>(eng::Vec2{1, 1});
     // The jewel object's own player runs its straight moves.
     root.AddComponent<eng::Animation>();
     eng::SceneObject& render = Child("Render", root);

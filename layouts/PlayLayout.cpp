@@ -44,6 +44,7 @@
 #include "play/PlayQueries.hpp"
 #include "rules/EffectSpawner.hpp"
 #include "rules/IntroCard.hpp"
+#include "rules/Introductions.hpp"
 #include "rules/Timer.hpp"
 #include "shell/AutoStretchSprite.hpp"
 #include "shell/SetBackground.hpp"
@@ -81,7 +82,9 @@ constexpr float TITLE_FONT = 34;
 constexpr float BODY_FONT = 20;
 constexpr eng::Vec2 POPUP_SIZE{420, 340};
 constexpr eng::Vec2 WIDE_BUTTON{200, 72};
-constexpr eng::Vec2 CARD_PICTURE{96, 96};
+// An introduction card's picture: a few cells of the pattern it brings.
+constexpr float CARD_CELL = 22;
+constexpr eng::Vec2 CARD_PICTURE_CENTRE{0, 30};
 constexpr eng::Vec2 SCREEN_SIZE{480, 800};
 
 struct BoardParents {
@@ -309,8 +312,15 @@ void BuildIntroCard(GameController& game)
     eng::SceneObject& panel = HiddenPanel("IntroCard", NOTICE_ORDER, POPUP_SIZE.y);
     auto& card = panel.AddComponent<IntroCard>();
     card.title = &ui::Label(panel, "Title", {0, 120}, {380, 50}, "", TITLE_FONT, ui::GOLD);
-    card.cell = &ui::Picture(panel, "Cell", {0, 30}, CARD_PICTURE, sprites::PLAIN);
-    card.overlay = &ui::Picture(panel, "Overlay", {0, 30}, CARD_PICTURE, sprites::PLAIN);
+    for (int row = 0; row < Introductions::PICTURE_ROWS; ++row) {
+        for (int column = 0; column < Introductions::PICTURE_COLUMNS; ++column) {
+            const eng::Vec2 at{
+                CARD_PICTURE_CENTRE.x + CARD_CELL * static_cast<float>(column - Introductions::PICTURE_COLUMNS / 2),
+                CARD_PICTURE_CENTRE.y + CARD_CELL * static_cast<float>(Introductions::PICTURE_ROWS / 2 - row)};
+            card.cells.push_back(&ui::Picture(panel, "Cell", at, {CARD_CELL, CARD_CELL}, sprites::PLAIN));
+            card.overlays.push_back(&ui::Picture(panel, "Overlay", at, {CARD_CELL, CARD_CELL}, sprites::PLAIN));
+        }
+    }
     card.line = &ui::Label(panel, "Line", {0, -45}, {400, 30}, "", BODY_FONT);
     card.pictures.assign(sprites::CELLS.begin(), sprites::CELLS.end());
     eng::Button& close = ui::TextButton(panel, "Close", {0, -110}, WIDE_BUTTON, sprites::BUTTON_WIDE, eng::Marked("Play"), [] {

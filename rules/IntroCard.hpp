@@ -21,8 +21,10 @@ public:
     // Wired by the layout
     eng::Text* title = nullptr;
     eng::Text* line = nullptr;
-    eng::Image* cell = nullptr;
-    eng::Image* overlay = nullptr;
+    // The picture's grid, row by row from the top, Introductions::PICTURE_COLUMNS
+    // wide: each place's cell and the overlay of its effect.
+    std::vector<eng::Image*> cells;
+    std::vector<eng::Image*> overlays;
     // The board's table of pictures: entry type - 1 shows a cell of that
     // type, entry e the overlay of effect e.
     std::vector<std::string> pictures;
@@ -34,6 +36,7 @@ public:
 
 private:
     void Fill(const Introduction& intro);
+    void Draw(size_t place, int code);
 
     // State
     const Introduction* shown = nullptr;

@@ -13,12 +13,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace glimmerix;
 
@@ -192,6 +193,38 @@ TEST(ShippedLevels, EachIngredientAndArrangementFirstComesWithItsCard)
             firstLevel = shows ? level : 0;
         }
         EXPECT_EQ(firstLevel, intro.level);
+    }
+}
+
+// Bosses grow smoothly with the map: from level 12 on the median player
+// needs at least a minute of the clock on every one, and no boss has 60 %
+// more power than the boss before or after it (a search free to trade power
+// against the board let neighbours differ by a factor of two).
+TEST(ShippedLevels, BossesGrowSmoothlyAlongTheMap)
+{
+    constexpr int FIRST_HARD_BOSS = 12;
+    constexpr double LEAST_CLOCK = 60;
+    constexpr double NEIGHBOUR_RATIO = 1.6;
+    const std::map<int, LevelRow> rows = Table();
+    std::vector<const LevelRow*> bosses;
+    for (const auto& [level, row] : rows) {
+        if (level >= FIRST_HARD_BOSS && row.Boss()) {
+            bosses.push_back(&row);
+        }
+    }
+    ASSERT_FALSE(bosses.empty());
+    const auto clock = [](const LevelRow& row) {
+        return GribManager::LEVEL_TIME - row.played.casual.MeanSecondsLeft();
+    };
+    for (size_t i = 0; i < bosses.size(); ++i) {
+        const LevelRow& boss = *bosses[i];
+        SCOPED_TRACE("level " + std::to_string(boss.level));
+        EXPECT_GE(clock(boss), LEAST_CLOCK);
+        if (i > 0) {
+            const double before = bosses[i - 1]->facts.bossPower;
+            const double power = boss.facts.bossPower;
+            EXPECT_LE(std::max(power, before) / std::min(power, before), NEIGHBOUR_RATIO);
+        }
     }
 }
 

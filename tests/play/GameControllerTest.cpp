@@ -27,7 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace glimmerix;
 
@@ -103,6 +106,27 @@ TEST(StartUpTest, LevelsOneAndTwoOpenWithThePopupAndHoldTheClockUntilItCloses)
     }
 }
 
+// A card draws a few cells laid out as the level lays them, inside the
+// card's grid: every place a cell the level files know.
+TEST(StartUpTest, EveryCardsPictureIsAFewCellsThatFitItsGrid)
+{
+    for (const Introduction& intro : Introductions::ALL) {
+        SCOPED_TRACE(std::string(intro.name));
+        int rows = 0;
+        for (size_t start = 0; start <= intro.picture.size(); ++rows) {
+            const size_t end =
+                std::min(intro.picture.find(Introductions::PICTURE_ROW_END, start), intro.picture.size());
+            const std::string_view row = intro.picture.substr(start, end - start);
+            EXPECT_LE(static_cast<int>(row.size()), Introductions::PICTURE_COLUMNS);
+            EXPECT_TRUE(std::all_of(row.begin(), row.end(), [](char cell) { return Introductions::CodeOf(cell) > 0; }))
+                << row;
+            start = end + 1;
+        }
+        EXPECT_LE(rows, Introductions::PICTURE_ROWS);
+        EXPECT_GE(rows, 3) << "a pattern, not one cell";
+    }
+}
+
 // The ice card of level 4, and on level 2 the two-layer card after the
 // first-level popup: each holds the clock until it closes, once per player.
 TEST(StartUpTest, ALevelThatBringsSomethingNewOpensWithItsCardOnce)
@@ -126,6 +150,12 @@ TEST(StartUpTest, ALevelThatBringsSomethingNewOpensWithItsCardOnce)
             const Introduction& intro = *Introductions::At(level);
             EXPECT_EQ(controller.introCard->title->text, intro.title);
             EXPECT_EQ(controller.introCard->line->text, intro.line);
+            const std::vector<eng::Image*>& cells = controller.introCard->cells;
+            const auto drawn = std::count_if(cells.begin(), cells.end(),
+                                             [](const eng::Image* cell) { return Shown(&cell->Object()); });
+            const auto inPicture = std::count_if(intro.picture.begin(), intro.picture.end(),
+                                                 [](char cell) { return Introductions::CodeOf(cell) > 0; });
+            EXPECT_EQ(drawn, inPicture);
             play.Runner().StepSeconds(3);
             EXPECT_EQ(Timer::timer->GameTime, 270);
             controller.HideIntroCard();

@@ -849,9 +849,22 @@ uint64_t LevelMaker::SeedFor(int level)
     return static_cast<uint64_t>(level) * LEVEL_MIX;
 }
 
-int LevelMaker::LeastBossPower(int level)
+double LevelMaker::TrendBossPower(int level)
 {
-    return FIRST_BOSS_POWER + static_cast<int>(std::lround(BOSS_POWER_PER_LEVEL * level));
+    const int first = DifficultyCurve::BOSS_EVERY * DifficultyCurve::BOSS_EVERY;
+    if (level <= EARLY_BOSS_LEVEL) {
+        const double along = static_cast<double>(std::max(level, first) - first) / (EARLY_BOSS_LEVEL - first);
+        return FIRST_BOSS_POWER + (EARLY_BOSS_POWER - FIRST_BOSS_POWER) * along;
+    }
+    const double along = static_cast<double>(level - EARLY_BOSS_LEVEL) / (DifficultyCurve::LEVELS - EARLY_BOSS_LEVEL);
+    return EARLY_BOSS_POWER + (LAST_BOSS_POWER - EARLY_BOSS_POWER) * along;
+}
+
+int LevelMaker::BossPower(int level, int cells, int permille)
+{
+    const double d = std::clamp(permille, 0, MAX_PERMILLE) / static_cast<double>(MAX_PERMILLE);
+    const double size = static_cast<double>(cells) / REFERENCE_CELLS;
+    return static_cast<int>(std::lround(TrendBossPower(level) * size * (1 + BOSS_POWER_SPREAD * (2 * d - 1))));
 }
 
 MadeLevel LevelMaker::Make(int level, uint64_t seed, int permille)
@@ -873,8 +886,7 @@ MadeLevel LevelMaker::Make(int level, uint64_t seed, int permille)
     const BoardGrid<int32_t> codes = Codes(board);
     MadeLevel made{{}, LevelFacts::Count(codes), {}};
     if (DifficultyCurve::IsBoss(level)) {
-        const int least = LeastBossPower(level);
-        made.facts.bossPower = least + static_cast<int>(std::lround((MAX_BOSS_POWER - least) * d));
+        made.facts.bossPower = BossPower(level, made.facts.cells, permille);
         made.facts.bossNumber = (level / DifficultyCurve::BOSS_EVERY - 1) % EffectSpawner::BOSS_KINDS + 1;
     }
     made.pattern = PatternName(plan, made.facts);

@@ -27,12 +27,19 @@ public:
     static constexpr int MIN_CELLS = 38;
     static constexpr int MAX_ICE = 20;
     static constexpr int MAX_LOCKS = 7;
-    // Every scored jewel is a hit: a casual player lands about ten a move.
-    // The least power rises along the map, so a later boss of the same
-    // target takes more of the clock.
-    static constexpr int FIRST_BOSS_POWER = 130;
-    static constexpr double BOSS_POWER_PER_LEVEL = 0.2;
-    static constexpr int MAX_BOSS_POWER = 1000;
+    // Every scored jewel is a hit: a casual player lands about ten a move,
+    // more on a larger board. A boss's power follows a trend that rises with
+    // the level (steeply over the first 120 levels, gently after) and with
+    // the board's cells, and the difficulty moves it at most
+    // BOSS_POWER_SPREAD either way; ice, locks and layers do the rest. So
+    // neighbouring bosses stay close, and a later boss of the same target
+    // takes more of the clock.
+    static constexpr int FIRST_BOSS_POWER = 200;
+    static constexpr int EARLY_BOSS_POWER = 340;
+    static constexpr int EARLY_BOSS_LEVEL = 120;
+    static constexpr int LAST_BOSS_POWER = 415;
+    static constexpr int REFERENCE_CELLS = 54;
+    static constexpr double BOSS_POWER_SPREAD = 0.2;
     static constexpr int BOSS_TIME = 270;
 
     // The seeds SeedFor(level) + 0, 1, 2 lay the level's own outline out in
@@ -44,6 +51,8 @@ public:
     static MadeLevel Make(int level, uint64_t seed, int permille);
     // The seed a level's search starts from.
     static uint64_t SeedFor(int level);
-    static int LeastBossPower(int level);
+    // The trend's power for a board of REFERENCE_CELLS cells.
+    static double TrendBossPower(int level);
+    static int BossPower(int level, int cells, int permille);
     static std::string Text(const glimmerix::BoardGrid<int32_t>& codes, const LevelFacts& facts);
 };

@@ -17,8 +17,12 @@ namespace {
 constexpr double MARGIN = 0.15;
 constexpr double FIRST_GUESS = 0.3;
 constexpr double LAST_GUESS = 0.8;
-constexpr double BOSS_FIRST_GUESS = 0.35;
+constexpr double BOSS_FIRST_GUESS = 0.5;
 constexpr double BOSS_LAST_GUESS = 0.5;
+// A candidate this many standard errors outside the band on the seeds played
+// so far would hardly come back into it on the rest (about one in 700).
+constexpr double HOPELESS_ERRORS = 3;
+constexpr double HOPELESS_LEAST_RATE = 0.02;
 
 } // namespace
 
@@ -66,20 +70,40 @@ FoundLevel LevelSearch::Try(int level, uint64_t seed, int difficulty)
 
 void LevelSearch::Complete(FoundLevel& found)
 {
-    validator.Write(found.row.level, found.text);
-    validator.Complete(found.row.level, found.row.played);
-    found.inBand
-        = InBand(found.row.level, found.row.played, DifficultyCurve::MAKE_BAND, DifficultyCurve::EXPERT_MAKE_PASS);
+    const int level = found.row.level;
+    Validation& played = found.row.played;
+    validator.Write(level, found.text);
+    // The named players take a few seconds and often settle a candidate on
+    // their own; the median player's many seeds wait for them.
+    validator.PlayNamed(level, played);
+    if (ExpertPasses(played, DifficultyCurve::EXPERT_MAKE_PASS)) {
+        validator.Complete(level, played, [&](const PlayerRecord& median) { return Hopeless(level, median); });
+    }
+    found.inBand = InBand(level, played, DifficultyCurve::MAKE_BAND, DifficultyCurve::EXPERT_MAKE_PASS);
+}
+
+bool LevelSearch::Hopeless(int level, const PlayerRecord& median)
+{
+    const double p = std::clamp(median.PassRate(), HOPELESS_LEAST_RATE, 1 - HOPELESS_LEAST_RATE);
+    const double error = std::sqrt(p * (1 - p) / median.runs);
+    const double outside = std::fabs(median.PassRate() - DifficultyCurve::Target(level)) - DifficultyCurve::MAKE_BAND;
+    return outside > HOPELESS_ERRORS * error;
 }
 
 double LevelSearch::Miss(const FoundLevel& found)
 {
-    return std::fabs(found.row.played.casual.PassRate() - found.row.target);
+    const PlayerRecord& slow = found.row.played.slow;
+    const double slowShort = slow.runs > 0 ? std::max(0.0, DifficultyCurve::SLOW_LEAST_PASS - slow.PassRate()) : 0;
+    return std::fabs(found.row.played.casual.PassRate() - found.row.target) + slowShort;
 }
 
 void LevelSearch::Keep(FoundLevel found, std::optional<FoundLevel>& best)
 {
-    if (ExpertPasses(found.row.played, DifficultyCurve::EXPERT_MAKE_PASS) && (!best || Miss(found) < Miss(*best))) {
+    // One the slow player hardly wins is kept too, behind its shortfall:
+    // failing everything, a level near its target beats one far from it.
+    Validation withoutSlow = found.row.played;
+    withoutSlow.slow = {};
+    if (ExpertPasses(withoutSlow, DifficultyCurve::EXPERT_MAKE_PASS) && (!best || Miss(found) < Miss(*best))) {
         best = std::move(found);
     }
 }
@@ -130,8 +154,9 @@ FoundLevel LevelSearch::Find(int level)
     // Nothing in the band: the nearest candidate the expert wins, or else the
     // easiest the level comes.
     FoundLevel kept = best ? *best : Try(level, LevelMaker::SeedFor(level), 0);
-    if (kept.row.played.fast.runs == 0) {
-        Complete(kept);
+    if (kept.row.played.population.runs == 0) {
+        validator.Write(level, kept.text);
+        validator.Complete(level, kept.row.played);
     }
     return kept;
 }

@@ -43,8 +43,11 @@ private:
     // outside the band. `best` keeps the nearest candidate the expert wins.
     std::optional<FoundLevel> Search(int level, uint64_t seed, std::optional<FoundLevel>& best);
     // Writes the candidate's file again (another may have been played since)
-    // and plays it on all the seeds a shipped level gets.
+    // and plays it on all the seeds a shipped level gets, unless the named
+    // players already rule it out.
     void Complete(FoundLevel& found);
+    // The median player's seeds so far leave the candidate no chance of the band.
+    static bool Hopeless(int level, const PlayerRecord& median);
     static double Miss(const FoundLevel& found);
     static void Keep(FoundLevel found, std::optional<FoundLevel>& best);
 

@@ -59,14 +59,25 @@ int LevelValidator::SeedsNeeded(const PlayerRecord& record)
     return std::clamp(static_cast<int>(std::ceil(needed)), SEARCH_SEEDS, MOST_CASUAL_SEEDS);
 }
 
-void LevelValidator::Complete(int level, Validation& played)
+void LevelValidator::PlayNamed(int level, Validation& played)
 {
-    while (played.casual.runs < SeedsNeeded(played.casual)) {
-        PlayAs(level, PlayerKind::Casual, CasualPopulation::Median(), played.casual.runs + 1, MORE_SEEDS, played.casual);
-    }
     if (played.fast.runs == 0) {
         PlayAs(level, PlayerKind::Casual, CasualPopulation::Fast(), 1, NAMED_SEEDS, played.fast);
         PlayAs(level, PlayerKind::Casual, CasualPopulation::Slow(), 1, NAMED_SEEDS, played.slow);
+    }
+}
+
+void LevelValidator::Complete(int level, Validation& played, const std::function<bool(const PlayerRecord&)>& hopeless)
+{
+    while (played.casual.runs < SeedsNeeded(played.casual)) {
+        PlayAs(level, PlayerKind::Casual, CasualPopulation::Median(), played.casual.runs + 1, MORE_SEEDS,
+               played.casual);
+        if (hopeless && hopeless(played.casual)) {
+            return;
+        }
+    }
+    PlayNamed(level, played);
+    if (played.population.runs == 0) {
         PlayPopulation(level, played.population);
     }
 }

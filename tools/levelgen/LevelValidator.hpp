@@ -4,6 +4,7 @@
 #include "bot/PlayerKind.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -73,9 +74,12 @@ public:
     Validation Play(int level, const std::string& text);
     // The same for the level file already in the folder.
     Validation PlayFile(int level);
+    // The fast and slow players, once.
+    void PlayNamed(int level, Validation& played);
     // Plays the median player on until its pass rate is known, and the
-    // population and the named players.
-    void Complete(int level, Validation& played);
+    // population and the named players; stops after the median player when
+    // `hopeless` says its seeds so far already rule the level out.
+    void Complete(int level, Validation& played, const std::function<bool(const PlayerRecord&)>& hopeless = {});
     // The check's fresh seeds.
     void PlayFresh(int level, Validation& played);
     // Seeds `first` to `first + seeds - 1` added to `record`.

@@ -5,6 +5,7 @@
 //   levelgen curve --resources DIR --picture FILE
 //   levelgen sheet --resources DIR --picture FILE
 //   levelgen show  --level L --seed S --difficulty P
+//   levelgen play  --resources DIR --level L
 
 #include "tools/levelgen/BoardSheet.hpp"
 #include "tools/levelgen/CurvePicture.hpp"
@@ -39,7 +40,8 @@ constexpr const char* USAGE =
     "       levelgen merge --resources DIR --table FILE\n"
     "       levelgen curve --resources DIR --picture FILE\n"
     "       levelgen sheet --resources DIR --picture FILE\n"
-    "       levelgen show  --level L --seed S --difficulty P\n";
+    "       levelgen show  --level L --seed S --difficulty P\n"
+    "       levelgen play  --resources DIR --level L\n";
 
 struct Args {
     std::string command;
@@ -145,8 +147,9 @@ double Seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// A hand-made level keeps its file; it is played like the others.
-LevelRow PlayHandmade(const Args& args, int level)
+// A hand-made level keeps its file; it is played like the others. So is a
+// file tried by hand with `play`.
+LevelRow PlayFileAsIs(const Args& args, int level)
 {
     LevelValidator validator(args.resources);
     LevelRow row;
@@ -163,7 +166,7 @@ LevelRow PlayHandmade(const Args& args, int level)
 std::string MakeOne(const Args& args, int level)
 {
     if (level <= DifficultyCurve::HANDMADE) {
-        return PlayHandmade(args, level).Csv();
+        return PlayFileAsIs(args, level).Csv();
     }
     const std::filesystem::path scratch = Scratch();
     FoundLevel found;
@@ -326,6 +329,10 @@ int main(int argc, char** argv)
     }
     if (args->command == "show" && args->level > 0) {
         return Show(*args);
+    }
+    if (args->command == "play" && args->level > 0) {
+        std::printf("%s\n%s\n", LevelRow::Header().c_str(), PlayFileAsIs(*args, args->level).Csv().c_str());
+        return 0;
     }
     std::fputs(USAGE, stderr);
     return 2;
