@@ -365,7 +365,7 @@ std::vector<uint32_t> CodePoints(const std::string& text)
 {
     std::vector<uint32_t> points;
     for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
+        const uint32_t lead = static_cast<unsigned char>(text[i]);
         const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         uint32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
         for (size_t k = 1; k < length && i + k < text.size(); ++k) {
